@@ -1,0 +1,21 @@
+# sorvanta_add_test(<name> SOURCES <files...> LIBS <targets...> [GUI])
+#
+# Builds one Qt Test executable and registers it with CTest. GUI tests run on the
+# offscreen platform at 96 dpi so that font metrics and geometry hold on any machine.
+function(sorvanta_add_test name)
+    cmake_parse_arguments(ARG "GUI" "" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    sorvanta_qt_defaults(${name})
+    target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBS})
+    add_test(NAME ${name} COMMAND ${name})
+
+    set(env
+        "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1"
+        "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
+        "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0")
+    if(ARG_GUI)
+        list(APPEND env "QT_QPA_PLATFORM=offscreen" "QT_FONT_DPI=96" "QT_ENABLE_HIGHDPI_SCALING=0"
+             "QT_SCALE_FACTOR=1")
+    endif()
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
+endfunction()

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "model/estimation_state.h"
+#include "model/number_text.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace sorvanta::model {
+
+// Required capacity in TB from the eight parameters. Stores it, rounded to three
+// decimals, in CapacityResult and returns its plain text. Returns an empty text and
+// changes nothing when the figure does not fit a single.
+std::string CalculateCapacity(EstimationState& state,
+                              std::string_view separator = kDefaultSeparator);
+
+// Days that a known capacity (the typed text, in TB) holds at the current parameters,
+// as text with one decimal. No text when the typed text is not a usable number or the
+// parameters give no capacity per day.
+std::optional<std::string> CalculateRetentionDays(EstimationState& state, std::string_view text,
+                                                  std::string_view separator = kDefaultSeparator);
+
+} // namespace sorvanta::model

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "model/estimation_state.h"
+#include "model/number_text.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace sorvanta::model {
+
+// Array layouts by their index in the layout list.
+enum ArrayLayout : int {
+    kLayoutJbod = 0,
+    kLayoutRaid0 = 1,
+    kLayoutRaid1 = 2,
+    kLayoutRaid5 = 3,
+    kLayoutRaid10 = 4,
+};
+
+// Number of disks of the typed size (in TB) that hold the last required capacity in the
+// given array layout (-1 for no selection). No text when the size is not a usable
+// non-zero number, no layout is selected, or the count is not finite.
+std::optional<std::string> CalculateDiskCount(EstimationState& state, std::string_view diskText,
+                                              int layoutIndex,
+                                              std::string_view separator = kDefaultSeparator);
+
+} // namespace sorvanta::model

@@ -1,0 +1,9 @@
+#pragma once
+
+// The estimation model: its state, option lists, conversions and calculations.
+#include "model/capacity.h"
+#include "model/disk_count.h"
+#include "model/estimation_state.h"
+#include "model/list_choice.h"
+#include "model/number_text.h"
+#include "model/option_lists.h"

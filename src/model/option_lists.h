@@ -1,0 +1,55 @@
+#pragma once
+
+#include "model/estimation_state.h"
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sorvanta::model {
+
+// The nine drop-down lists of the main window.
+enum class ListId {
+    CameraNum,
+    DaysNum,
+    TimesNum,
+    FormatNum,
+    ResolvingPowerNum,
+    QualityNum,
+    ActFreNum,
+    FrameNum,
+    Array,
+};
+
+enum class ListRule {
+    Numeric, // the text is a whole number; its floor is stored
+    Factor,  // the text is looked up in the list's factor table
+    Layout,  // nothing is stored; the selected index is the array layout
+};
+
+struct FactorRow {
+    std::string_view text;
+    float factor;
+};
+
+struct OptionList {
+    ListId id;
+    std::string_view objectName;         // the window control that shows the list
+    std::vector<std::string> texts;      // in display order
+    int defaultIndex;                    // selected at start-up
+    ListRule rule;
+    float EstimationState::*field;       // nullptr for the layout list
+    std::vector<FactorRow> factors;      // in lookup order; empty unless rule is Factor
+};
+
+// All nine lists in the order of their controls; the eight parameter lists come first,
+// in the order start-up selects them, and the layout list last.
+std::span<const OptionList> OptionLists();
+
+const OptionList& GetOptionList(ListId id);
+
+// The eight parameter lists, in start-up order.
+std::span<const ListId> ParameterLists();
+
+} // namespace sorvanta::model
