@@ -12,9 +12,9 @@ constexpr double kDivisor = 10000.0;
 std::string CalculateCapacity(EstimationState& state, std::string_view separator) {
     // Days first, then the factors in this order; every product is a double.
     double product = state.DaysNum;
-    for (const float factor : {state.CameraNum, state.TimesNum, state.FormatNum,
-                               state.ResolvingPowerNum, state.QualityNum, state.ActFreNum,
-                               state.FrameNum}) {
+    for (const float factor :
+         {state.CameraNum, state.TimesNum, state.FormatNum, state.ResolvingPowerNum,
+          state.QualityNum, state.ActFreNum, state.FrameNum}) {
         product *= static_cast<double>(factor);
     }
     const auto quotient = ToSingle(product / kDivisor);

@@ -10,8 +10,12 @@
 namespace sorvanta::model {
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 std::string_view TrimBlanks(std::string_view text) {
     while (!text.empty() && IsBlank(text.front())) {
@@ -139,8 +143,7 @@ Decimal RoundToSignificant(double value, int significant) {
     return decimal;
 }
 
-std::string PlainTextWithDigits(double value, int significant,
-                                std::string_view separator) {
+std::string PlainTextWithDigits(double value, int significant, std::string_view separator) {
     if (!std::isfinite(value)) {
         return {};
     }

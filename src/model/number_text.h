@@ -40,7 +40,6 @@ std::string PlainTextDouble(double value, std::string_view separator = kDefaultS
 // single is first taken to seven significant digits, then that decimal is rounded half
 // away from zero, so the single nearest 0.35 gives 0.4. Never exponent notation.
 // Empty for inf and NaN.
-std::string PatternText(float value, int decimals,
-                        std::string_view separator = kDefaultSeparator);
+std::string PatternText(float value, int decimals, std::string_view separator = kDefaultSeparator);
 
 } // namespace sorvanta::model

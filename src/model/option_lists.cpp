@@ -39,15 +39,12 @@ const std::vector<FactorRow> kCodecFactors = {
 };
 
 const std::vector<FactorRow> kResolutionFactors = {
-    {"CIF (352x240)", 0.0217f},     {"HD1 (704x240)", 0.0435f},
-    {"D1 (704x480)", 0.087f},       {"960H (960x480)", 0.118582f},
-    {"720p (1280x720)", 0.237164f}, {"960p (1280x960)", 0.31622f},
-    {"1.3MP(1280x1024)", 0.3373f},  {"2MP (1600x1200)", 0.4941f},
-    {"1080p (1920x1080)", 0.5336f}, {"2K (2048x1080)", 0.569173f},
-    {"3MP (2048x1536)", 0.8095f},   {"4MP (2688x1520)", 1.0515f},
-    {"5MP (2592x1944)", 1.2967f},   {"6MP (3072x2048)", 1.6191f},
-    {"8MP (4K)", 2.1346f},          {"12MP (4000x3072)", 3.1623f},
-    {"33.2MP (8K)", 8.5382f},
+    {"CIF (352x240)", 0.0217f},    {"HD1 (704x240)", 0.0435f},     {"D1 (704x480)", 0.087f},
+    {"960H (960x480)", 0.118582f}, {"720p (1280x720)", 0.237164f}, {"960p (1280x960)", 0.31622f},
+    {"1.3MP(1280x1024)", 0.3373f}, {"2MP (1600x1200)", 0.4941f},   {"1080p (1920x1080)", 0.5336f},
+    {"2K (2048x1080)", 0.569173f}, {"3MP (2048x1536)", 0.8095f},   {"4MP (2688x1520)", 1.0515f},
+    {"5MP (2592x1944)", 1.2967f},  {"6MP (3072x2048)", 1.6191f},   {"8MP (4K)", 2.1346f},
+    {"12MP (4000x3072)", 3.1623f}, {"33.2MP (8K)", 8.5382f},
 };
 
 const std::vector<FactorRow> kQualityFactors = {
@@ -64,39 +61,64 @@ const std::vector<FactorRow> kActivityFactors = {
 
 const std::vector<OptionList>& AllLists() {
     static const std::vector<OptionList> lists = {
-        {ListId::CameraNum, "Combo_CameraNum", Concat(Range(1, 16, 1), {"24", "32", "48", "64"}),
-         7, ListRule::Numeric, &EstimationState::CameraNum, {}},
-        {ListId::DaysNum, "Combo_DaysNum", Range(1, 365, 1), 14, ListRule::Numeric,
-         &EstimationState::DaysNum, {}},
-        {ListId::TimesNum, "Combo_TimesNum", Range(24, 1, -1), 0, ListRule::Numeric,
-         &EstimationState::TimesNum, {}},
+        {ListId::CameraNum,
+         "Combo_CameraNum",
+         Concat(Range(1, 16, 1), {"24", "32", "48", "64"}),
+         7,
+         ListRule::Numeric,
+         &EstimationState::CameraNum,
+         {}},
+        {ListId::DaysNum,
+         "Combo_DaysNum",
+         Range(1, 365, 1),
+         14,
+         ListRule::Numeric,
+         &EstimationState::DaysNum,
+         {}},
+        {ListId::TimesNum,
+         "Combo_TimesNum",
+         Range(24, 1, -1),
+         0,
+         ListRule::Numeric,
+         &EstimationState::TimesNum,
+         {}},
         {ListId::FormatNum, "Combo_FormatNum", TextsOf(kCodecFactors, false), 2, ListRule::Factor,
          &EstimationState::FormatNum, kCodecFactors},
-        {ListId::ResolvingPowerNum, "Combo_ResolvingPowerNum", TextsOf(kResolutionFactors, true),
-         8, ListRule::Factor, &EstimationState::ResolvingPowerNum, kResolutionFactors},
+        {ListId::ResolvingPowerNum, "Combo_ResolvingPowerNum", TextsOf(kResolutionFactors, true), 8,
+         ListRule::Factor, &EstimationState::ResolvingPowerNum, kResolutionFactors},
         {ListId::QualityNum, "Combo_QualityNum", TextsOf(kQualityFactors, true), 1,
          ListRule::Factor, &EstimationState::QualityNum, kQualityFactors},
-        {ListId::ActFreNum, "Combo_ActFreNum", TextsOf(kActivityFactors, true), 1,
-         ListRule::Factor, &EstimationState::ActFreNum, kActivityFactors},
-        {ListId::FrameNum, "Combo_FrameNum", Concat(Range(1, 12, 1), {"18", "24", "25", "30"}),
-         11, ListRule::Numeric, &EstimationState::FrameNum, {}},
-        {ListId::Array, "Combo_Array",
+        {ListId::ActFreNum, "Combo_ActFreNum", TextsOf(kActivityFactors, true), 1, ListRule::Factor,
+         &EstimationState::ActFreNum, kActivityFactors},
+        {ListId::FrameNum,
+         "Combo_FrameNum",
+         Concat(Range(1, 12, 1), {"18", "24", "25", "30"}),
+         11,
+         ListRule::Numeric,
+         &EstimationState::FrameNum,
+         {}},
+        {ListId::Array,
+         "Combo_Array",
          {"跨区卷(JBOD)", "条带集(RAID 0)", "镜像(RAID 1)", "带区集与奇偶校验(RAID5)",
           "条带集的镜像(RAID10)"},
-         0, ListRule::Layout, nullptr, {}},
+         0,
+         ListRule::Layout,
+         nullptr,
+         {}},
     };
     return lists;
 }
 
 constexpr std::array kParameterLists = {
-    ListId::CameraNum,  ListId::DaysNum,           ListId::TimesNum,
-    ListId::FormatNum,  ListId::ResolvingPowerNum, ListId::QualityNum,
-    ListId::ActFreNum,  ListId::FrameNum,
+    ListId::CameraNum,         ListId::DaysNum,    ListId::TimesNum,  ListId::FormatNum,
+    ListId::ResolvingPowerNum, ListId::QualityNum, ListId::ActFreNum, ListId::FrameNum,
 };
 
 } // namespace
 
-std::span<const OptionList> OptionLists() { return AllLists(); }
+std::span<const OptionList> OptionLists() {
+    return AllLists();
+}
 
 const OptionList& GetOptionList(ListId id) {
     const auto& lists = AllLists();
@@ -104,6 +126,8 @@ const OptionList& GetOptionList(ListId id) {
                          [id](const OptionList& list) { return list.id == id; });
 }
 
-std::span<const ListId> ParameterLists() { return kParameterLists; }
+std::span<const ListId> ParameterLists() {
+    return kParameterLists;
+}
 
 } // namespace sorvanta::model

@@ -35,12 +35,12 @@ struct FactorRow {
 
 struct OptionList {
     ListId id;
-    std::string_view objectName;         // the window control that shows the list
-    std::vector<std::string> texts;      // in display order
-    int defaultIndex;                    // selected at start-up
+    std::string_view objectName;    // the window control that shows the list
+    std::vector<std::string> texts; // in display order
+    int defaultIndex;               // selected at start-up
     ListRule rule;
-    float EstimationState::*field;       // nullptr for the layout list
-    std::vector<FactorRow> factors;      // in lookup order; empty unless rule is Factor
+    float EstimationState::*field;  // nullptr for the layout list
+    std::vector<FactorRow> factors; // in lookup order; empty unless rule is Factor
 };
 
 // All nine lists in the order of their controls; the eight parameter lists come first,
