@@ -10,7 +10,7 @@ packages=(
     # fuzzing (clang with libFuzzer and the sanitizer runtimes)
     clang libclang-rt-14-dev
     # running headless and looking at the window
-    xvfb xauth x11-apps imagemagick
+    xvfb xauth x11-utils imagemagick
     # Chinese text: a Song (serif) and a sans CJK face
     fonts-noto-cjk fonts-wqy-microhei
     # desktop integration checks and packaging
