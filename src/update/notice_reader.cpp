@@ -1,0 +1,44 @@
+#include "update/notice_reader.h"
+
+namespace sorvanta::update {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr qsizetype kVersionFieldLength = 9;
+constexpr qsizetype kFileNameFieldLength = 50;
+
+// The field behind a marker. A missing marker counts as standing at the very start of the
+// text, so the field then starts at the marker's length less one; the publisher's file is
+// written to this rule, odd as it is.
+QString fieldAfter(const QString& notice, const QString& marker, qsizetype length) {
+    const qsizetype at = notice.indexOf(marker);
+    const qsizetype start = at >= 0 ? at + marker.size() : marker.size() - 1;
+    return notice.mid(start, length);
+}
+
+QString twoDigitNumber(std::uint16_t number) {
+    const QString digits = QString::number(number);
+    return number < 10 ? u"0"_s + digits : digits;
+}
+
+} // namespace
+
+std::optional<NoticeReading> readNotice(const QString& notice) {
+    if (!notice.contains(u"版本号"_s)) {
+        return std::nullopt;
+    }
+    NoticeReading reading;
+    reading.remoteVersion = fieldAfter(notice, u"版本号：v"_s, kVersionFieldLength);
+    reading.remoteVersion.remove(u' ');
+    reading.fileName = fieldAfter(notice, u"文件名："_s, kFileNameFieldLength);
+    return reading;
+}
+
+QString localVersionText(VersionNumbers version) {
+    return twoDigitNumber(version.major) + u'.' + twoDigitNumber(version.minor) + u'.' +
+           twoDigitNumber(version.revision);
+}
+
+} // namespace sorvanta::update

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "update/version_numbers.h"
+
+#include <QString>
+#include <optional>
+
+namespace sorvanta::update {
+
+// What the publisher's notice says: the version on offer and the file to fetch for it.
+// Both are taken exactly as the notice format lays them out, line breaks and all.
+struct NoticeReading {
+    QString remoteVersion;
+    QString fileName;
+};
+
+// Reads a notice text. A text without the presence marker "版本号" is no notice.
+std::optional<NoticeReading> readNotice(const QString& notice);
+
+// The version text that the notice is compared with: each number with at least two digits,
+// joined by points (1.2.3 gives "01.02.03").
+QString localVersionText(VersionNumbers version);
+
+} // namespace sorvanta::update
