@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+
+namespace sorvanta::ui {
+
+// The small fixed window "ZanZhu" with a one-line heading and three payment pictures side by
+// side. It holds no logic: nothing in it reacts to the mouse or the keyboard.
+class SponsorWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit SponsorWindow(QWidget* parent = nullptr);
+
+private:
+    QLabel* AddPicture(const QString& object_name, QStringView resource, int left_twips);
+};
+
+} // namespace sorvanta::ui
