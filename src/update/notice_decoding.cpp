@@ -128,8 +128,9 @@ QString decodeAs(Encoding encoding, QByteArrayView bytes) {
 }
 
 bool isValidUtf8(QByteArrayView bytes) {
-    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    (void)decoder.decode(bytes);
+    // The decoder works lazily: only turning its result into a string runs it.
+    QStringDecoder decoder(QStringConverter::Utf8);
+    const QString decoded = decoder.decode(bytes);
     return !decoder.hasError();
 }
 
