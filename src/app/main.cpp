@@ -1,10 +1,16 @@
+#include "app/qt_translations.h"
+#include "ui/main_window/main_window.h"
+
 #include <QApplication>
-#include <QWidget>
+#include <QTranslator>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("Sorvanta"));
+    QTranslator qtTexts;
+    sorvanta::app::InstallQtTranslations(app, qtTexts);
+
+    sorvanta::ui::MainWindow window;
+    window.Form_Load();
     window.show();
     return QApplication::exec();
 }

@@ -1,0 +1,16 @@
+#include "ui/main_window/label_fit.h"
+
+#include <QLabel>
+
+namespace sorvanta::ui {
+
+void FitLabelToText(QLabel* label) {
+    const QSize size = label->sizeHint();
+    const QRect old = label->geometry();
+    const int left = label->alignment().testFlag(Qt::AlignRight)
+                         ? old.x() + old.width() - size.width()
+                         : old.x();
+    label->setGeometry(left, old.y(), size.width(), size.height());
+}
+
+} // namespace sorvanta::ui

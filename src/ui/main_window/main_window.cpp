@@ -1,0 +1,230 @@
+#include "ui/main_window/main_window.h"
+
+#include "model/model.h"
+#include "ui/main_window/clickable_label.h"
+#include "ui/main_window/control_builder.h"
+#include "ui/main_window/control_table.h"
+#include "ui/main_window/label_fit.h"
+#include "ui/main_window/weekday_text.h"
+#include "ui/main_window/window_fonts.h"
+#include "ui/main_window/window_texts.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QScopedValueRollback>
+#include <QScreen>
+#include <optional>
+
+namespace sorvanta::ui {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+template <typename T> T* Child(const QWidget* window, QStringView name) {
+    auto* child = window->findChild<T*>(name.toString());
+    Q_ASSERT(child != nullptr);
+    return child;
+}
+
+void ShowIfAny(QLineEdit* box, const std::optional<std::string>& text) {
+    if (text) {
+        box->setText(QString::fromStdString(*text));
+    }
+}
+
+// The tail of start-up goes on whatever one of its steps throws.
+template <typename Step> void Tolerating(Step&& step) noexcept {
+    try {
+        step();
+    } catch (...) {
+    }
+}
+
+constexpr Qt::WindowFlags kCloseBoxOnly = Qt::Window | Qt::CustomizeWindowHint |
+                                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                                          Qt::MSWindowsFixedSizeDialogHint;
+
+// The width the layout is drawn for; start-up narrows the window before it is shown.
+constexpr int kDesignClientWidth = 11295;
+
+} // namespace
+
+MainWindow::MainWindow(SystemSettings settings, QWidget* parent)
+    : QWidget(parent, kCloseBoxOnly), settings_(std::move(settings)),
+      separator_(settings_.locale.decimalPoint().toStdString()) {
+    setObjectName(u"Dravelin"_s);
+    setWindowTitle(texts::kStoredCaption.toString());
+    setFont(MakeFont(kWindowFont));
+    setFixedSize(Px(kDesignClientWidth), Px(kClientHeight));
+    BuildControls(this);
+
+    for (const model::ListId id : model::ParameterLists()) {
+        const std::string_view name = model::GetOptionList(id).objectName;
+        parameterLists_.emplace_back(
+            id, Child<QComboBox>(
+                    this, QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))));
+    }
+    array_ = Child<QComboBox>(this, u"Combo_Array");
+    result_ = Child<QLineEdit>(this, u"Text_Result");
+    capacityNum_ = Child<QLineEdit>(this, u"Text_CapacityNum");
+    days_ = Child<QLineEdit>(this, u"Text_Days");
+    capacityNums_ = Child<QLineEdit>(this, u"Text_CapacityNums");
+    number_ = Child<QLineEdit>(this, u"Text_Number");
+    more_ = Child<ClickableLabel>(this, u"Label_More");
+    zanZhu_ = Child<ClickableLabel>(this, u"Lab_ZanZhu");
+    time_ = Child<QLabel>(this, u"Label_Time");
+    ConnectHandlers();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::setUpdateCheck(std::function<void()> check) {
+    updateCheck_ = std::move(check);
+}
+
+void MainWindow::setSponsorOpener(std::function<void()> open) {
+    sponsorOpener_ = std::move(open);
+}
+
+void MainWindow::ConnectHandlers() {
+    for (const auto& [id, combo] : parameterLists_) {
+        connect(combo, &QComboBox::currentIndexChanged, this,
+                [this, list = id, box = combo] { ParameterList_Click(list, box); });
+    }
+    connect(capacityNum_, &QLineEdit::textChanged, this, &MainWindow::Text_CapacityNum_Change);
+    connect(capacityNums_, &QLineEdit::textChanged, this, &MainWindow::Text_CapacityNums_Change);
+    connect(array_, &QComboBox::currentIndexChanged, this, &MainWindow::Combo_Array_Click);
+    connect(more_, &ClickableLabel::clicked, this, &MainWindow::Label_More_Click);
+    connect(zanZhu_, &ClickableLabel::clicked, this, &MainWindow::Lab_ZanZhu_Click);
+}
+
+void MainWindow::Form_Load() {
+    // The calculators are refreshed after a list choice only once start-up is over;
+    // start-up fills their boxes itself, in its own order.
+    const QScopedValueRollback loading(loading_, true);
+
+    for (const auto& [id, combo] : parameterLists_) {
+        combo->setCurrentIndex(model::GetOptionList(id).defaultIndex);
+    }
+    capacityNum_->setText(u"1"_s);
+    capacityNums_->setText(u"1"_s);
+    array_->setCurrentIndex(model::GetOptionList(model::ListId::Array).defaultIndex);
+    SetOuterWidth(kNarrowOuterWidth);
+    setWindowTitle(texts::kStoredCaption + texts::kCaptionTail);
+
+    Tolerating([this] {
+        setWindowTitle(texts::kStoredCaption + u" v"_s + QString::number(SORVANTA_VERSION_MAJOR) +
+                       u'.' + QString::number(SORVANTA_VERSION_MINOR) + u'.' +
+                       QString::number(SORVANTA_VERSION_PATCH) + texts::kCaptionTail);
+    });
+    Tolerating([this] { ShowCurrentDate(); });
+    Tolerating([this] { CheckForUpdate(); });
+    Tolerating([this] { CalculateCapacity(); });
+}
+
+void MainWindow::ParameterList_Click(model::ListId list, const QComboBox* combo) {
+    const std::string text =
+        model::ApplyListChoice(state_, list, combo->currentText().toStdString(), separator_);
+    if (!text.empty()) {
+        result_->setText(QString::fromStdString(text));
+    }
+    if (!loading_) {
+        // Both calculators depend on the parameters; left alone they would show figures
+        // of a choice that is no longer on screen.
+        Text_CapacityNum_Change();
+        Text_CapacityNums_Change();
+    }
+}
+
+void MainWindow::Text_CapacityNum_Change() {
+    ShowIfAny(days_, model::CalculateRetentionDays(state_, capacityNum_->text().toStdString(),
+                                                   separator_));
+}
+
+void MainWindow::Text_CapacityNums_Change() {
+    ShowIfAny(number_, model::CalculateDiskCount(state_, capacityNums_->text().toStdString(),
+                                                 array_->currentIndex(), separator_));
+}
+
+void MainWindow::Combo_Array_Click() {
+    Text_CapacityNums_Change();
+}
+
+void MainWindow::CalculateCapacity() {
+    const std::string text = model::CalculateCapacity(state_, separator_);
+    if (!text.empty()) {
+        result_->setText(QString::fromStdString(text));
+    }
+}
+
+void MainWindow::ShowCurrentDate() {
+    // One reading of the clock, so the weekday and the date agree around midnight.
+    const QDate today = settings_.today();
+    SetLabelText(time_, WeekdayText(today).toString());
+    SetLabelText(time_, u'[' + settings_.locale.toString(today, QLocale::ShortFormat) + u"] "_s +
+                            time_->text());
+}
+
+void MainWindow::CheckForUpdate() {
+    if (updateCheck_) {
+        updateCheck_();
+    }
+}
+
+void MainWindow::Label_More_Click() {
+    const bool widen = more_->text() == texts::kMoreNarrow;
+    SetOuterWidth(widen ? kWideOuterWidth : kNarrowOuterWidth);
+    const int right = Px(widen ? kWideTimeRight : kNarrowTimeRight);
+    time_->move(right - time_->width(), time_->y());
+    SetLabelText(more_, (widen ? texts::kMoreWide : texts::kMoreNarrow).toString());
+    more_->setToolTip((widen ? texts::kMoreWideTip : texts::kMoreNarrowTip).toString());
+}
+
+void MainWindow::Lab_ZanZhu_Click() {
+    if (sponsorOpener_) {
+        sponsorOpener_();
+    }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    Form_Unload();
+    event->accept();
+}
+
+void MainWindow::Form_Unload() {
+    // The sponsor window has no owner and would otherwise stay open on its own.
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget* window : windows) {
+        if (window != this && window->isVisible()) {
+            window->close();
+        }
+    }
+    QCoreApplication::exit(0);
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    if (!placed_) {
+        placed_ = true;
+        PlaceOnScreen();
+    }
+    QWidget::showEvent(event);
+}
+
+void MainWindow::PlaceOnScreen() {
+    if (const QScreen* screen = this->screen()) {
+        move(screen->availableGeometry().center() - rect().center());
+    }
+}
+
+void MainWindow::SetOuterWidth(int twips) {
+    setFixedSize(ClientWidthPx(twips), Px(kClientHeight));
+}
+
+void MainWindow::SetLabelText(QLabel* label, const QString& text) {
+    label->setText(text);
+    FitLabelToText(label);
+}
+
+} // namespace sorvanta::ui

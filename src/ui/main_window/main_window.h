@@ -1,0 +1,82 @@
+#pragma once
+
+#include "model/estimation_state.h"
+#include "model/option_lists.h"
+#include "ui/main_window/system_settings.h"
+
+#include <QWidget>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+
+namespace sorvanta::ui {
+
+class ClickableLabel;
+
+// The calculator's one main window, "Dravelin". Create it hidden, run Form_Load once, then
+// show it. It owns the estimation state; every figure it shows comes from the model.
+class MainWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit MainWindow(SystemSettings settings = SystemSettings::FromSystem(),
+                        QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // The start-up sequence: preselects every list, fills the boxes, narrows the window,
+    // writes the caption and the date line, runs the update check if one is set.
+    void Form_Load();
+
+    // Run once during start-up, after the date line; whatever it throws is ignored.
+    void setUpdateCheck(std::function<void()> check);
+
+    // Run by a click on "[赞助]".
+    void setSponsorOpener(std::function<void()> open);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void ConnectHandlers();
+    void ParameterList_Click(model::ListId list, const QComboBox* combo);
+    void Text_CapacityNum_Change();
+    void Text_CapacityNums_Change();
+    void Combo_Array_Click();
+    void Label_More_Click();
+    void Lab_ZanZhu_Click();
+    void Form_Unload();
+
+    void CalculateCapacity();
+    void ShowCurrentDate();
+    void CheckForUpdate();
+    void SetOuterWidth(int twips);
+    void PlaceOnScreen();
+    void SetLabelText(QLabel* label, const QString& text);
+
+    SystemSettings settings_;
+    std::string separator_;
+    model::EstimationState state_;
+    std::function<void()> updateCheck_;
+    std::function<void()> sponsorOpener_;
+    bool loading_ = false;
+    bool placed_ = false;
+
+    std::vector<std::pair<model::ListId, QComboBox*>> parameterLists_;
+    QComboBox* array_ = nullptr;
+    QLineEdit* result_ = nullptr;
+    QLineEdit* capacityNum_ = nullptr;
+    QLineEdit* days_ = nullptr;
+    QLineEdit* capacityNums_ = nullptr;
+    QLineEdit* number_ = nullptr;
+    ClickableLabel* more_ = nullptr;
+    ClickableLabel* zanZhu_ = nullptr;
+    QLabel* time_ = nullptr;
+};
+
+} // namespace sorvanta::ui

@@ -1,0 +1,38 @@
+#include "ui/main_window/window_fonts.h"
+
+#include <cmath>
+
+namespace sorvanta::ui {
+
+QStringList FontFamilies(FontFace face) {
+    switch (face) {
+    case FontFace::YaHei:
+        return {QStringLiteral("微软雅黑"),
+                QStringLiteral("Microsoft YaHei"),
+                QStringLiteral("Noto Sans CJK SC"),
+                QStringLiteral("Source Han Sans SC"),
+                QStringLiteral("WenQuanYi Micro Hei"),
+                QStringLiteral("Droid Sans Fallback")};
+    case FontFace::Song:
+        break;
+    }
+    return {QStringLiteral("宋体"),
+            QStringLiteral("SimSun"),
+            QStringLiteral("AR PL UMing CN"),
+            QStringLiteral("Noto Serif CJK SC"),
+            QStringLiteral("Source Han Serif SC"),
+            QStringLiteral("Noto Sans CJK SC")};
+}
+
+QFont MakeFont(FontSpec spec) {
+    QFont font;
+    font.setFamilies(FontFamilies(spec.face));
+    font.setStyleHint(spec.face == FontFace::Song ? QFont::Serif : QFont::SansSerif);
+    // The layout is in 96-dpi pixels; sizing the text the same way keeps the two in step
+    // whatever logical dpi the desktop reports.
+    font.setPixelSize(static_cast<int>(std::lround(spec.points * 96.0 / 72.0)));
+    font.setWeight(QFont::Normal);
+    return font;
+}
+
+} // namespace sorvanta::ui

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QStringView>
+
+// Fixed texts of the main window that more than one file needs.
+namespace sorvanta::ui::texts {
+
+inline constexpr QStringView kStoredCaption = u"Sorvanta";
+inline constexpr QStringView kCaptionTail = u" - All By Wexmor";
+
+inline constexpr QStringView kMoreNarrow = u">>";
+inline constexpr QStringView kMoreWide = u"<<";
+inline constexpr QStringView kMoreNarrowTip = u"点击打开更多功能";
+inline constexpr QStringView kMoreWideTip = u"关闭右边窗口";
+
+// Lines end in CR LF, the last one included.
+inline constexpr QStringView kUnitsNote = u"用于存储容量时：\r\n"
+                                          u"1KB (Kilobyte 千字节)=1000B\r\n"
+                                          u"1MB (Megabyte 兆)=1000KB\r\n"
+                                          u"1GB (Gigabyte 千兆)=1000MB\r\n"
+                                          u"1TB (Trillionbyte 百万兆)=1000GB\r\n";
+
+// Starts with two ideographic spaces as a paragraph indent; no break after the last line.
+inline constexpr QStringView kDisclaimer = u"\u3000\u3000Sorvanta所得结果仅供参\r\n"
+                                           u"考，实际存储容量可能会因为连接的摄像\r\n"
+                                           u"头的实际数量、所需存储的天数、视频格\r\n"
+                                           u"式、压缩率、摄像头分辨率、每秒帧数、\r\n"
+                                           u"颜色深度、系统容量、元件、硬件、配置\r\n"
+                                           u"、设置和软件等而出现误差，因依赖此工\r\n"
+                                           u"具造成的任何风险均由使用者本人承担。";
+
+inline constexpr QStringView kFormatTip = u"请按录像机使用的实际功能选择";
+inline constexpr QStringView kQualityTip = u"如果您的录像机上没有此功能选项，请选择[中]。";
+inline constexpr QStringView kActivityTip =
+    u"低场景活动包括小巷或走廊，高场景活动如繁忙的高速公路。";
+
+} // namespace sorvanta::ui::texts
