@@ -11,8 +11,9 @@ packages=(
     clang libclang-rt-14-dev
     # running headless and looking at the window
     xvfb xauth x11-utils imagemagick
-    # Chinese text: a Song (serif) and a sans CJK face
-    fonts-noto-cjk fonts-wqy-microhei
+    # Chinese text: Song (serif) faces and sans CJK faces; AR PL UMing has SimSun's
+    # one-em line pitch, which the main window's notes are laid out for
+    fonts-arphic-uming fonts-noto-cjk fonts-wqy-microhei
     # desktop integration checks and packaging
     desktop-file-utils appstream dpkg-dev file
 )
