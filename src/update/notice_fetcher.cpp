@@ -50,6 +50,8 @@ std::optional<QString> NoticeFetcher::fetch(const QUrl& address) const {
     QEventLoop loop;
     QTimer limit;
     limit.setSingleShot(true);
+    // A coarse timer may fire up to 5% early; the limit is meant as stated.
+    limit.setTimerType(Qt::PreciseTimer);
     QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     QObject::connect(reply, &QNetworkReply::redirected, &loop, [reply, &current](const QUrl& to) {
