@@ -214,7 +214,9 @@ void MainWindow::showEvent(QShowEvent* event) {
 
 void MainWindow::PlaceOnScreen() {
     if (const QScreen* screen = this->screen()) {
-        move(screen->availableGeometry().center() - rect().center());
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
     }
 }
 
