@@ -14,3 +14,5 @@ ctest --test-dir build --output-on-failure --parallel "$(nproc)"
 echo "== AddressSanitizer + UndefinedBehaviorSanitizer build =="
 bash scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DSORVANTA_SANITIZE=ON -DSORVANTA_BUILD_BENCH=OFF
 ctest --test-dir build-asan --output-on-failure --parallel "$(nproc)"
+
+bash scripts/fuzz.sh

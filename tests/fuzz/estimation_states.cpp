@@ -64,8 +64,9 @@ EstimationState LargestState() {
     return ExtremeState(std::greater<float>());
 }
 
-EstimationState PickedState(std::span<const std::uint8_t> bytes, std::string_view separator) {
-    EstimationState state = DefaultState();
+EstimationState PickedState(const EstimationState& start, std::span<const std::uint8_t> bytes,
+                            std::string_view separator) {
+    EstimationState state = start;
     const auto lists = model::ParameterLists();
     for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
         const model::OptionList& list = model::GetOptionList(lists[bytes[i] % lists.size()]);

@@ -17,9 +17,10 @@ model::EstimationState DefaultState();
 model::EstimationState SmallestState();
 model::EstimationState LargestState();
 
-// The default state changed by list choices picked from the bytes, two bytes a choice
+// The start state changed by list choices picked from the bytes, two bytes a choice
 // (list, then item), always with the lists' own texts. Checks what each choice shows.
-model::EstimationState PickedState(std::span<const std::uint8_t> bytes, std::string_view separator);
+model::EstimationState PickedState(const model::EstimationState& start,
+                                   std::span<const std::uint8_t> bytes, std::string_view separator);
 
 // True when every field of the state is a finite number.
 bool IsFinite(const model::EstimationState& state);

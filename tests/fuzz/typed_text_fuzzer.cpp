@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     for (const std::string_view separator : {std::string_view("."), std::string_view(",")}) {
         fuzz::CheckReading(text, separator);
-        const model::EstimationState picked = fuzz::PickedState(pickBytes, separator);
+        const model::EstimationState picked = fuzz::PickedState(defaults, pickBytes, separator);
         for (const auto* state : {&defaults, &smallest, &largest, &picked}) {
             fuzz::CheckRetention(*state, text, separator);
             fuzz::CheckDiskCount(*state, text, separator);

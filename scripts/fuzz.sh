@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang (AddressSanitizer and UndefinedBehaviorSanitizer)
+# in build-fuzz and runs each for a bounded time on top of its seed corpus: first every seed
+# once, whole, then mutations for FUZZ_SECONDS (default 60) per target. New inputs go to a
+# copy of the corpus in the build directory, never into tests/fuzz/corpus. Fails on any
+# crash, broken property, leak, timeout or memory blow-up.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+
+seconds=${FUZZ_SECONDS:-60}
+dir=${FUZZ_BUILD_DIR:-build-fuzz}
+seeds=tests/fuzz/corpus
+work="$dir/fuzz-run"
+
+echo "== fuzzing (${seconds} s per target) =="
+CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja -DSORVANTA_FUZZ=ON \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$dir" --parallel "$(nproc)"
+
+rm -rf "$work"
+mkdir -p "$work"
+bash tests/fuzz/make_big_seeds.sh "$work/big"
+
+export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:allocator_may_return_null=0
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
+
+# libFuzzer's own limits: a single input may take 10 s and 2 GiB; the whole run of a target
+# is cut off well after its time is up, so that nothing can hang the test command.
+limits=(-timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=2048)
+hard_limit=$((seconds + 120))
+# Mutations stay short, where they are quick; the long seeds have had their whole run above.
+max_len=1024
+
+passed=0
+failed=0
+for corpus in "$seeds"/*/; do
+    target=$(basename "$corpus")
+    exe="$dir/tests/fuzz/$target"
+    log="$work/$target.log"
+    artifacts="$work/$target-findings/"
+    mkdir -p "$artifacts" "$work/$target-corpus"
+    cp -R "$corpus". "$work/$target-corpus/"
+    dict=()
+    if [ -f "tests/fuzz/${target#fuzz_}.dict" ]; then
+        dict=(-dict="tests/fuzz/${target#fuzz_}.dict")
+    fi
+
+    status=0
+    if [ ! -x "$exe" ]; then
+        echo "$target: no such fuzz target was built" | tee "$log"
+        status=1
+    else
+        inputs=("$work/$target-corpus"/*)
+        if [ -d "$work/big/$target" ]; then
+            inputs+=("$work/big/$target"/*)
+        fi
+        timeout --kill-after=10 "$hard_limit" "$exe" "${limits[@]}" \
+            -artifact_prefix="$artifacts" "${inputs[@]}" >"$log" 2>&1 || status=$?
+        if [ "$status" -eq 0 ]; then
+            timeout --kill-after=10 "$hard_limit" "$exe" "${limits[@]}" "${dict[@]}" \
+                -max_total_time="$seconds" -max_len="$max_len" -print_final_stats=1 \
+                -artifact_prefix="$artifacts" "$work/$target-corpus" >>"$log" 2>&1 || status=$?
+        fi
+    fi
+
+    executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
+    if [ "$status" -eq 0 ] && [ -n "$executions" ]; then
+        echo "$target: ${executions} executions, ${#inputs[@]} seeds, no finding"
+        passed=$((passed + 1))
+    else
+        echo "$target: FAILED (exit status $status), log and findings in $log and $artifacts"
+        # The seed being run when a seed itself is the finding, then what went wrong.
+        grep -E "^Running: " "$log" | tail -n 1 || true
+        grep -E "^(property broken|SUMMARY|==[0-9]+==ERROR|ERROR: libFuzzer)" "$log" | head -n 20 || true
+        failed=$((failed + 1))
+    fi
+done
+
+echo "fuzz: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]
