@@ -13,4 +13,9 @@ void FitLabelToText(QLabel* label) {
     label->setGeometry(left, old.y(), size.width(), size.height());
 }
 
+void SetLabelText(QLabel* label, const QString& text) {
+    label->setText(text);
+    FitLabelToText(label);
+}
+
 } // namespace sorvanta::ui

@@ -224,9 +224,4 @@ void MainWindow::SetOuterWidth(int twips) {
     setFixedSize(ClientWidthPx(twips), Px(kClientHeight));
 }
 
-void MainWindow::SetLabelText(QLabel* label, const QString& text) {
-    label->setText(text);
-    FitLabelToText(label);
-}
-
 } // namespace sorvanta::ui

@@ -57,7 +57,6 @@ private:
     void CheckForUpdate();
     void SetOuterWidth(int twips);
     void PlaceOnScreen();
-    void SetLabelText(QLabel* label, const QString& text);
 
     SystemSettings settings_;
     std::string separator_;
