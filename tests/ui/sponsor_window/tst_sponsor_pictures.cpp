@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QResource>
 #include <QTest>
 #include <cstdint>
 #include <optional>
@@ -113,6 +114,7 @@ private slots:
         const QByteArray embedded = ReadAll(resource);
         QVERIFY(!embedded.isEmpty());
         QCOMPARE(embedded, ReadAll(QStringLiteral(SORVANTA_PICTURE_DIR "/") + file));
+        QCOMPARE(QResource(resource).compressionAlgorithm(), QResource::NoCompression);
     }
 
     void baselineFullChroma_data() { AddPictureRows(); }
