@@ -15,7 +15,7 @@ namespace sorvanta::ui {
 
 namespace {
 
-// The layout is laid out in twips, 15 to a pixel at 96 dots per inch.
+// Positions and sizes are kept in twips, 15 to a pixel at 96 dots per inch.
 constexpr int kTwipsPerPixel = 15;
 
 constexpr int Pixels(int twips) {
