@@ -40,6 +40,7 @@ private slots:
     void diskCountPerLayout_data();
     void diskCountPerLayout();
     void panelToggleThereAndBack();
+    void numbersUseTheRegionalDecimalSeparator();
     void sponsorLabelOpensTheSponsorWindow();
     void sponsorLabelWithoutOpenerDoesNothing();
 };
@@ -265,6 +266,23 @@ void MainWindowBehaviourTest::panelToggleThereAndBack() {
     QCOMPARE(time->text(), dateLine);
     QCOMPARE(time->y(), timeTop);
     QCOMPARE(TextOf(*window, u"Text_Result"), u"2.031"_s);
+}
+
+// Under settings that write a decimal comma, figures are read and shown with a comma.
+void MainWindowBehaviourTest::numbersUseTheRegionalDecimalSeparator() {
+    const auto window = LoadedWindow(sorvanta::ui::SystemSettings{
+        [] { return QDate(2024, 6, 2); }, QLocale(QLocale::German, QLocale::Germany)});
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QCOMPARE(TextOf(*window, u"Text_Result"), u"2,031"_s);
+    QCOMPARE(TextOf(*window, u"Text_Days"), u"7,4"_s);
+    TypeInto(*window, u"Text_CapacityNum", u"0,5"_s);
+    QCOMPARE(TextOf(*window, u"Text_Days"), u"3,7"_s);
+    TypeInto(*window, u"Text_CapacityNum", u"0.5"_s);
+    // A point is no separator here: the figure of "0", typed on the way, stays.
+    QCOMPARE(TextOf(*window, u"Text_Days"), u"0,0"_s);
+    TypeInto(*window, u"Text_CapacityNums", u"0,5"_s);
+    QCOMPARE(TextOf(*window, u"Text_Number"), u"5"_s);
 }
 
 void MainWindowBehaviourTest::sponsorLabelOpensTheSponsorWindow() {
