@@ -1,5 +1,5 @@
+#include "app/program.h"
 #include "app/qt_translations.h"
-#include "ui/main_window/main_window.h"
 #if SORVANTA_WITH_UPDATE_CHECK
 #include "update/program_update_check.h"
 #endif
@@ -9,15 +9,17 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    // Lets desktops match the windows to the installed desktop entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.sorvanta.Sorvanta"));
     QTranslator qtTexts;
     sorvanta::app::InstallQtTranslations(app, qtTexts);
 
-    sorvanta::ui::MainWindow window;
 #if SORVANTA_WITH_UPDATE_CHECK
     sorvanta::update::ProgramUpdateCheck updateCheck;
-    window.setUpdateCheck([&updateCheck] { updateCheck.CheckForUpdate(); });
+    sorvanta::app::Program program([&updateCheck] { updateCheck.CheckForUpdate(); });
+#else
+    sorvanta::app::Program program;
 #endif
-    window.Form_Load();
-    window.show();
+    program.Start();
     return QApplication::exec();
 }

@@ -1,5 +1,6 @@
 #include "ui/main_window/main_window.h"
 
+#include "assets/program_icon.h"
 #include "model/model.h"
 #include "ui/main_window/clickable_label.h"
 #include "ui/main_window/control_builder.h"
@@ -56,6 +57,7 @@ MainWindow::MainWindow(SystemSettings settings, QWidget* parent)
       separator_(settings_.locale.decimalPoint().toStdString()) {
     setObjectName(u"Dravelin"_s);
     setWindowTitle(texts::kStoredCaption.toString());
+    setWindowIcon(assets::ProgramIcon());
     setFont(MakeFont(kWindowFont));
     setFixedSize(Px(kDesignClientWidth), Px(kClientHeight));
     BuildControls(this);
