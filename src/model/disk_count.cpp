@@ -9,6 +9,10 @@ namespace {
 // Rounds a fraction of a disk up unless it is below one twentieth of a disk.
 constexpr double kRoundUpAddend = 0.95;
 
+// From here on the plain text of a count is no longer a whole number in digits; such a
+// count only comes from a disk size near zero and means nothing to a buyer.
+constexpr double kLargestShownCount = 1e15;
+
 double DisksFor(double capacity, double diskSize) {
     return std::floor(capacity / diskSize + kRoundUpAddend);
 }
@@ -52,7 +56,7 @@ std::optional<std::string> CalculateDiskCount(EstimationState& state, std::strin
     default:
         return std::nullopt;
     }
-    if (!std::isfinite(count)) {
+    if (!std::isfinite(count) || std::fabs(count) >= kLargestShownCount) {
         return std::nullopt;
     }
     return PlainTextDouble(count, separator);

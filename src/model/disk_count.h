@@ -20,7 +20,8 @@ enum ArrayLayout : int {
 
 // Number of disks of the typed size (in TB) that hold the last required capacity in the
 // given array layout (-1 for no selection). No text when the size is not a usable
-// non-zero number, no layout is selected, or the count is not finite.
+// non-zero number, no layout is selected, or the count is not finite or too large to be
+// written as a whole number.
 std::optional<std::string> CalculateDiskCount(EstimationState& state, std::string_view diskText,
                                               int layoutIndex,
                                               std::string_view separator = kDefaultSeparator);

@@ -83,9 +83,26 @@ private slots:
         QCOMPARE(state.CapacityResult, 2.031f);
     }
 
-    void diskSizeBelowASingleHasNoCount() {
-        EstimationState state = WithRequired(u"2.031"_s);
-        QVERIFY(!CalculateDiskCount(state, "1E-46", kLayoutJbod));
+    void diskSizeNearZeroHasNoCount_data() {
+        QTest::addColumn<QString>("disk");
+        QTest::addRow("below a single") << u"1E-46"_s;
+        QTest::addRow("smallest single") << u"1.4E-45"_s;
+        QTest::addRow("count beyond whole digits") << u"-1E-15"_s;
+    }
+
+    void diskSizeNearZeroHasNoCount() {
+        QFETCH(QString, disk);
+        for (int layout = kLayoutJbod; layout <= kLayoutRaid10; ++layout) {
+            EstimationState state = WithRequired(u"2.031"_s);
+            QVERIFY(!CalculateDiskCount(state, S(disk), layout));
+        }
+    }
+
+    void smallDiskSizeStillCountsInDigits() {
+        // 1 TB on disks of 2^-40 TB: 2^40 disks.
+        EstimationState state = WithRequired(u"1"_s);
+        QCOMPARE(Q(CalculateDiskCount(state, "9.094947017729282379150390625E-13", kLayoutJbod)),
+                 u"1099511627776"_s);
     }
 
     void noLayoutStoresSizeOnly() {
