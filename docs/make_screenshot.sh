@@ -3,10 +3,11 @@
 # Starts the program on a virtual X display with a window manager, clicks "[赞助]" and takes
 # a picture of the main window with the sponsor window open in front of it.
 # Needs xvfb, xauth, openbox, xdotool and imagemagick (apt-get install them if missing).
+# For the README only; no test needs it.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 program=$(realpath "${1:-$here/../build/src/app/sorvanta}")
-output=$(realpath -m "${2:-$here/screenshots/main-and-sponsor.png}")
+output=$(realpath -m "${2:-$here/screenshot-sponsor.png}")
 
 if [ -z "${SORVANTA_SCREENSHOT_INNER:-}" ]; then
     export SORVANTA_SCREENSHOT_INNER=1
