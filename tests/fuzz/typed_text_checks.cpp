@@ -22,8 +22,9 @@ using model::EstimationState;
 // Capacities and disk sizes up to this magnitude always give a figure: even the least
 // footage per day the lists allow leaves the day count far inside single precision.
 constexpr double kOrdinaryMagnitude = 1e30;
-// Disk sizes from this magnitude up give a finite count for any required capacity.
-constexpr double kSmallestOrdinaryDisk = 1e-30;
+// Disk sizes from this magnitude up give a count for any required capacity the lists allow
+// (at most about 3.02E5 TB): even four times the quotient stays far below 10^15 disks.
+constexpr double kSmallestOrdinaryDisk = 1e-6;
 
 bool SameBits(double a, double b) {
     return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
@@ -159,9 +160,10 @@ void CheckDiskCount(const EstimationState& start, std::string_view text,
                   "an ordinary disk size gives a count");
             continue;
         }
-        Check(IsWellFormedNumber(*count, separator), "the disk count is a well-formed figure");
+        Check(IsFixedPoint(*count, 0, separator),
+              "the disk count is a whole number written in digits");
         const auto number = model::ReadDouble(*count, separator);
-        Check(number && *number == std::floor(*number), "the disk count is a whole number");
+        Check(number && *number == std::floor(*number), "the disk count reads as a whole number");
         // Every state here holds a required capacity of zero or more.
         Check(*size > 0 ? *number >= 0 : *number <= 0,
               "the count is never negative for a positive disk, never positive for a negative");
@@ -177,8 +179,7 @@ void CheckDiskCount(const EstimationState& start, std::string_view text,
     if (jbod && raid0) {
         Check(*jbod == *raid0, "JBOD and RAID 0 need the same number of disks");
     }
-    // Below 10^15 the count is written with every digit, so doubling is exact in the text.
-    if (jbod && raid1 && std::fabs(*raid1) < 1e15) {
+    if (jbod && raid1) {
         Check(*raid1 == 2 * *jbod, "RAID 1 needs twice the disks of JBOD");
     }
 }
