@@ -23,6 +23,7 @@ namespace {
 struct Sample {
     double milliseconds = 0;
     double peakMegabytes = 0;
+    double cpuMilliseconds = 0;
 };
 
 // Waits for the next top-level window to be mapped; false after the time limit.
@@ -62,8 +63,10 @@ Sample RunOnce(Display* display, const char* program) {
         std::fprintf(stderr, "%s showed no window within 30 s\n", program);
         std::exit(1);
     }
+    const auto cpu = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
     return {std::chrono::duration<double, std::milli>(shown - start).count(),
-            static_cast<double>(usage.ru_maxrss) / 1024.0};
+            static_cast<double>(usage.ru_maxrss) / 1024.0,
+            cpu(usage.ru_utime) + cpu(usage.ru_stime)};
 }
 
 double Median(std::vector<double> values) {
@@ -87,7 +90,7 @@ int main(int argc, char* argv[]) {
     }
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
 
-    std::vector<double> appTimes, bareTimes, appMemory, bareMemory;
+    std::vector<double> appTimes, bareTimes, appMemory, bareMemory, appCpu, bareCpu;
     RunOnce(display, argv[1]); // warm the file cache for both
     RunOnce(display, argv[2]);
     for (int i = 0; i < runs; ++i) {
@@ -95,6 +98,8 @@ int main(int argc, char* argv[]) {
         const Sample bare = RunOnce(display, argv[2]);
         appTimes.push_back(app.milliseconds);
         appMemory.push_back(app.peakMegabytes);
+        appCpu.push_back(app.cpuMilliseconds);
+        bareCpu.push_back(bare.cpuMilliseconds);
         bareTimes.push_back(bare.milliseconds);
         bareMemory.push_back(bare.peakMegabytes);
     }
@@ -103,9 +108,9 @@ int main(int argc, char* argv[]) {
     const double appTime = Median(appTimes), bareTime = Median(bareTimes);
     const double appMem = Median(appMemory), bareMem = Median(bareMemory);
     std::printf("runs: %d each (medians)\n", runs);
-    std::printf("%-12s %10s %14s\n", "", "start (ms)", "peak RSS (MB)");
-    std::printf("%-12s %10.1f %14.1f\n", "sorvanta", appTime, appMem);
-    std::printf("%-12s %10.1f %14.1f\n", "bare window", bareTime, bareMem);
+    std::printf("%-12s %10s %10s %14s\n", "", "start (ms)", "CPU (ms)", "peak RSS (MB)");
+    std::printf("%-12s %10.1f %10.1f %14.1f\n", "sorvanta", appTime, Median(appCpu), appMem);
+    std::printf("%-12s %10.1f %10.1f %14.1f\n", "bare window", bareTime, Median(bareCpu), bareMem);
     std::printf("time ratio %.2f (target at most 1.30); memory difference %+.1f MB (target at "
                 "most 15)\n",
                 appTime / bareTime, appMem - bareMem);

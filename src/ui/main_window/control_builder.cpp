@@ -42,36 +42,36 @@ void SetTextColour(QWidget* widget, QPalette::ColorRole role, TextColour colour)
     widget->setPalette(palette);
 }
 
-QWidget* MakeLabel(const ControlSpec& spec, QWidget* parent) {
+QWidget* MakeLabel(const ControlSpec& row, QWidget* parent) {
     auto* label =
-        spec.kind == ControlKind::ClickLabel ? new ClickableLabel(parent) : new QLabel(parent);
-    label->setText(spec.text.toString());
+        row.kind == ControlKind::ClickLabel ? new ClickableLabel(parent) : new QLabel(parent);
+    label->setText(row.text.toString());
     // The notes are fixed-size and carry their own line breaks; they read from the top.
     label->setTextFormat(Qt::PlainText);
-    label->setAlignment(spec.look & kSizedToText ? AlignmentOf(spec.look)
+    label->setAlignment(row.look & kSizedToText ? AlignmentOf(row.look)
                                                  : Qt::AlignLeft | Qt::AlignTop);
-    SetTextColour(label, QPalette::WindowText, spec.colour);
+    SetTextColour(label, QPalette::WindowText, row.colour);
     return label;
 }
 
-QWidget* MakeTextBox(const ControlSpec& spec, QWidget* parent) {
-    auto* box = new QLineEdit(spec.text.toString(), parent);
-    box->setAlignment(AlignmentOf(spec.look));
-    box->setReadOnly(spec.look & kReadOnly);
-    if (spec.look & kButtonFace) {
+QWidget* MakeTextBox(const ControlSpec& row, QWidget* parent) {
+    auto* box = new QLineEdit(row.text.toString(), parent);
+    box->setAlignment(AlignmentOf(row.look));
+    box->setReadOnly(row.look & kReadOnly);
+    if (row.look & kButtonFace) {
         QPalette palette = box->palette();
         palette.setColor(QPalette::Base, palette.color(QPalette::Button));
         box->setPalette(palette);
     }
-    SetTextColour(box, QPalette::Text, spec.colour);
+    SetTextColour(box, QPalette::Text, row.colour);
     return box;
 }
 
-QWidget* MakeList(const ControlSpec& spec, QWidget* parent) {
+QWidget* MakeList(const ControlSpec& row, QWidget* parent) {
     auto* list = new QComboBox(parent);
     for (const auto& option : model::OptionLists()) {
         if (QString::fromUtf8(option.objectName.data(),
-                              static_cast<qsizetype>(option.objectName.size())) == spec.name) {
+                              static_cast<qsizetype>(option.objectName.size())) == row.name) {
             for (const auto& text : option.texts) {
                 list->addItem(QString::fromStdString(text));
             }
@@ -93,17 +93,17 @@ QWidget* MakeLine(QWidget* parent) {
     return line;
 }
 
-QWidget* MakeControl(const ControlSpec& spec, QWidget* parent) {
-    switch (spec.kind) {
+QWidget* MakeControl(const ControlSpec& row, QWidget* parent) {
+    switch (row.kind) {
     case ControlKind::Frame:
-        return new QGroupBox(spec.text.toString(), parent);
+        return new QGroupBox(row.text.toString(), parent);
     case ControlKind::Label:
     case ControlKind::ClickLabel:
-        return MakeLabel(spec, parent);
+        return MakeLabel(row, parent);
     case ControlKind::TextBox:
-        return MakeTextBox(spec, parent);
+        return MakeTextBox(row, parent);
     case ControlKind::List:
-        return MakeList(spec, parent);
+        return MakeList(row, parent);
     case ControlKind::Line:
         break;
     }
@@ -113,17 +113,17 @@ QWidget* MakeControl(const ControlSpec& spec, QWidget* parent) {
 } // namespace
 
 void BuildControls(QWidget* window) {
-    for (const ControlSpec& spec : ControlTable()) {
+    for (const ControlSpec& row : ControlTable()) {
         QWidget* parent =
-            spec.parent.isEmpty() ? window : window->findChild<QWidget*>(spec.parent.toString());
-        QWidget* control = MakeControl(spec, parent);
-        control->setObjectName(spec.name.toString());
-        control->setFont(MakeFont(spec.font));
-        control->setGeometry(Px(spec.left), Px(spec.top), Px(spec.width), Px(spec.height));
-        if (!spec.toolTip.isEmpty()) {
-            control->setToolTip(spec.toolTip.toString());
+            row.parent.isEmpty() ? window : window->findChild<QWidget*>(row.parent.toString());
+        QWidget* control = MakeControl(row, parent);
+        control->setObjectName(row.name.toString());
+        control->setFont(MakeFont(row.font));
+        control->setGeometry(Px(row.left), Px(row.top), Px(row.width), Px(row.height));
+        if (!row.toolTip.isEmpty()) {
+            control->setToolTip(row.toolTip.toString());
         }
-        if (auto* label = qobject_cast<QLabel*>(control); label && (spec.look & kSizedToText)) {
+        if (auto* label = qobject_cast<QLabel*>(control); label && (row.look & kSizedToText)) {
             FitLabelToText(label);
         }
     }

@@ -24,13 +24,13 @@ QStringList FontFamilies(FontFace face) {
             QStringLiteral("Noto Sans CJK SC")};
 }
 
-QFont MakeFont(FontSpec spec) {
+QFont MakeFont(FontSpec wanted) {
     QFont font;
-    font.setFamilies(FontFamilies(spec.face));
-    font.setStyleHint(spec.face == FontFace::Song ? QFont::Serif : QFont::SansSerif);
+    font.setFamilies(FontFamilies(wanted.face));
+    font.setStyleHint(wanted.face == FontFace::Song ? QFont::Serif : QFont::SansSerif);
     // The layout is in 96-dpi pixels; sizing the text the same way keeps the two in step
     // whatever logical dpi the desktop reports.
-    font.setPixelSize(static_cast<int>(std::lround(spec.points * 96.0 / 72.0)));
+    font.setPixelSize(static_cast<int>(std::lround(wanted.points * 96.0 / 72.0)));
     font.setWeight(QFont::Normal);
     return font;
 }

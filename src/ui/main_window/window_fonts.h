@@ -12,6 +12,6 @@ namespace sorvanta::ui {
 QStringList FontFamilies(FontFace face);
 
 // The font at the given point size, taken at 96 dpi so that text scales with the layout.
-QFont MakeFont(FontSpec spec);
+QFont MakeFont(FontSpec wanted);
 
 } // namespace sorvanta::ui
