@@ -49,7 +49,7 @@ QWidget* MakeLabel(const ControlSpec& row, QWidget* parent) {
     // The notes are fixed-size and carry their own line breaks; they read from the top.
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(row.look & kSizedToText ? AlignmentOf(row.look)
-                                                 : Qt::AlignLeft | Qt::AlignTop);
+                                                : Qt::AlignLeft | Qt::AlignTop);
     SetTextColour(label, QPalette::WindowText, row.colour);
     return label;
 }
