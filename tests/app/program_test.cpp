@@ -2,6 +2,7 @@
 // sponsor window, and closing the main window takes the sponsor window with it.
 #include "app/program.h"
 #include "assets/program_icon.h"
+#include "ui/main_window/window_driver.h" // tests/ on the include path
 
 #include <QApplication>
 #include <QLabel>
@@ -12,12 +13,9 @@
 
 using namespace Qt::StringLiterals;
 using sorvanta::app::Program;
+using sorvanta::ui::testing::FixedSettings;
 
 namespace {
-
-sorvanta::ui::SystemSettings FixedSettings() {
-    return {[] { return QDate(2024, 6, 2); }, QLocale(QLocale::Chinese, QLocale::China)};
-}
 
 QWidget* SponsorWindowOnScreen() {
     QWidget* found = nullptr;
