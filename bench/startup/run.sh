@@ -20,11 +20,11 @@ fi
 extra_build() { # <dir> <cmake options...>: only the program, no tests or benchmarks
     local dir=$1
     shift
-    if [[ ! -f $dir/CMakeCache.txt ]]; then
-        cmake -S "$root" -B "$dir" -G Ninja "${launcher[@]}" -DBUILD_TESTING=OFF \
-            -DSORVANTA_BUILD_BENCH=OFF "$@" >/dev/null
-    else
-        cmake "$dir" "$@" >/dev/null
+    mkdir -p "$dir"
+    if ! cmake -S "$root" -B "$dir" -G Ninja "${launcher[@]}" -DBUILD_TESTING=OFF \
+        -DSORVANTA_BUILD_BENCH=OFF "$@" >"$dir/bench-configure.log" 2>&1; then
+        cat "$dir/bench-configure.log" >&2
+        exit 1
     fi
     cmake --build "$dir" --target sorvanta >/dev/null
 }

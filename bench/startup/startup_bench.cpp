@@ -91,6 +91,13 @@ double Median(std::vector<double> values) {
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
+// The spread of the middle half, to tell a real difference from the machine's noise.
+double InterquartileRange(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const auto n = values.size();
+    return values[(3 * n) / 4] - values[n / 4];
+}
+
 // The version text that Sorvanta compares the notice with: two digits at least per number.
 std::string LocalVersionText() {
     char text[32];
@@ -314,27 +321,30 @@ int main(int argc, char* argv[]) {
     }
     const int served = requestsServed - servedBefore;
 
-    const auto median = [&](int variant, double Sample::*field) {
-        std::vector<double> values;
+    const auto values = [&](int variant, double Sample::*field) {
+        std::vector<double> all;
         for (const Sample& s : variants[variant].samples) {
-            values.push_back(s.*field);
+            all.push_back(s.*field);
         }
-        return Median(values);
+        return all;
+    };
+    const auto median = [&](int variant, double Sample::*field) {
+        return Median(values(variant, field));
     };
     const bool offscreen = platform == "offscreen";
     std::printf("platform %s, %d rounds, medians; shown = %s\n", platform.c_str(), runs,
                 offscreen ? "first expose of the window (painted = its widgets painted)"
                           : "first MapNotify on the X server");
-    std::printf("%-14s %10s %12s %10s %14s\n", "", "shown (ms)", "painted (ms)", "CPU (ms)",
-                "peak RSS (MiB)");
+    std::printf("%-14s %10s %9s %12s %10s %14s\n", "", "shown (ms)", "IQR (ms)", "painted (ms)",
+                "CPU (ms)", "peak RSS (MiB)");
     for (int i = 0; i < static_cast<int>(variants.size()); ++i) {
         char painted[16] = "-";
         if (offscreen) {
             std::snprintf(painted, sizeof painted, "%.1f", median(i, &Sample::paintedMs));
         }
-        std::printf("%-14s %10.1f %12s %10.1f %14.1f\n", variants[i].name,
-                    median(i, &Sample::shownMs), painted, median(i, &Sample::cpuMs),
-                    median(i, &Sample::peakMiB));
+        std::printf("%-14s %10.1f %9.1f %12s %10.1f %14.1f\n", variants[i].name,
+                    median(i, &Sample::shownMs), InterquartileRange(values(i, &Sample::shownMs)),
+                    painted, median(i, &Sample::cpuMs), median(i, &Sample::peakMiB));
     }
     if (served < runs) {
         std::printf("warning: the local server answered %d of %d starts: the server build does "
