@@ -361,6 +361,12 @@ int main(int argc, char* argv[]) {
     std::printf("beside the CJK floor: bare window %.2fx, no check %.2fx\n",
                 median(kBare, &Sample::shownMs) / floor,
                 median(kNoCheck, &Sample::shownMs) / floor);
+    // CPU time suffers less than wall time from other work on the machine.
+    std::printf(
+        "CPU time beside the CJK floor: no check %.2fx, default %.2fx, server 200 ms %.2fx\n",
+        median(kNoCheck, &Sample::cpuMs) / median(kFloor, &Sample::cpuMs),
+        median(kDefault, &Sample::cpuMs) / median(kFloor, &Sample::cpuMs),
+        median(kServer, &Sample::cpuMs) / median(kFloor, &Sample::cpuMs));
     std::printf("default / CJK floor               %6.2fx   target <= %.1fx     %s\n", defaultRatio,
                 kDefaultOverFloorTarget, Verdict(defaultRatio <= kDefaultOverFloorTarget));
     std::printf("(server 200 ms - 200 ms) / floor  %6.2fx   target <= %.1fx     %s\n", serverExtra,
