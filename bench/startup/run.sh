@@ -42,5 +42,11 @@ export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 
 "$here/bench_startup" offscreen "$runs" "$port" "$here/plugins" "${programs[@]}"
 echo
+if ! command -v xvfb-run >/dev/null; then
+    echo "no xvfb-run (Debian: xvfb): no figures under X" >&2
+    exit 0
+fi
+status=0
 xvfb-run -a -s "-screen 0 1280x800x24 -nolisten tcp" \
-    "$here/bench_startup" x11 "$runs" "$port" "$here/plugins" "${programs[@]}"
+    "$here/bench_startup" x11 "$runs" "$port" "$here/plugins" "${programs[@]}" || status=$?
+[[ $status == 0 || $status == 77 ]] # 77: built without Xlib, already said so

@@ -59,6 +59,9 @@ constexpr auto kShowLimit = std::chrono::seconds(30);
 // The child writes its stamps here (see shown_probe.cpp).
 constexpr int kProbeFd = 100;
 
+// The exit status when the platform asked for cannot be measured by this build.
+constexpr int kSkipped = 77;
+
 constexpr double kDefaultOverFloorTarget = 1.2;
 constexpr double kServerExtraOverFloorTarget = 0.5;
 constexpr double kMemoryOverFloorTargetMiB = 12;
@@ -303,7 +306,8 @@ int main(int argc, char* argv[]) {
         XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
         start = [display](const char* program) { return StartOnX(display, program); };
 #else
-        Fail("built without Xlib: only offscreen");
+        std::fprintf(stderr, "bench_startup: built without Xlib (libx11-dev): offscreen only\n");
+        return kSkipped;
 #endif
     } else {
         Fail("platform must be x11 or offscreen");
