@@ -9,7 +9,7 @@ constexpr double kDivisor = 10000.0;
 
 } // namespace
 
-std::string CalculateCapacity(EstimationState& state, std::string_view separator) {
+std::optional<std::string> CalculateCapacity(EstimationState& state, std::string_view separator) {
     // Days first, then the factors in this order; every product is a double.
     double product = state.DaysNum;
     for (const float factor :
@@ -19,13 +19,13 @@ std::string CalculateCapacity(EstimationState& state, std::string_view separator
     }
     const auto quotient = ToSingle(product / kDivisor);
     if (!quotient) {
-        return {};
+        return std::nullopt;
     }
     // The stored figure is the three-decimal text read back, so that the disk count
     // works from exactly the figure the user sees.
     const auto stored = ReadSingle(PatternText(*quotient, 3, separator), separator);
     if (!stored) {
-        return {};
+        return std::nullopt;
     }
     state.CapacityResult = *stored;
     return PlainText(state.CapacityResult, separator);

@@ -10,10 +10,10 @@
 namespace sorvanta::model {
 
 // Required capacity in TB from the eight parameters. Stores it, rounded to three
-// decimals, in CapacityResult and returns its plain text. Returns an empty text and
-// changes nothing when the figure does not fit a single.
-std::string CalculateCapacity(EstimationState& state,
-                              std::string_view separator = kDefaultSeparator);
+// decimals, in CapacityResult and returns its plain text. No text, and nothing changed,
+// when the figure does not fit a single.
+std::optional<std::string> CalculateCapacity(EstimationState& state,
+                                             std::string_view separator = kDefaultSeparator);
 
 // Days that a known capacity (the typed text, in TB) holds at the current parameters,
 // as text with one decimal. No text when the typed text is not a usable number or the

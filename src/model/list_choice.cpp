@@ -29,8 +29,8 @@ void ApplyFactorRule(EstimationState& state, const OptionList& list, std::string
 
 } // namespace
 
-std::string ApplyListChoice(EstimationState& state, ListId listId, std::string_view text,
-                            std::string_view separator) {
+std::optional<std::string> ApplyListChoice(EstimationState& state, ListId listId,
+                                           std::string_view text, std::string_view separator) {
     const OptionList& list = GetOptionList(listId);
     switch (list.rule) {
     case ListRule::Numeric:

@@ -62,43 +62,28 @@ const std::vector<FactorRow> kActivityFactors = {
 const std::vector<OptionList>& AllLists() {
     static const std::vector<OptionList> lists = {
         {ListId::CameraNum,
-         "Combo_CameraNum",
          Concat(Range(1, 16, 1), {"24", "32", "48", "64"}),
          7,
          ListRule::Numeric,
          &EstimationState::CameraNum,
          {}},
-        {ListId::DaysNum,
-         "Combo_DaysNum",
-         Range(1, 365, 1),
-         14,
-         ListRule::Numeric,
-         &EstimationState::DaysNum,
-         {}},
-        {ListId::TimesNum,
-         "Combo_TimesNum",
-         Range(24, 1, -1),
-         0,
-         ListRule::Numeric,
-         &EstimationState::TimesNum,
-         {}},
-        {ListId::FormatNum, "Combo_FormatNum", TextsOf(kCodecFactors, false), 2, ListRule::Factor,
+        {ListId::DaysNum, Range(1, 365, 1), 14, ListRule::Numeric, &EstimationState::DaysNum, {}},
+        {ListId::TimesNum, Range(24, 1, -1), 0, ListRule::Numeric, &EstimationState::TimesNum, {}},
+        {ListId::FormatNum, TextsOf(kCodecFactors, false), 2, ListRule::Factor,
          &EstimationState::FormatNum, kCodecFactors},
-        {ListId::ResolvingPowerNum, "Combo_ResolvingPowerNum", TextsOf(kResolutionFactors, true), 8,
-         ListRule::Factor, &EstimationState::ResolvingPowerNum, kResolutionFactors},
-        {ListId::QualityNum, "Combo_QualityNum", TextsOf(kQualityFactors, true), 1,
-         ListRule::Factor, &EstimationState::QualityNum, kQualityFactors},
-        {ListId::ActFreNum, "Combo_ActFreNum", TextsOf(kActivityFactors, true), 1, ListRule::Factor,
+        {ListId::ResolvingPowerNum, TextsOf(kResolutionFactors, true), 8, ListRule::Factor,
+         &EstimationState::ResolvingPowerNum, kResolutionFactors},
+        {ListId::QualityNum, TextsOf(kQualityFactors, true), 1, ListRule::Factor,
+         &EstimationState::QualityNum, kQualityFactors},
+        {ListId::ActFreNum, TextsOf(kActivityFactors, true), 1, ListRule::Factor,
          &EstimationState::ActFreNum, kActivityFactors},
         {ListId::FrameNum,
-         "Combo_FrameNum",
          Concat(Range(1, 12, 1), {"18", "24", "25", "30"}),
          11,
          ListRule::Numeric,
          &EstimationState::FrameNum,
          {}},
         {ListId::Array,
-         "Combo_Array",
          {"跨区卷(JBOD)", "条带集(RAID 0)", "镜像(RAID 1)", "带区集与奇偶校验(RAID5)",
           "条带集的镜像(RAID10)"},
          0,
@@ -121,9 +106,8 @@ std::span<const OptionList> OptionLists() {
 }
 
 const OptionList& GetOptionList(ListId id) {
-    const auto& lists = AllLists();
-    return *std::find_if(lists.begin(), lists.end(),
-                         [id](const OptionList& list) { return list.id == id; });
+    // The table is kept in the order of ListId; at() refuses a value outside the enum.
+    return AllLists().at(static_cast<std::size_t>(id));
 }
 
 std::span<const ListId> ParameterLists() {

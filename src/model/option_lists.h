@@ -2,6 +2,7 @@
 
 #include "model/estimation_state.h"
 
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
@@ -9,7 +10,7 @@
 
 namespace sorvanta::model {
 
-// The nine drop-down lists of the main window.
+// The nine option lists, in the order of their controls.
 enum class ListId {
     CameraNum,
     DaysNum,
@@ -21,6 +22,9 @@ enum class ListId {
     FrameNum,
     Array,
 };
+
+inline constexpr std::size_t kListCount = 9;
+static_assert(static_cast<std::size_t>(ListId::Array) + 1 == kListCount);
 
 enum class ListRule {
     Numeric, // the text is a whole number; its floor is stored
@@ -35,7 +39,6 @@ struct FactorRow {
 
 struct OptionList {
     ListId id;
-    std::string_view objectName;    // the window control that shows the list
     std::vector<std::string> texts; // in display order
     int defaultIndex;               // selected at start-up
     ListRule rule;
@@ -43,10 +46,11 @@ struct OptionList {
     std::vector<FactorRow> factors; // in lookup order; empty unless rule is Factor
 };
 
-// All nine lists in the order of their controls; the eight parameter lists come first,
-// in the order start-up selects them, and the layout list last.
+// All nine lists in the order of ListId; the eight parameter lists come first, in the
+// order start-up selects them, and the layout list last.
 std::span<const OptionList> OptionLists();
 
+// Throws std::out_of_range for a value that names no list.
 const OptionList& GetOptionList(ListId id);
 
 // The eight parameter lists, in start-up order.

@@ -1,15 +1,17 @@
 #include "update/build_settings.h"
 
+#include "sorvanta/build_info.h"
+
 #include <QString>
 
 namespace sorvanta::update {
 
 VersionNumbers programVersion() {
-    return {SORVANTA_VERSION_MAJOR, SORVANTA_VERSION_MINOR, SORVANTA_VERSION_PATCH};
+    return {build::kVersionMajor, build::kVersionMinor, build::kVersionPatch};
 }
 
 QUrl configuredNoticeFolder() {
-    return QUrl(QString::fromUtf8(SORVANTA_UPDATE_URL), QUrl::StrictMode);
+    return QUrl(QString::fromUtf8(build::kUpdateUrl), QUrl::StrictMode);
 }
 
 } // namespace sorvanta::update

@@ -73,9 +73,8 @@ EstimationState PickedState(const EstimationState& start, std::span<const std::u
         const std::size_t item =
             (static_cast<std::size_t>(bytes[i] / lists.size()) << 8 | bytes[i + 1]) %
             list.texts.size();
-        const std::string shown =
-            model::ApplyListChoice(state, list.id, list.texts[item], separator);
-        Check(IsWellFormedNumber(shown, separator),
+        const auto shown = model::ApplyListChoice(state, list.id, list.texts[item], separator);
+        Check(shown && IsWellFormedNumber(*shown, separator),
               "a choice from a list's own texts shows a well-formed capacity");
         Check(IsFinite(state), "a list choice leaves every field finite");
     }

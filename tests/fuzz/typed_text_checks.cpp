@@ -190,14 +190,14 @@ void CheckListChoice(const EstimationState& start, std::string_view text,
         const model::OptionList& list = model::GetOptionList(id);
         EstimationState first = start;
         EstimationState second = start;
-        const std::string shown = model::ApplyListChoice(first, id, text, separator);
-        const std::string again = model::ApplyListChoice(second, id, text, separator);
+        const auto shown = model::ApplyListChoice(first, id, text, separator);
+        const auto again = model::ApplyListChoice(second, id, text, separator);
         Check(shown == again && SameState(first, second),
               "the same list text gives the same capacity twice");
         Check(IsFinite(first), "a list choice leaves every field finite");
         Check(SameStateExcept(first, start, {list.field, &EstimationState::CapacityResult}),
               "a list choice changes no field but its own and the required capacity");
-        Check(shown.empty() || IsWellFormedNumber(shown, separator),
+        Check(!shown || IsWellFormedNumber(*shown, separator),
               "the capacity shown after a list choice is well-formed or left alone");
 
         const float stored = first.*list.field;

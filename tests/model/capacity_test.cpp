@@ -13,8 +13,9 @@ struct Choices {
 };
 
 // Fills the state through the lists, as the window does, in start-up order.
-std::string Choose(EstimationState& state, const Choices& c, std::string_view separator = ".") {
-    std::string text;
+std::optional<std::string> Choose(EstimationState& state, const Choices& c,
+                                  std::string_view separator = ".") {
+    std::optional<std::string> text;
     const std::pair<ListId, QString> steps[] = {
         {ListId::CameraNum, c.cameras},
         {ListId::DaysNum, c.days},
@@ -91,7 +92,7 @@ private slots:
         QFETCH(QString, shown);
 
         EstimationState state;
-        const std::string text =
+        const auto text =
             Choose(state, {days, cameras, hours, codec, resolution, quality, activity, frames});
         QCOMPARE(Q(text), shown);
         QCOMPARE(state.CapacityResult, *ReadSingle(S(stored)));
@@ -137,7 +138,8 @@ private slots:
         Choose(state, kDefaults);
         ApplyListChoice(state, ListId::CameraNum, "3E38");
         const float before = state.CapacityResult;
-        QCOMPARE(Q(ApplyListChoice(state, ListId::DaysNum, "3E38")), QString());
+        QVERIFY(!ApplyListChoice(state, ListId::DaysNum, "3E38"));
+        QVERIFY(!CalculateCapacity(state));
         QCOMPARE(state.CapacityResult, before);
     }
 

@@ -2,6 +2,7 @@
 #include "test_text.h"
 
 #include <QTest>
+#include <stdexcept>
 
 using namespace sorvanta::model;
 using namespace Qt::StringLiterals;
@@ -24,37 +25,29 @@ private slots:
 
     void lists_data() {
         QTest::addColumn<ListId>("list");
-        QTest::addColumn<QString>("objectName");
         QTest::addColumn<int>("count");
         QTest::addColumn<int>("defaultIndex");
         QTest::addColumn<QString>("defaultText");
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("last");
 
-        QTest::addRow("cameras") << ListId::CameraNum << u"Combo_CameraNum"_s << 20 << 7 << u"8"_s
-                                 << u"1"_s << u"64"_s;
-        QTest::addRow("days") << ListId::DaysNum << u"Combo_DaysNum"_s << 365 << 14 << u"15"_s
-                              << u"1"_s << u"365"_s;
-        QTest::addRow("hours") << ListId::TimesNum << u"Combo_TimesNum"_s << 24 << 0 << u"24"_s
-                               << u"24"_s << u"1"_s;
-        QTest::addRow("codec") << ListId::FormatNum << u"Combo_FormatNum"_s << 4 << 2 << u"H.265"_s
-                               << u"MJPEG"_s << u"H.265+"_s;
+        QTest::addRow("cameras") << ListId::CameraNum << 20 << 7 << u"8"_s << u"1"_s << u"64"_s;
+        QTest::addRow("days") << ListId::DaysNum << 365 << 14 << u"15"_s << u"1"_s << u"365"_s;
+        QTest::addRow("hours") << ListId::TimesNum << 24 << 0 << u"24"_s << u"24"_s << u"1"_s;
+        QTest::addRow("codec") << ListId::FormatNum << 4 << 2 << u"H.265"_s << u"MJPEG"_s
+                               << u"H.265+"_s;
         QTest::addRow("resolution")
-            << ListId::ResolvingPowerNum << u"Combo_ResolvingPowerNum"_s << 17 << 8
-            << u"1080p (1920x1080)"_s << u"33.2MP (8K)"_s << u"CIF (352x240)"_s;
-        QTest::addRow("quality") << ListId::QualityNum << u"Combo_QualityNum"_s << 3 << 1 << u"中"_s
-                                 << u"高"_s << u"低"_s;
-        QTest::addRow("activity") << ListId::ActFreNum << u"Combo_ActFreNum"_s << 3 << 1 << u"中"_s
-                                  << u"高"_s << u"低"_s;
-        QTest::addRow("frames") << ListId::FrameNum << u"Combo_FrameNum"_s << 16 << 11 << u"12"_s
-                                << u"1"_s << u"30"_s;
-        QTest::addRow("layout") << ListId::Array << u"Combo_Array"_s << 5 << 0 << u"跨区卷(JBOD)"_s
-                                << u"跨区卷(JBOD)"_s << u"条带集的镜像(RAID10)"_s;
+            << ListId::ResolvingPowerNum << 17 << 8 << u"1080p (1920x1080)"_s << u"33.2MP (8K)"_s
+            << u"CIF (352x240)"_s;
+        QTest::addRow("quality") << ListId::QualityNum << 3 << 1 << u"中"_s << u"高"_s << u"低"_s;
+        QTest::addRow("activity") << ListId::ActFreNum << 3 << 1 << u"中"_s << u"高"_s << u"低"_s;
+        QTest::addRow("frames") << ListId::FrameNum << 16 << 11 << u"12"_s << u"1"_s << u"30"_s;
+        QTest::addRow("layout") << ListId::Array << 5 << 0 << u"跨区卷(JBOD)"_s << u"跨区卷(JBOD)"_s
+                                << u"条带集的镜像(RAID10)"_s;
     }
 
     void lists() {
         QFETCH(ListId, list);
-        QFETCH(QString, objectName);
         QFETCH(int, count);
         QFETCH(int, defaultIndex);
         QFETCH(QString, defaultText);
@@ -62,7 +55,7 @@ private slots:
         QFETCH(QString, last);
 
         const OptionList& options = GetOptionList(list);
-        QCOMPARE(Q(std::string(options.objectName)), objectName);
+        QCOMPARE(options.id, list);
         QCOMPARE(int(options.texts.size()), count);
         QCOMPARE(options.defaultIndex, defaultIndex);
         QCOMPARE(Q(options.texts.at(std::size_t(defaultIndex))), defaultText);
@@ -111,6 +104,12 @@ private slots:
             actual << Q(text);
         }
         QCOMPARE(actual, texts);
+    }
+
+    // An id from outside the enum, such as a stray cast, finds no list and reads nothing.
+    void unknownIdIsRefused() {
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, GetOptionList(static_cast<ListId>(kListCount)));
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, GetOptionList(static_cast<ListId>(-1)));
     }
 
     void parameterListsInStartupOrder() {

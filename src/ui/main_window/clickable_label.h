@@ -12,7 +12,7 @@ public:
     explicit ClickableLabel(QWidget* parent = nullptr);
 
 signals:
-    void clicked();
+    void Clicked();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -1,14 +1,16 @@
 #include "ui/main_window/control_builder.h"
 
 #include "model/option_lists.h"
+#include "ui/common/label_fit.h"
+#include "ui/common/twips.h"
+#include "ui/common/window_fonts.h"
 #include "ui/main_window/clickable_label.h"
 #include "ui/main_window/control_table.h"
-#include "ui/main_window/label_fit.h"
-#include "ui/main_window/window_fonts.h"
 
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
+#include <QHash>
 #include <QLineEdit>
 
 namespace sorvanta::ui {
@@ -42,9 +44,23 @@ void SetTextColour(QWidget* widget, QPalette::ColorRole role, TextColour colour)
     widget->setPalette(palette);
 }
 
-QWidget* MakeLabel(const ControlSpec& row, QWidget* parent) {
-    auto* label =
-        row.kind == ControlKind::ClickLabel ? new ClickableLabel(parent) : new QLabel(parent);
+// Hands the control to its place in `controls` when the row names one.
+template <typename T> void Keep(const ControlSpec& row, T* control, MainWindowControls& controls) {
+    if (const auto* slot = std::get_if<T * MainWindowControls::*>(&row.slot)) {
+        controls.*(*slot) = control;
+    }
+}
+
+QWidget* MakeLabel(const ControlSpec& row, QWidget* parent, MainWindowControls& controls) {
+    QLabel* label = nullptr;
+    if (row.kind == ControlKind::ClickLabel) {
+        auto* clickable = new ClickableLabel(parent);
+        Keep(row, clickable, controls);
+        label = clickable;
+    } else {
+        label = new QLabel(parent);
+        Keep(row, label, controls);
+    }
     label->setText(row.text.toString());
     // The notes are fixed-size and carry their own line breaks; they read from the top.
     label->setTextFormat(Qt::PlainText);
@@ -54,7 +70,7 @@ QWidget* MakeLabel(const ControlSpec& row, QWidget* parent) {
     return label;
 }
 
-QWidget* MakeTextBox(const ControlSpec& row, QWidget* parent) {
+QWidget* MakeTextBox(const ControlSpec& row, QWidget* parent, MainWindowControls& controls) {
     auto* box = new QLineEdit(row.text.toString(), parent);
     box->setAlignment(AlignmentOf(row.look));
     box->setReadOnly(row.look & kReadOnly);
@@ -64,21 +80,19 @@ QWidget* MakeTextBox(const ControlSpec& row, QWidget* parent) {
         box->setPalette(palette);
     }
     SetTextColour(box, QPalette::Text, row.colour);
+    Keep(row, box, controls);
     return box;
 }
 
-QWidget* MakeList(const ControlSpec& row, QWidget* parent) {
+QWidget* MakeList(const ControlSpec& row, QWidget* parent, MainWindowControls& controls) {
     auto* list = new QComboBox(parent);
-    for (const auto& option : model::OptionLists()) {
-        if (QString::fromUtf8(option.objectName.data(),
-                              static_cast<qsizetype>(option.objectName.size())) == row.name) {
-            for (const auto& text : option.texts) {
-                list->addItem(QString::fromStdString(text));
-            }
-        }
+    const model::ListId id = std::get<model::ListId>(row.slot);
+    for (const auto& text : model::GetOptionList(id).texts) {
+        list->addItem(QString::fromStdString(text));
     }
     // A list starts with no choice, so that start-up's first selection is a change.
     list->setCurrentIndex(-1);
+    controls.lists.at(static_cast<std::size_t>(id)) = list;
     return list;
 }
 
@@ -93,17 +107,17 @@ QWidget* MakeLine(QWidget* parent) {
     return line;
 }
 
-QWidget* MakeControl(const ControlSpec& row, QWidget* parent) {
+QWidget* MakeControl(const ControlSpec& row, QWidget* parent, MainWindowControls& controls) {
     switch (row.kind) {
     case ControlKind::Frame:
         return new QGroupBox(row.text.toString(), parent);
     case ControlKind::Label:
     case ControlKind::ClickLabel:
-        return MakeLabel(row, parent);
+        return MakeLabel(row, parent, controls);
     case ControlKind::TextBox:
-        return MakeTextBox(row, parent);
+        return MakeTextBox(row, parent, controls);
     case ControlKind::List:
-        return MakeList(row, parent);
+        return MakeList(row, parent, controls);
     case ControlKind::Line:
         break;
     }
@@ -112,30 +126,35 @@ QWidget* MakeControl(const ControlSpec& row, QWidget* parent) {
 
 } // namespace
 
-void BuildControls(QWidget* window) {
+MainWindowControls BuildControls(QWidget* window) {
+    MainWindowControls controls;
+    // The table names group boxes and the focus order by control name; the names resolve
+    // here, against what this call has just made.
+    QHash<QStringView, QWidget*> made;
     for (const ControlSpec& row : ControlTable()) {
-        QWidget* parent =
-            row.parent.isEmpty() ? window : window->findChild<QWidget*>(row.parent.toString());
-        QWidget* control = MakeControl(row, parent);
+        QWidget* parent = row.parent.isEmpty() ? window : made.value(row.parent);
+        QWidget* control = MakeControl(row, parent, controls);
         control->setObjectName(row.name.toString());
         control->setFont(MakeFont(row.font));
-        control->setGeometry(Px(row.left), Px(row.top), Px(row.width), Px(row.height));
+        control->setGeometry(PxRect(row.left, row.top, row.width, row.height));
         if (!row.toolTip.isEmpty()) {
             control->setToolTip(row.toolTip.toString());
         }
         if (auto* label = qobject_cast<QLabel*>(control); label && (row.look & kSizedToText)) {
             FitLabelToText(label);
         }
+        made.insert(row.name, control);
     }
 
     QWidget* previous = nullptr;
     for (QStringView name : FocusOrder()) {
-        auto* next = window->findChild<QWidget*>(name.toString());
+        QWidget* next = made.value(name);
         if (previous != nullptr) {
             QWidget::setTabOrder(previous, next);
         }
         previous = next;
     }
+    return controls;
 }
 
 } // namespace sorvanta::ui

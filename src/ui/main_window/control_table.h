@@ -1,17 +1,15 @@
 #pragma once
 
+#include "model/option_lists.h"
+#include "ui/common/twips.h"
+#include "ui/common/window_fonts.h"
+#include "ui/main_window/main_window_controls.h"
+
 #include <QStringView>
 #include <span>
+#include <variant>
 
 namespace sorvanta::ui {
-
-// The window is drawn in twips, 15 to a logical pixel; Qt's own high-DPI scaling maps
-// logical pixels to the screen.
-inline constexpr int kTwipsPerPixel = 15;
-
-constexpr int Px(int twips) {
-    return twips / kTwipsPerPixel;
-}
 
 // Outer widths include a 45-twip frame a side that the window manager draws, so the
 // client area is 90 twips narrower than each of them.
@@ -38,18 +36,6 @@ enum class ControlKind {
     Line,       // one-pixel separator
 };
 
-enum class FontFace {
-    Song,  // 宋体
-    YaHei, // 微软雅黑
-};
-
-struct FontSpec {
-    FontFace face;
-    double points;
-};
-
-inline constexpr FontSpec kWindowFont{FontFace::Song, 9};
-
 // Look settings; they combine.
 enum Look : unsigned {
     kPlain = 0,
@@ -66,6 +52,12 @@ enum class TextColour {
     DarkGrey, // 64, 64, 64
 };
 
+// Where the builder hands a control over: a list names the option list it shows; a
+// control that a handler uses names its place in MainWindowControls.
+using ControlSlot =
+    std::variant<std::monostate, model::ListId, QLineEdit * MainWindowControls::*,
+                 ClickableLabel * MainWindowControls::*, QLabel * MainWindowControls::*>;
+
 // One control of the main window. Positions are in twips, relative to the parent group
 // box, or to the client area when the parent is empty.
 struct ControlSpec {
@@ -81,6 +73,7 @@ struct ControlSpec {
     unsigned look;
     TextColour colour;
     QStringView toolTip;
+    ControlSlot slot;
 };
 
 // Every control in creation order: a group box always comes before what it holds.

@@ -2,12 +2,15 @@
 
 #include "assets/program_icon.h"
 #include "model/model.h"
+#include "sorvanta/build_info.h"
+#include "ui/common/label_fit.h"
+#include "ui/common/twips.h"
+#include "ui/common/window_fonts.h"
+#include "ui/common/window_frame.h"
 #include "ui/main_window/clickable_label.h"
 #include "ui/main_window/control_builder.h"
 #include "ui/main_window/control_table.h"
-#include "ui/main_window/label_fit.h"
 #include "ui/main_window/weekday_text.h"
-#include "ui/main_window/window_fonts.h"
 #include "ui/main_window/window_texts.h"
 
 #include <QApplication>
@@ -15,19 +18,12 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QScopedValueRollback>
-#include <QScreen>
 #include <optional>
 
 namespace sorvanta::ui {
 namespace {
 
 using namespace Qt::StringLiterals;
-
-template <typename T> T* Child(const QWidget* window, QStringView name) {
-    auto* child = window->findChild<T*>(name.toString());
-    Q_ASSERT(child != nullptr);
-    return child;
-}
 
 void ShowIfAny(QLineEdit* box, const std::optional<std::string>& text) {
     if (text) {
@@ -43,10 +39,6 @@ template <typename Step> void Tolerating(Step&& step) noexcept {
     }
 }
 
-constexpr Qt::WindowFlags kCloseBoxOnly = Qt::Window | Qt::CustomizeWindowHint |
-                                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                                          Qt::MSWindowsFixedSizeDialogHint;
-
 // The width the layout is drawn for; start-up narrows the window before it is shown.
 constexpr int kDesignClientWidth = 11295;
 
@@ -60,23 +52,20 @@ MainWindow::MainWindow(SystemSettings settings, QWidget* parent)
     setWindowIcon(assets::ProgramIcon());
     setFont(MakeFont(kWindowFont));
     setFixedSize(Px(kDesignClientWidth), Px(kClientHeight));
-    BuildControls(this);
+    const MainWindowControls controls = BuildControls(this);
 
     for (const model::ListId id : model::ParameterLists()) {
-        const std::string_view name = model::GetOptionList(id).objectName;
-        parameterLists_.emplace_back(
-            id, Child<QComboBox>(
-                    this, QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))));
+        parameterLists_.emplace_back(id, controls.List(id));
     }
-    array_ = Child<QComboBox>(this, u"Combo_Array");
-    result_ = Child<QLineEdit>(this, u"Text_Result");
-    capacityNum_ = Child<QLineEdit>(this, u"Text_CapacityNum");
-    days_ = Child<QLineEdit>(this, u"Text_Days");
-    capacityNums_ = Child<QLineEdit>(this, u"Text_CapacityNums");
-    number_ = Child<QLineEdit>(this, u"Text_Number");
-    more_ = Child<ClickableLabel>(this, u"Label_More");
-    zanZhu_ = Child<ClickableLabel>(this, u"Lab_ZanZhu");
-    time_ = Child<QLabel>(this, u"Label_Time");
+    array_ = controls.List(model::ListId::Array);
+    result_ = controls.textResult;
+    capacityNum_ = controls.textCapacityNum;
+    days_ = controls.textDays;
+    capacityNums_ = controls.textCapacityNums;
+    number_ = controls.textNumber;
+    more_ = controls.labelMore;
+    zanZhu_ = controls.labZanZhu;
+    time_ = controls.labelTime;
     ConnectHandlers();
 }
 
@@ -98,8 +87,8 @@ void MainWindow::ConnectHandlers() {
     connect(capacityNum_, &QLineEdit::textChanged, this, &MainWindow::Text_CapacityNum_Change);
     connect(capacityNums_, &QLineEdit::textChanged, this, &MainWindow::Text_CapacityNums_Change);
     connect(array_, &QComboBox::currentIndexChanged, this, &MainWindow::Combo_Array_Click);
-    connect(more_, &ClickableLabel::clicked, this, &MainWindow::Label_More_Click);
-    connect(zanZhu_, &ClickableLabel::clicked, this, &MainWindow::Lab_ZanZhu_Click);
+    connect(more_, &ClickableLabel::Clicked, this, &MainWindow::Label_More_Click);
+    connect(zanZhu_, &ClickableLabel::Clicked, this, &MainWindow::Lab_ZanZhu_Click);
 }
 
 void MainWindow::Form_Load() {
@@ -117,9 +106,9 @@ void MainWindow::Form_Load() {
     setWindowTitle(texts::kStoredCaption + texts::kCaptionTail);
 
     Tolerating([this] {
-        setWindowTitle(texts::kStoredCaption + u" v"_s + QString::number(SORVANTA_VERSION_MAJOR) +
-                       u'.' + QString::number(SORVANTA_VERSION_MINOR) + u'.' +
-                       QString::number(SORVANTA_VERSION_PATCH) + texts::kCaptionTail);
+        setWindowTitle(texts::kStoredCaption + u" v"_s + QString::number(build::kVersionMajor) +
+                       u'.' + QString::number(build::kVersionMinor) + u'.' +
+                       QString::number(build::kVersionPatch) + texts::kCaptionTail);
     });
     Tolerating([this] { ShowCurrentDate(); });
     Tolerating([this] { CheckForUpdate(); });
@@ -127,11 +116,8 @@ void MainWindow::Form_Load() {
 }
 
 void MainWindow::ParameterList_Click(model::ListId list, const QComboBox* combo) {
-    const std::string text =
-        model::ApplyListChoice(state_, list, combo->currentText().toStdString(), separator_);
-    if (!text.empty()) {
-        result_->setText(QString::fromStdString(text));
-    }
+    ShowIfAny(result_,
+              model::ApplyListChoice(state_, list, combo->currentText().toStdString(), separator_));
     if (!loading_) {
         // Both calculators depend on the parameters; left alone they would show figures
         // of a choice that is no longer on screen.
@@ -155,10 +141,7 @@ void MainWindow::Combo_Array_Click() {
 }
 
 void MainWindow::CalculateCapacity() {
-    const std::string text = model::CalculateCapacity(state_, separator_);
-    if (!text.empty()) {
-        result_->setText(QString::fromStdString(text));
-    }
+    ShowIfAny(result_, model::CalculateCapacity(state_, separator_));
 }
 
 void MainWindow::ShowCurrentDate() {
@@ -209,17 +192,9 @@ void MainWindow::Form_Unload() {
 void MainWindow::showEvent(QShowEvent* event) {
     if (!placed_) {
         placed_ = true;
-        PlaceOnScreen();
+        CentreOnScreen(*this);
     }
     QWidget::showEvent(event);
-}
-
-void MainWindow::PlaceOnScreen() {
-    if (const QScreen* screen = this->screen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
 }
 
 void MainWindow::SetOuterWidth(int twips) {

@@ -56,7 +56,6 @@ private:
     void ShowCurrentDate();
     void CheckForUpdate();
     void SetOuterWidth(int twips);
-    void PlaceOnScreen();
 
     SystemSettings settings_;
     std::string separator_;

@@ -15,7 +15,7 @@ public:
     explicit SponsorWindow(QWidget* parent = nullptr);
 
 private:
-    QLabel* AddPicture(const QString& object_name, QStringView resource, int left_twips);
+    QLabel* AddPicture(const QString& objectName, QStringView resource, int leftTwips);
 };
 
 } // namespace sorvanta::ui

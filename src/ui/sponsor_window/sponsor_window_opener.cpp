@@ -27,7 +27,7 @@ void SponsorWindowOpener::CloseWindow() {
     }
 }
 
-SponsorWindow* SponsorWindowOpener::window() const {
+SponsorWindow* SponsorWindowOpener::Window() const {
     return window_.data();
 }
 

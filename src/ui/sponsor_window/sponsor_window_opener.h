@@ -23,7 +23,7 @@ public:
     // Closes the window if it is open; the main window calls this as it closes.
     void CloseWindow();
 
-    SponsorWindow* window() const;
+    SponsorWindow* Window() const;
 
 private:
     QPointer<SponsorWindow> window_;

@@ -1,9 +1,9 @@
 // The window answering the user: list choices, the two calculators' boxes, the panel
-// toggle and the sponsor label. Expected figures are the published worked examples, or
-// worked by hand from the calculator's formulas where a comment says so. Disk counts
-// take the whole required capacity: floor(capacity / disk size + 0.95) data disks, one
-// more for parity in RAID5 (three at least), twice the disks of half the capacity in
-// RAID10.
+// toggle and the sponsor label. The figures themselves are the model's to get right and
+// its tests hold their tables; the rows here show that each control reaches its part of the
+// model and that what comes back lands in the right box. Expected figures are the
+// published worked examples, or worked by hand where a comment says so.
+#include "model/model.h"
 #include "ui/main_window/main_window.h"
 #include "window_driver.h"
 
@@ -14,6 +14,8 @@
 using namespace Qt::StringLiterals;
 using sorvanta::ui::MainWindow;
 using namespace sorvanta::ui::testing;
+
+Q_DECLARE_METATYPE(sorvanta::model::ListId)
 
 namespace {
 
@@ -27,8 +29,8 @@ class MainWindowBehaviourTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void capacityFollowsChoices_data();
-    void capacityFollowsChoices();
+    void eachListReachesItsOwnValue_data();
+    void eachListReachesItsOwnValue();
     void choiceRefreshesBothCalculators_data();
     void choiceRefreshesBothCalculators();
     void calculatorsKeepFiguresWhileTheirTextIsNotANumber();
@@ -37,42 +39,52 @@ private slots:
     void retentionWhileTyping();
     void diskCountWhileTyping_data();
     void diskCountWhileTyping();
-    void diskCountPerLayout_data();
-    void diskCountPerLayout();
+    void diskCountFollowsTheLayoutList();
     void panelToggleThereAndBack();
     void numbersUseTheRegionalDecimalSeparator();
     void sponsorLabelOpensTheSponsorWindow();
     void sponsorLabelWithoutOpenerDoesNothing();
 };
 
-void MainWindowBehaviourTest::capacityFollowsChoices_data() {
-    QTest::addColumn<QStringList>("choices"); // days, cameras, hours, codec, resolution,
-                                              // quality, activity, frames
-    QTest::addColumn<QString>("result");
+void MainWindowBehaviourTest::eachListReachesItsOwnValue_data() {
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<sorvanta::model::ListId>("id");
+    QTest::addColumn<QString>("choice");
 
-    // clang-format off
-    QTest::addRow("defaults") << QStringList{u"15"_s, u"8"_s, u"24"_s, u"H.265"_s, u"1080p (1920x1080)"_s, u"中"_s, u"中"_s, u"12"_s} << u"2.031"_s;
-    QTest::addRow("rounds to a whole") << QStringList{u"30"_s, u"64"_s, u"24"_s, u"H.265+"_s, u"CIF (352x240)"_s, u"中"_s, u"中"_s, u"30"_s} << u"3"_s;
-    QTest::addRow("one decimal") << QStringList{u"1"_s, u"1"_s, u"24"_s, u"H.264"_s, u"8MP (4K)"_s, u"中"_s, u"中"_s, u"12"_s} << u"0.1"_s;
-    QTest::addRow("two decimals") << QStringList{u"1"_s, u"1"_s, u"24"_s, u"MJPEG"_s, u"4MP (2688x1520)"_s, u"中"_s, u"中"_s, u"12"_s} << u"0.34"_s;
-    QTest::addRow("five digits") << QStringList{u"30"_s, u"64"_s, u"24"_s, u"MJPEG"_s, u"33.2MP (8K)"_s, u"中"_s, u"中"_s, u"30"_s} << u"13244.62"_s;
-    QTest::addRow("largest") << QStringList{u"365"_s, u"64"_s, u"24"_s, u"MJPEG"_s, u"33.2MP (8K)"_s, u"高"_s, u"高"_s, u"30"_s} << u"301709.8"_s;
-    QTest::addRow("below a thousandth") << QStringList{u"1"_s, u"1"_s, u"24"_s, u"MJPEG"_s, u"CIF (352x240)"_s, u"低"_s, u"中"_s, u"1"_s} << u"0"_s;
-    // clang-format on
+    using sorvanta::model::ListId;
+    QTest::addRow("cameras") << u"Combo_CameraNum"_s << ListId::CameraNum << u"64"_s;
+    QTest::addRow("days") << u"Combo_DaysNum"_s << ListId::DaysNum << u"365"_s;
+    QTest::addRow("hours") << u"Combo_TimesNum"_s << ListId::TimesNum << u"1"_s;
+    QTest::addRow("codec") << u"Combo_FormatNum"_s << ListId::FormatNum << u"MJPEG"_s;
+    QTest::addRow("resolution") << u"Combo_ResolvingPowerNum"_s << ListId::ResolvingPowerNum
+                                << u"33.2MP (8K)"_s;
+    // The same text in the two lists that share their texts, each with its own factor.
+    QTest::addRow("quality") << u"Combo_QualityNum"_s << ListId::QualityNum << u"低"_s;
+    QTest::addRow("activity") << u"Combo_ActFreNum"_s << ListId::ActFreNum << u"低"_s;
+    QTest::addRow("frames") << u"Combo_FrameNum"_s << ListId::FrameNum << u"30"_s;
 }
 
-void MainWindowBehaviourTest::capacityFollowsChoices() {
-    QFETCH(QStringList, choices);
-    QFETCH(QString, result);
+// A choice in a list shows the capacity that the model gives for that list's value on top
+// of the default choices: a list wired to another list's value would show another figure.
+void MainWindowBehaviourTest::eachListReachesItsOwnValue() {
+    QFETCH(QString, list);
+    QFETCH(sorvanta::model::ListId, id);
+    QFETCH(QString, choice);
+
+    namespace model = sorvanta::model;
+    model::EstimationState state;
+    for (const model::ListId parameter : model::ParameterLists()) {
+        const model::OptionList& options = model::GetOptionList(parameter);
+        model::ApplyListChoice(state, parameter,
+                               options.texts.at(std::size_t(options.defaultIndex)));
+    }
+    const auto expected = model::ApplyListChoice(state, id, choice.toStdString());
+    QVERIFY(expected.has_value());
+    QVERIFY(*expected != "2.031"); // the choice changes the figure
 
     const auto window = LoadedWindow();
-    const QStringView lists[] = {
-        u"Combo_DaysNum",           u"Combo_CameraNum",  u"Combo_TimesNum",  u"Combo_FormatNum",
-        u"Combo_ResolvingPowerNum", u"Combo_QualityNum", u"Combo_ActFreNum", u"Combo_FrameNum"};
-    for (qsizetype i = 0; i < choices.size(); ++i) {
-        Choose(*window, lists[i], choices.at(i));
-    }
-    QCOMPARE(TextOf(*window, u"Text_Result"), result);
+    Choose(*window, list, choice);
+    QCOMPARE(TextOf(*window, u"Text_Result"), QString::fromStdString(*expected));
 }
 
 void MainWindowBehaviourTest::choiceRefreshesBothCalculators_data() {
@@ -147,18 +159,10 @@ void MainWindowBehaviourTest::retentionWhileTyping_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("days");
 
-    QTest::addRow("1") << u"1"_s << u"7.4"_s;
     QTest::addRow("2") << u"2"_s << u"14.8"_s;
-    QTest::addRow("4") << u"4"_s << u"29.5"_s;
-    QTest::addRow("10") << u"10"_s << u"73.9"_s;
-    QTest::addRow("0") << u"0"_s << u"0.0"_s;
-    QTest::addRow("-1") << u"-1"_s << u"-7.4"_s;
-    QTest::addRow("1.") << u"1."_s << u"7.4"_s;
+    // "." on the way is not a number and leaves the figure; ".5" is.
     QTest::addRow(".5") << u".5"_s << u"3.7"_s;
-    // Not numbers: the figure from start-up stays.
-    QTest::addRow("empty") << QString() << u"7.4"_s;
-    QTest::addRow("lone minus") << u"-"_s << u"7.4"_s;
-    QTest::addRow("lone point") << u"."_s << u"7.4"_s;
+    // Not a number: the figure from start-up stays.
     QTest::addRow("letters") << u"abc"_s << u"7.4"_s;
     // The figure of the last numeric text on the way, 1.2, stays.
     QTest::addRow("two points") << u"1.2.3"_s << u"8.9"_s;
@@ -182,16 +186,9 @@ void MainWindowBehaviourTest::diskCountWhileTyping_data() {
     QTest::addColumn<QString>("disks");
 
     QTest::addRow("4") << u"4"_s << u"1"_s;
+    // "0" and "0." on the way give no count and leave the figure; "0.5" does.
     QTest::addRow("0.5") << u"0.5"_s << u"5"_s;
-    QTest::addRow(".5") << u".5"_s << u"5"_s;
-    QTest::addRow("1.") << u"1."_s << u"2"_s;
-    QTest::addRow("-1") << u"-1"_s << u"-2"_s;
-    // Not numbers, or zero: the count from start-up stays.
-    QTest::addRow("empty") << QString() << u"2"_s;
-    QTest::addRow("zero") << u"0"_s << u"2"_s;
-    QTest::addRow("zero point zero") << u"0.0"_s << u"2"_s;
-    QTest::addRow("lone minus") << u"-"_s << u"2"_s;
-    QTest::addRow("lone point") << u"."_s << u"2"_s;
+    // Not a number: the count from start-up stays.
     QTest::addRow("letters") << u"abc"_s << u"2"_s;
 }
 
@@ -207,25 +204,14 @@ void MainWindowBehaviourTest::diskCountWhileTyping() {
     QCOMPARE(TextOf(*window, u"Text_Result"), u"2.031"_s);
 }
 
-void MainWindowBehaviourTest::diskCountPerLayout_data() {
-    QTest::addColumn<QString>("diskSize");
-    QTest::addColumn<QStringList>("counts"); // JBOD, RAID 0, RAID 1, RAID5, RAID10
-
-    // 2.031 TB required.
-    QTest::addRow("1 TB disks") << u"1"_s << QStringList{u"2"_s, u"2"_s, u"4"_s, u"3"_s, u"4"_s};
-    QTest::addRow("4 TB disks") << u"4"_s << QStringList{u"1"_s, u"1"_s, u"2"_s, u"3"_s, u"4"_s};
-    QTest::addRow("0.5 TB disks") << u"0.5"_s
-                                  << QStringList{u"5"_s, u"5"_s, u"10"_s, u"6"_s, u"8"_s};
-}
-
-void MainWindowBehaviourTest::diskCountPerLayout() {
-    QFETCH(QString, diskSize);
-    QFETCH(QStringList, counts);
+// The selected layout reaches the count: 2.031 TB on 0.5 TB disks.
+void MainWindowBehaviourTest::diskCountFollowsTheLayoutList() {
+    const QStringList counts = {u"5"_s, u"5"_s, u"10"_s, u"6"_s, u"8"_s}; // JBOD to RAID10
 
     const auto window = LoadedWindow();
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    TypeInto(*window, u"Text_CapacityNums", diskSize);
+    TypeInto(*window, u"Text_CapacityNums", u"0.5"_s);
     auto* layouts = Find<QComboBox>(*window, u"Combo_Array");
     // Back from the last layout to the first, so that every index is a new choice.
     for (int index = layouts->count() - 1; index >= 0; --index) {

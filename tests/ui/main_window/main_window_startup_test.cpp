@@ -1,4 +1,5 @@
 // What start-up leaves on screen before the window is first shown.
+#include "sorvanta/build_info.h"
 #include "ui/main_window/main_window.h"
 #include "window_driver.h"
 
@@ -20,9 +21,9 @@ int Px(int twips) {
 }
 
 QString VersionCaption() {
-    return u"Sorvanta v%1.%2.%3 - All By Wexmor"_s.arg(SORVANTA_VERSION_MAJOR)
-        .arg(SORVANTA_VERSION_MINOR)
-        .arg(SORVANTA_VERSION_PATCH);
+    return u"Sorvanta v%1.%2.%3 - All By Wexmor"_s.arg(sorvanta::build::kVersionMajor)
+        .arg(sorvanta::build::kVersionMinor)
+        .arg(sorvanta::build::kVersionPatch);
 }
 
 } // namespace

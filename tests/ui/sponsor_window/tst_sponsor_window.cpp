@@ -99,7 +99,9 @@ private slots:
         const QFont font = label->font();
         QVERIFY(!font.families().isEmpty());
         QCOMPARE(font.families().front(), u"微软雅黑"_s);
-        QCOMPARE(font.pointSizeF(), 10.5);
+        // Sized in pixels like the main window's text, so both scale with their layouts:
+        // 10.5 points at 96 dots per inch.
+        QCOMPARE(font.pixelSize(), 14);
         QCOMPARE(font.weight(), QFont::Normal);
         QVERIFY(!font.italic());
         QVERIFY(!font.underline());

@@ -30,17 +30,17 @@ class SponsorWindowOpenerTest : public QObject {
 private slots:
     void nothingBeforeFirstUse() {
         SponsorWindowOpener opener;
-        QCOMPARE(opener.window(), nullptr);
+        QCOMPARE(opener.Window(), nullptr);
         QVERIFY(SponsorWindows().isEmpty());
         // The main window closes whether or not the sponsor window was ever opened.
         opener.CloseWindow();
-        QCOMPARE(opener.window(), nullptr);
+        QCOMPARE(opener.Window(), nullptr);
     }
 
     void openShowsAnIndependentModelessWindow() {
         SponsorWindowOpener opener;
         opener.Open();
-        SponsorWindow* window = opener.window();
+        SponsorWindow* window = opener.Window();
         QVERIFY(window != nullptr);
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QVERIFY(window->isVisible());
@@ -54,9 +54,9 @@ private slots:
     void twoOpensLeaveOneWindow() {
         SponsorWindowOpener opener;
         opener.Open();
-        SponsorWindow* first = opener.window();
+        SponsorWindow* first = opener.Window();
         opener.Open();
-        QCOMPARE(opener.window(), first);
+        QCOMPARE(opener.Window(), first);
         QCOMPARE(SponsorWindows().size(), 1);
         QVERIFY(first->isVisible());
     }
@@ -64,7 +64,7 @@ private slots:
     void shownAgainAfterTheUserClosedIt() {
         SponsorWindowOpener opener;
         opener.Open();
-        QPointer<SponsorWindow> first = opener.window();
+        QPointer<SponsorWindow> first = opener.Window();
         QVERIFY(QTest::qWaitForWindowExposed(first));
 
         QVERIFY(first->close());
@@ -74,7 +74,7 @@ private slots:
         QCOMPARE(SponsorWindows().size(), 1);
 
         opener.Open();
-        QCOMPARE(opener.window(), first.data());
+        QCOMPARE(opener.Window(), first.data());
         QVERIFY(first->isVisible());
         QCOMPARE(SponsorWindows().size(), 1);
     }
@@ -82,7 +82,7 @@ private slots:
     void closeWindowClosesAnOpenWindow() {
         SponsorWindowOpener opener;
         opener.Open();
-        SponsorWindow* window = opener.window();
+        SponsorWindow* window = opener.Window();
         QVERIFY(window->isVisible());
         opener.CloseWindow();
         QVERIFY(!window->isVisible());
@@ -95,21 +95,21 @@ private slots:
         SponsorWindowOpener opener;
         opener.Open();
         for (const QString& name : {u"weixin"_s, u"zhifubao"_s, u"zhifubaohongbao"_s}) {
-            auto* picture = opener.window()->findChild<QLabel*>(name);
+            auto* picture = opener.Window()->findChild<QLabel*>(name);
             QVERIFY2(picture != nullptr, qPrintable(name));
             QCOMPARE(picture->pixmap().size(), QSize(160, 160));
         }
-        QVERIFY(!opener.window()->windowIcon().isNull());
+        QVERIFY(!opener.Window()->windowIcon().isNull());
     }
 
     void aWindowDestroyedElsewhereIsMadeAnew() {
         SponsorWindowOpener opener;
         opener.Open();
-        delete opener.window();
-        QCOMPARE(opener.window(), nullptr);
+        delete opener.Window();
+        QCOMPARE(opener.Window(), nullptr);
         opener.Open();
-        QVERIFY(opener.window() != nullptr);
-        QVERIFY(opener.window()->isVisible());
+        QVERIFY(opener.Window() != nullptr);
+        QVERIFY(opener.Window()->isVisible());
         QCOMPARE(SponsorWindows().size(), 1);
     }
 
@@ -118,7 +118,7 @@ private slots:
         {
             SponsorWindowOpener opener;
             opener.Open();
-            window = opener.window();
+            window = opener.Window();
             QVERIFY(!window.isNull());
         }
         QVERIFY(window.isNull());

@@ -1,6 +1,4 @@
-#include "ui/main_window/window_fonts.h"
-
-#include <cmath>
+#include "ui/common/window_fonts.h"
 
 namespace sorvanta::ui {
 
@@ -28,9 +26,7 @@ QFont MakeFont(FontSpec wanted) {
     QFont font;
     font.setFamilies(FontFamilies(wanted.face));
     font.setStyleHint(wanted.face == FontFace::Song ? QFont::Serif : QFont::SansSerif);
-    // The layout is in 96-dpi pixels; sizing the text the same way keeps the two in step
-    // whatever logical dpi the desktop reports.
-    font.setPixelSize(static_cast<int>(std::lround(wanted.points * 96.0 / 72.0)));
+    font.setPixelSize(FontPixelSize(wanted.points));
     font.setWeight(QFont::Normal);
     return font;
 }

@@ -1,4 +1,4 @@
-#include "ui/main_window/label_fit.h"
+#include "ui/common/label_fit.h"
 
 #include <QLabel>
 
