@@ -48,8 +48,8 @@ private slots:
                                   << u"高"_s << u"低"_s;
         QTest::addRow("frames") << ListId::FrameNum << u"Combo_FrameNum"_s << 16 << 11 << u"12"_s
                                 << u"1"_s << u"30"_s;
-        QTest::addRow("layout") << ListId::Array << u"Combo_Array"_s << 5 << 0 << u"跨区卷(JBOD)"_s
-                                << u"跨区卷(JBOD)"_s << u"条带集的镜像(RAID10)"_s;
+        QTest::addRow("layout") << ListId::Array << u"Combo_Array"_s << 6 << 0 << u"跨区卷(JBOD)"_s
+                                << u"跨区卷(JBOD)"_s << u"带区集与双重奇偶校验(RAID6)"_s;
     }
 
     void lists() {
@@ -98,9 +98,10 @@ private slots:
                            u"720p (1280x720)"_s, u"960H (960x480)"_s,   u"D1 (704x480)"_s,
                            u"HD1 (704x240)"_s,   u"CIF (352x240)"_s};
         QTest::addRow("layout") << ListId::Array
-                                << QStringList{u"跨区卷(JBOD)"_s, u"条带集(RAID 0)"_s,
-                                               u"镜像(RAID 1)"_s, u"带区集与奇偶校验(RAID5)"_s,
-                                               u"条带集的镜像(RAID10)"_s};
+                                << QStringList{
+                                       u"跨区卷(JBOD)"_s,         u"条带集(RAID 0)"_s,
+                                       u"镜像(RAID 1)"_s,         u"带区集与奇偶校验(RAID5)"_s,
+                                       u"条带集的镜像(RAID10)"_s, u"带区集与双重奇偶校验(RAID6)"_s};
     }
 
     void textsInDisplayOrder() {

@@ -3,7 +3,7 @@
 // worked by hand from the calculator's formulas where a comment says so. Disk counts
 // take the whole required capacity: floor(capacity / disk size + 0.95) data disks, one
 // more for parity in RAID5 (three at least), twice the disks of half the capacity in
-// RAID10.
+// RAID10, two more for parity in RAID6 (four at least).
 #include "ui/main_window/main_window.h"
 #include "window_driver.h"
 
@@ -209,13 +209,15 @@ void MainWindowBehaviourTest::diskCountWhileTyping() {
 
 void MainWindowBehaviourTest::diskCountPerLayout_data() {
     QTest::addColumn<QString>("diskSize");
-    QTest::addColumn<QStringList>("counts"); // JBOD, RAID 0, RAID 1, RAID5, RAID10
+    QTest::addColumn<QStringList>("counts"); // JBOD, RAID 0, RAID 1, RAID5, RAID10, RAID6
 
     // 2.031 TB required.
-    QTest::addRow("1 TB disks") << u"1"_s << QStringList{u"2"_s, u"2"_s, u"4"_s, u"3"_s, u"4"_s};
-    QTest::addRow("4 TB disks") << u"4"_s << QStringList{u"1"_s, u"1"_s, u"2"_s, u"3"_s, u"4"_s};
+    QTest::addRow("1 TB disks") << u"1"_s
+                                << QStringList{u"2"_s, u"2"_s, u"4"_s, u"3"_s, u"4"_s, u"4"_s};
+    QTest::addRow("4 TB disks") << u"4"_s
+                                << QStringList{u"1"_s, u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"4"_s};
     QTest::addRow("0.5 TB disks") << u"0.5"_s
-                                  << QStringList{u"5"_s, u"5"_s, u"10"_s, u"6"_s, u"8"_s};
+                                  << QStringList{u"5"_s, u"5"_s, u"10"_s, u"6"_s, u"8"_s, u"7"_s};
 }
 
 void MainWindowBehaviourTest::diskCountPerLayout() {
