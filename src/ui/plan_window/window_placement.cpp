@@ -39,8 +39,8 @@ void MoveBeside(QWidget& window, const QRect& mainFrame) {
         return;
     }
     // The frame the window manager adds is known once the window has been shown; before
-    // that the client size stands in for it.
-    const QSize frame = window.frameGeometry().size().expandedTo(window.sizeHint());
+    // that the size its layout asks for stands in for it.
+    const QSize frame = window.isVisible() ? window.frameGeometry().size() : window.sizeHint();
     const QPoint frameTopLeft = PlaceBeside(mainFrame, frame, screen->availableGeometry());
     window.move(frameTopLeft);
 }
