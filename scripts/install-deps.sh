@@ -14,6 +14,8 @@ packages=(
     # Chinese text: Song (serif) faces and sans CJK faces; AR PL UMing has SimSun's
     # one-em line pitch, which the main window's notes are laid out for
     fonts-arphic-uming fonts-noto-cjk fonts-wqy-microhei
+    # reading back the plan's PDF in the tests
+    poppler-utils
     # desktop integration checks and packaging
     desktop-file-utils appstream dpkg-dev file
 )

@@ -23,6 +23,8 @@
 //   bench_startup <x11|offscreen> <runs> <port> <probe-plugin-dir>
 //                 <bare> <floor> <no-check> <default> <server-200>
 #ifdef BENCH_WITH_X11
+#include "sorvanta/build_info.h"
+
 #include <X11/Xlib.h>
 #endif
 
@@ -104,8 +106,8 @@ double InterquartileRange(std::vector<double> values) {
 // The version text that Sorvanta compares the notice with: two digits at least per number.
 std::string LocalVersionText() {
     char text[32];
-    std::snprintf(text, sizeof text, "%02d.%02d.%02d", SORVANTA_VERSION_MAJOR,
-                  SORVANTA_VERSION_MINOR, SORVANTA_VERSION_PATCH);
+    std::snprintf(text, sizeof text, "%02d.%02d.%02d", int{sorvanta::build::kVersionMajor},
+                  int{sorvanta::build::kVersionMinor}, int{sorvanta::build::kVersionPatch});
     return text;
 }
 

@@ -19,18 +19,7 @@ double DisksFor(double capacity, double diskSize) {
 
 } // namespace
 
-std::optional<std::string> CalculateDiskCount(EstimationState& state, std::string_view diskText,
-                                              int layoutIndex, std::string_view separator) {
-    const auto value = ReadDouble(diskText, separator);
-    if (!value || *value == 0) {
-        return std::nullopt;
-    }
-    const auto diskSize = ToSingle(*value);
-    if (!diskSize) {
-        return std::nullopt;
-    }
-    state.CapacityNums = *diskSize;
-
+std::optional<double> DiskCountFor(const EstimationState& state, int layoutIndex) {
     // The whole required capacity counts, fraction included: cutting it to whole TB
     // would leave the array smaller than the footage it must hold.
     const double capacity = state.CapacityResult;
@@ -53,13 +42,38 @@ std::optional<std::string> CalculateDiskCount(EstimationState& state, std::strin
     case kLayoutRaid10:
         count = 4 * DisksFor(capacity / 2, disk);
         break;
+    case kLayoutRaid6: {
+        // The data disks plus two for parity, and never fewer than four.
+        const double data = DisksFor(capacity, disk);
+        count = data > 0 ? std::max(data + 2, 4.0) : data;
+        break;
+    }
     default:
         return std::nullopt;
     }
     if (!std::isfinite(count) || std::fabs(count) >= kLargestShownCount) {
         return std::nullopt;
     }
-    return PlainTextDouble(count, separator);
+    return count;
+}
+
+std::optional<std::string> CalculateDiskCount(EstimationState& state, std::string_view diskText,
+                                              int layoutIndex, std::string_view separator) {
+    const auto value = ReadDouble(diskText, separator);
+    if (!value || *value == 0) {
+        return std::nullopt;
+    }
+    const auto diskSize = ToSingle(*value);
+    if (!diskSize) {
+        return std::nullopt;
+    }
+    state.CapacityNums = *diskSize;
+
+    const auto count = DiskCountFor(state, layoutIndex);
+    if (!count) {
+        return std::nullopt;
+    }
+    return PlainTextDouble(*count, separator);
 }
 
 } // namespace sorvanta::model

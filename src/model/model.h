@@ -4,6 +4,8 @@
 #include "model/capacity.h"
 #include "model/disk_count.h"
 #include "model/estimation_state.h"
+#include "model/layout_table.h"
 #include "model/list_choice.h"
 #include "model/number_text.h"
 #include "model/option_lists.h"
+#include "model/stream_figures.h"

@@ -190,6 +190,57 @@ std::string PlainTextWithDigits(double value, int significant, std::string_view 
     return text;
 }
 
+std::string FixedText(double value, int significant, int decimals, std::string_view separator) {
+    if (!std::isfinite(value) || decimals < 0) {
+        return {};
+    }
+    // The significant digits first: the decimal that the binary value stands for.
+    std::string units; // the value in units of 10^-decimals, as digits
+    bool negative = false;
+    if (value != 0) {
+        const Decimal decimal = RoundToSignificant(value, significant);
+        negative = decimal.negative;
+        std::uint64_t mantissa = 0;
+        for (char c : decimal.digits) {
+            mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+        }
+        const int shift =
+            decimal.exponent - (significant - 1) + decimals; // mantissa x 10^shift units
+        if (shift >= 0) {
+            units = std::to_string(mantissa);
+            units.append(static_cast<std::size_t>(shift), '0');
+        } else if (-shift > significant) {
+            units = "0";
+        } else {
+            std::uint64_t divisor = 1;
+            for (int i = 0; i < -shift; ++i) {
+                divisor *= 10;
+            }
+            std::uint64_t quotient = mantissa / divisor;
+            if (2 * (mantissa % divisor) >= divisor) {
+                ++quotient; // half away from zero: the sign is applied afterwards
+            }
+            units = std::to_string(quotient);
+        }
+    } else {
+        units = "0";
+    }
+    if (units.find_first_not_of('0') == std::string::npos) {
+        negative = false; // a figure that rounds to zero carries no sign
+    }
+    const auto width = static_cast<std::size_t>(decimals) + 1;
+    if (units.size() < width) {
+        units.insert(0, width - units.size(), '0');
+    }
+    std::string text = negative ? "-" : "";
+    text += std::string_view(units).substr(0, units.size() - static_cast<std::size_t>(decimals));
+    if (decimals > 0) {
+        text += separator;
+        text += std::string_view(units).substr(units.size() - static_cast<std::size_t>(decimals));
+    }
+    return text;
+}
+
 } // namespace
 
 bool IsNumeric(std::string_view text, std::string_view separator) {
@@ -256,53 +307,11 @@ std::string PlainTextDouble(double value, std::string_view separator) {
 }
 
 std::string PatternText(float value, int decimals, std::string_view separator) {
-    if (!std::isfinite(value) || decimals < 0) {
-        return {};
-    }
-    // Seven significant digits first: the decimal that the single stands for.
-    std::string units; // the value in units of 10^-decimals, as digits
-    bool negative = false;
-    if (value != 0) {
-        const Decimal decimal = RoundToSignificant(static_cast<double>(value), 7);
-        negative = decimal.negative;
-        std::uint64_t mantissa = 0;
-        for (char c : decimal.digits) {
-            mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
-        }
-        const int shift = decimal.exponent - 6 + decimals; // mantissa x 10^shift units
-        if (shift >= 0) {
-            units = std::to_string(mantissa);
-            units.append(static_cast<std::size_t>(shift), '0');
-        } else if (-shift > 7) {
-            units = "0";
-        } else {
-            std::uint64_t divisor = 1;
-            for (int i = 0; i < -shift; ++i) {
-                divisor *= 10;
-            }
-            std::uint64_t quotient = mantissa / divisor;
-            if (2 * (mantissa % divisor) >= divisor) {
-                ++quotient; // half away from zero: the sign is applied afterwards
-            }
-            units = std::to_string(quotient);
-        }
-    } else {
-        units = "0";
-    }
-    if (units.find_first_not_of('0') == std::string::npos) {
-        negative = false; // a figure that rounds to zero carries no sign
-    }
-    const auto width = static_cast<std::size_t>(decimals) + 1;
-    if (units.size() < width) {
-        units.insert(0, width - units.size(), '0');
-    }
-    std::string text = negative ? "-" : "";
-    text += std::string_view(units).substr(0, units.size() - static_cast<std::size_t>(decimals));
-    if (decimals > 0) {
-        text += separator;
-        text += std::string_view(units).substr(units.size() - static_cast<std::size_t>(decimals));
-    }
-    return text;
+    return FixedText(static_cast<double>(value), 7, decimals, separator);
+}
+
+std::string PatternTextDouble(double value, int decimals, std::string_view separator) {
+    return FixedText(value, 15, decimals, separator);
 }
 
 } // namespace sorvanta::model

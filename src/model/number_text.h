@@ -42,4 +42,9 @@ std::string PlainTextDouble(double value, std::string_view separator = kDefaultS
 // Empty for inf and NaN.
 std::string PatternText(float value, int decimals, std::string_view separator = kDefaultSeparator);
 
+// The same for a double, taken first to fifteen significant digits, so that a figure such
+// as 0.15 rounds as the decimal it stands for (0.2), not as the binary value just below it.
+std::string PatternTextDouble(double value, int decimals,
+                              std::string_view separator = kDefaultSeparator);
+
 } // namespace sorvanta::model

@@ -85,7 +85,7 @@ const std::vector<OptionList>& AllLists() {
          {}},
         {ListId::Array,
          {"跨区卷(JBOD)", "条带集(RAID 0)", "镜像(RAID 1)", "带区集与奇偶校验(RAID5)",
-          "条带集的镜像(RAID10)"},
+          "条带集的镜像(RAID10)", "带区集与双重奇偶校验(RAID6)"},
          0,
          ListRule::Layout,
          nullptr,

@@ -131,7 +131,7 @@ void CheckDiskCount(const EstimationState& start, std::string_view text,
     const auto size = model::ReadDouble(text, separator);
     const bool refused = !size || *size == 0;
     constexpr int kFirstIndex = -1;
-    constexpr int kLastIndex = model::kLayoutRaid10 + 1;
+    constexpr int kLastIndex = model::kLayoutRaid6 + 1;
     std::array<std::optional<double>, kLastIndex - kFirstIndex + 1> counts;
 
     for (int layout = kFirstIndex; layout <= kLastIndex; ++layout) {
@@ -150,7 +150,7 @@ void CheckDiskCount(const EstimationState& start, std::string_view text,
                   "a disk size that is no number, or zero, changes nothing");
             continue;
         }
-        const bool layoutChosen = layout >= model::kLayoutJbod && layout <= model::kLayoutRaid10;
+        const bool layoutChosen = layout >= model::kLayoutJbod && layout <= model::kLayoutRaid6;
         if (!layoutChosen) {
             Check(!count, "no count without a layout");
             continue;

@@ -61,6 +61,29 @@ private slots:
         }
     }
 
+    void raid6Count_data() {
+        QTest::addColumn<QString>("required");
+        QTest::addColumn<QString>("disk");
+        QTest::addColumn<QString>("count");
+
+        // Two parity disks on top of the data disks, and never fewer than four.
+        QTest::addRow("2.031 on 1") << u"2.031"_s << u"1"_s << u"4"_s;
+        QTest::addRow("2.031 on 4") << u"2.031"_s << u"4"_s << u"4"_s;
+        QTest::addRow("18.3 on 1") << u"18.3"_s << u"1"_s << u"21"_s;
+        QTest::addRow("100 on 6") << u"100"_s << u"6"_s << u"19"_s;
+        QTest::addRow("no data disks") << u"0.03"_s << u"1"_s << u"0"_s;
+        QTest::addRow("negative disk") << u"2.031"_s << u"-1"_s << u"-2"_s;
+    }
+
+    void raid6Count() {
+        QFETCH(QString, required);
+        QFETCH(QString, disk);
+        QFETCH(QString, count);
+        EstimationState state = WithRequired(required);
+        QCOMPARE(Q(CalculateDiskCount(state, S(disk), kLayoutRaid6)), count);
+        QCOMPARE(state.CapacityNums, *ReadSingle(S(disk)));
+    }
+
     void refusedDiskSize_data() {
         QTest::addColumn<QString>("disk");
         QTest::addRow("empty") << QString();
@@ -106,7 +129,7 @@ private slots:
     }
 
     void noLayoutStoresSizeOnly() {
-        for (const int layout : {-1, 5}) {
+        for (const int layout : {-1, 6}) {
             EstimationState state = WithRequired(u"2.031"_s);
             QVERIFY(!CalculateDiskCount(state, "1", layout));
             QCOMPARE(state.CapacityNums, 1.0f);

@@ -220,6 +220,32 @@ private slots:
         QFETCH(QString, text);
         QCOMPARE(Q(PatternText(value, decimals, S(separator))), text);
     }
+
+    void patternTextDouble_data() {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<QString>("text");
+
+        // 0.15 and 1.0005 are doubles just below the decimals they stand for.
+        QTest::addRow("just below a half") << 0.15 << 1 << u"0.2"_s;
+        QTest::addRow("just below a half, three decimals") << 1.0005 << 3 << u"1.001"_s;
+        QTest::addRow("exactly a half") << 0.125 << 2 << u"0.13"_s;
+        QTest::addRow("negative half") << -0.125 << 2 << u"-0.13"_s;
+        QTest::addRow("below the half") << 0.1249999999 << 2 << u"0.12"_s;
+        QTest::addRow("fifteen digits kept") << 123456789.0123456 << 3 << u"123456789.012"_s;
+        QTest::addRow("rounds to a whole") << 1.99979996681 << 3 << u"2.000"_s;
+        QTest::addRow("negative rounding to zero") << -0.004 << 2 << u"0.00"_s;
+        QTest::addRow("never exponent form") << 1e20 << 1 << u"100000000000000000000.0"_s;
+        QTest::addRow("tiny") << 1e-300 << 2 << u"0.00"_s;
+    }
+
+    void patternTextDouble() {
+        QFETCH(double, value);
+        QFETCH(int, decimals);
+        QFETCH(QString, text);
+        QCOMPARE(Q(PatternTextDouble(value, decimals)), text);
+        QVERIFY(PatternTextDouble(std::numeric_limits<double>::infinity(), decimals).empty());
+    }
 };
 
 QTEST_GUILESS_MAIN(NumberTextTest)

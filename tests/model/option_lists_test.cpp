@@ -42,8 +42,8 @@ private slots:
         QTest::addRow("quality") << ListId::QualityNum << 3 << 1 << u"中"_s << u"高"_s << u"低"_s;
         QTest::addRow("activity") << ListId::ActFreNum << 3 << 1 << u"中"_s << u"高"_s << u"低"_s;
         QTest::addRow("frames") << ListId::FrameNum << 16 << 11 << u"12"_s << u"1"_s << u"30"_s;
-        QTest::addRow("layout") << ListId::Array << 5 << 0 << u"跨区卷(JBOD)"_s << u"跨区卷(JBOD)"_s
-                                << u"条带集的镜像(RAID10)"_s;
+        QTest::addRow("layout") << ListId::Array << 6 << 0 << u"跨区卷(JBOD)"_s << u"跨区卷(JBOD)"_s
+                                << u"带区集与双重奇偶校验(RAID6)"_s;
     }
 
     void lists() {
@@ -91,9 +91,10 @@ private slots:
                            u"720p (1280x720)"_s, u"960H (960x480)"_s,   u"D1 (704x480)"_s,
                            u"HD1 (704x240)"_s,   u"CIF (352x240)"_s};
         QTest::addRow("layout") << ListId::Array
-                                << QStringList{u"跨区卷(JBOD)"_s, u"条带集(RAID 0)"_s,
-                                               u"镜像(RAID 1)"_s, u"带区集与奇偶校验(RAID5)"_s,
-                                               u"条带集的镜像(RAID10)"_s};
+                                << QStringList{
+                                       u"跨区卷(JBOD)"_s,         u"条带集(RAID 0)"_s,
+                                       u"镜像(RAID 1)"_s,         u"带区集与奇偶校验(RAID5)"_s,
+                                       u"条带集的镜像(RAID10)"_s, u"带区集与双重奇偶校验(RAID6)"_s};
     }
 
     void textsInDisplayOrder() {

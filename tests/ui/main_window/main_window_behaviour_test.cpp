@@ -206,7 +206,8 @@ void MainWindowBehaviourTest::diskCountWhileTyping() {
 
 // The selected layout reaches the count: 2.031 TB on 0.5 TB disks.
 void MainWindowBehaviourTest::diskCountFollowsTheLayoutList() {
-    const QStringList counts = {u"5"_s, u"5"_s, u"10"_s, u"6"_s, u"8"_s}; // JBOD to RAID10
+    // JBOD to RAID10, then RAID6
+    const QStringList counts = {u"5"_s, u"5"_s, u"10"_s, u"6"_s, u"8"_s, u"7"_s};
 
     const auto window = LoadedWindow();
     window->show();

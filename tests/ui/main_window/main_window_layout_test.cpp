@@ -227,7 +227,7 @@ void MainWindowLayoutTest::lists_data() {
     QTest::addRow("Combo_QualityNum") << 3 << u"高"_s << u"低"_s;
     QTest::addRow("Combo_ActFreNum") << 3 << u"高"_s << u"低"_s;
     QTest::addRow("Combo_FrameNum") << 16 << u"1"_s << u"30"_s;
-    QTest::addRow("Combo_Array") << 5 << u"跨区卷(JBOD)"_s << u"条带集的镜像(RAID10)"_s;
+    QTest::addRow("Combo_Array") << 6 << u"跨区卷(JBOD)"_s << u"带区集与双重奇偶校验(RAID6)"_s;
 }
 
 // Pick-only lists, filled in display order, with nothing chosen before start-up.

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "ui/plan_window/plan_inputs.h"
+#include "ui/plan_window/plan_services.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+
+namespace sorvanta::ui {
+
+class PlanWindow;
+
+// Keeps the process's one plan window: made on first use beside the main window, shown
+// again rather than made twice, and kept current while it is open.
+class PlanWindowOpener : public QObject {
+    Q_OBJECT
+
+public:
+    explicit PlanWindowOpener(PlanServices services = PlanServices::FromSystem(),
+                              QObject* parent = nullptr);
+    ~PlanWindowOpener() override;
+
+    // Shows the plan of these inputs, making the window first if need be and placing it
+    // beside the main window's outer rectangle, and brings it to the front.
+    void Open(const PlanInputs& inputs, const QRect& mainFrame);
+
+    // Shows the plan of these inputs if the window is open; does nothing otherwise.
+    void Update(const PlanInputs& inputs);
+
+    // Closes the window if it is open; the main window calls this as it closes.
+    void CloseWindow();
+
+    PlanWindow* Window() const;
+
+private:
+    PlanServices services_;
+    QPointer<PlanWindow> window_;
+};
+
+} // namespace sorvanta::ui

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "model/model.h"
+#include "ui/plan_window/plan_inputs.h"
+#include "ui/plan_window/plan_services.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+namespace plan_test {
+
+// The main window's choices, disk size and layout, turned into plan inputs through the
+// model as the main window turns them.
+struct MainWindowChoices {
+    QStringList lists; // the eight lists' texts in start-up order
+    QString diskSize;
+    int layout;
+};
+
+inline MainWindowChoices StartUpChoices() {
+    QStringList lists;
+    for (const auto id : sorvanta::model::ParameterLists()) {
+        const auto& list = sorvanta::model::GetOptionList(id);
+        lists << QString::fromStdString(list.texts.at(std::size_t(list.defaultIndex)));
+    }
+    return {lists, QStringLiteral("1"), 0};
+}
+
+inline sorvanta::ui::PlanInputs InputsFor(const MainWindowChoices& choices) {
+    sorvanta::ui::PlanInputs inputs;
+    std::string result;
+    const auto ids = sorvanta::model::ParameterLists();
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        const std::string text = choices.lists.at(qsizetype(i)).toStdString();
+        result = sorvanta::model::ApplyListChoice(inputs.state, ids[i], text).value_or(result);
+        inputs.choices[i] = choices.lists.at(qsizetype(i));
+    }
+    sorvanta::model::CalculateDiskCount(inputs.state, choices.diskSize.toStdString(),
+                                        choices.layout);
+    inputs.requiredCapacity = QString::fromStdString(result);
+    inputs.layoutIndex = choices.layout;
+    return inputs;
+}
+
+// Services that record what the window asks of the desktop.
+struct FakeDesktop {
+    QDate today{2026, 12, 13};
+    QString documents;
+    QString clipboard;
+    std::optional<QString> answer; // the path the file dialog gives; none: cancelled
+    QString suggested;
+    QList<QString> warnings;
+
+    sorvanta::ui::PlanServices Services() {
+        return {
+            .today = [this] { return today; },
+            .putOnClipboard = [this](const QString& text) { clipboard = text; },
+            .askPdfPath =
+                [this](QWidget*, const QString& suggestion,
+                       std::function<void(const QString&)> chosen) {
+                    suggested = suggestion;
+                    if (answer) {
+                        chosen(*answer);
+                    }
+                },
+            .warn = [this](QWidget*, const QString&, const QString& text) { warnings << text; },
+            .documentsFolder = [this] { return documents; },
+        };
+    }
+};
+
+} // namespace plan_test

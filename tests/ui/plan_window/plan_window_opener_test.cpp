@@ -1,0 +1,95 @@
+#include "plan_fixture.h"
+#include "ui/plan_window/plan_window.h"
+#include "ui/plan_window/plan_window_opener.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QScreen>
+#include <QTest>
+
+using namespace sorvanta::ui;
+using namespace plan_test;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString BitrateShown(const PlanWindowOpener& opener) {
+    return opener.Window()->findChild<QLineEdit*>(u"Text_Bitrate"_s)->text();
+}
+
+int PlanWindowsOnScreen() {
+    int count = 0;
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+        count += window->objectName() == u"FangAn"_s && window->isVisible() ? 1 : 0;
+    }
+    return count;
+}
+
+MainWindowChoices Mjpeg() {
+    MainWindowChoices choices = StartUpChoices();
+    choices.lists[3] = u"MJPEG"_s;
+    return choices;
+}
+
+} // namespace
+
+class PlanWindowOpenerTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void nothingBeforeTheFirstOpen() {
+        FakeDesktop desktop;
+        PlanWindowOpener opener(desktop.Services());
+        opener.Update(InputsFor(StartUpChoices()));
+        opener.CloseWindow();
+        QVERIFY(opener.Window() == nullptr);
+    }
+
+    void oneWindowAtATime() {
+        FakeDesktop desktop;
+        PlanWindowOpener opener(desktop.Services());
+        opener.Open(InputsFor(StartUpChoices()), QRect(0, 0, 100, 100));
+        PlanWindow* first = opener.Window();
+        QVERIFY(QTest::qWaitForWindowExposed(first));
+        opener.Open(InputsFor(Mjpeg()), QRect(0, 0, 100, 100));
+        QCOMPARE(opener.Window(), first);
+        QCOMPARE(PlanWindowsOnScreen(), 1);
+        QCOMPARE(BitrateShown(opener), u"15.97"_s);
+    }
+
+    void followsTheMainWindowWhileOpen() {
+        FakeDesktop desktop;
+        PlanWindowOpener opener(desktop.Services());
+        opener.Open(InputsFor(StartUpChoices()), QRect(0, 0, 100, 100));
+        QVERIFY(QTest::qWaitForWindowExposed(opener.Window()));
+        opener.Update(InputsFor(Mjpeg()));
+        QCOMPARE(BitrateShown(opener), u"15.97"_s);
+
+        opener.CloseWindow();
+        QCOMPARE(PlanWindowsOnScreen(), 0);
+        opener.Update(InputsFor(StartUpChoices()));
+        QVERIFY(!opener.Window()->isVisible());
+        opener.Open(InputsFor(StartUpChoices()), QRect(0, 0, 100, 100));
+        QCOMPARE(BitrateShown(opener), u"1.57"_s);
+        QCOMPARE(PlanWindowsOnScreen(), 1);
+    }
+
+    void opensBesideTheMainWindow() {
+        FakeDesktop desktop;
+        PlanWindowOpener opener(desktop.Services());
+        const QRect mainFrame(0, 0, 100, 100);
+        opener.Open(InputsFor(StartUpChoices()), mainFrame);
+        QVERIFY(QTest::qWaitForWindowExposed(opener.Window()));
+        const QRect frame = opener.Window()->frameGeometry();
+        const QRect available = opener.Window()->screen()->availableGeometry();
+        if (frame.width() + mainFrame.width() > available.width()) {
+            QSKIP("the screen is too narrow for the two windows side by side");
+        }
+        QVERIFY2(!frame.intersects(mainFrame),
+                 qPrintable(u"%1,%2"_s.arg(frame.x()).arg(frame.y())));
+        QVERIFY(available.contains(frame));
+    }
+};
+
+QTEST_MAIN(PlanWindowOpenerTest)
+#include "plan_window_opener_test.moc"
