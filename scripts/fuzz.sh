@@ -40,9 +40,14 @@ export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:allocator_may_return_null=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
 
-# libFuzzer's own limits: a single input may take 10 s and 2 GiB; the whole run of a target
+# libFuzzer's own limits: a single input may take 2 GiB; the whole run of a target
 # is cut off well after its time is up, so that nothing can hang the test command.
-limits=(-timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=2048)
+limits=(-rss_limit_mb=2048 -malloc_limit_mb=2048)
+# The timeout is wall-clock time. A 2 MiB seed takes some 6 s of CPU under the sanitizers,
+# and on a busy machine twice that in wall time, so the whole seeds get longer; mutations,
+# at most max_len bytes, keep the short limit.
+seed_timeout=(-timeout=60)
+mutation_timeout=(-timeout=10)
 hard_limit=$((seconds + 120))
 length=(-max_total_time="$seconds")
 if [ -n "$runs" ]; then
@@ -75,13 +80,13 @@ for corpus in "$seeds"/*/; do
         if [ -d "$work/big/$target" ]; then
             inputs+=("$work/big/$target"/*)
         fi
-        timeout --kill-after=10 "$hard_limit" "$exe" "${limits[@]}" \
+        timeout --kill-after=10 "$hard_limit" "$exe" "${limits[@]}" "${seed_timeout[@]}" \
             -artifact_prefix="$artifacts" "${inputs[@]}" >"$log" 2>&1 || status=$?
         if [ "$status" -eq 0 ]; then
             seed=${FUZZ_SEED:-$(od -An -N4 -tu4 /dev/urandom | tr -d ' ')}
             [ "$seed" -eq 0 ] && seed=1 # 0 would ask libFuzzer to pick one unseen
             echo "$target: seed $seed"
-            timeout --kill-after=10 "$hard_limit" "$exe" "${limits[@]}" "${dict[@]}" \
+            timeout --kill-after=10 "$hard_limit" "$exe" "${limits[@]}" "${mutation_timeout[@]}" "${dict[@]}" \
                 -seed="$seed" "${length[@]}" -max_len="$max_len" -print_final_stats=1 \
                 -artifact_prefix="$artifacts" "$work/$target-corpus" >>"$log" 2>&1 || status=$?
         fi
