@@ -38,9 +38,9 @@ Build() {
 }
 
 # Runs every test of a build and counts them from ctest's JUnit report; ctest's exit status
-# decides whether the build's tests failed.
+# alone is enough to fail the stage.
 RunTests() {
-    local dir=$1 report status=0 tests bad skipped
+    local dir=$1 report status=0 tests good bad
     report="$root/$dir/test-report.xml"
     rm -f "$report"
     ctest --test-dir "$dir" --output-on-failure --parallel "$(nproc)" --output-junit "$report" ||
@@ -49,12 +49,13 @@ RunTests() {
         Fail "tests of $dir: ctest ended with status $status and no report"
         return
     fi
-    tests=$(grep -o -m 1 '<testsuite [^>]*' "$report" | grep -o ' tests="[0-9]*"' | grep -o '[0-9]\+')
-    bad=$(grep -o -m 1 '<testsuite [^>]*' "$report" | grep -o ' failures="[0-9]*"' | grep -o '[0-9]\+')
-    skipped=$(grep -o -m 1 '<testsuite [^>]*' "$report" | grep -o ' skipped="[0-9]*"' | grep -o '[0-9]\+')
-    passed=$((passed + tests - bad - ${skipped:-0}))
+    # One <testcase> per line; status "run" is a pass, anything else (fail, notrun) is not.
+    tests=$(grep -c '<testcase ' "$report")
+    good=$(grep -c '<testcase [^>]*status="run"' "$report")
+    bad=$((tests - good))
+    passed=$((passed + good))
     failed=$((failed + bad))
-    echo "$dir: $((tests - bad - ${skipped:-0})) of $tests tests passed"
+    echo "$dir: $good of $tests tests passed"
     if [ "$bad" -gt 0 ]; then
         failures+=("tests of $dir: $bad failed")
     elif [ "$status" -ne 0 ]; then
