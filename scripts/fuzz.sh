@@ -4,17 +4,31 @@
 # once, whole, then mutations for FUZZ_SECONDS (default 60) per target. New inputs go to a
 # copy of the corpus in the build directory, never into tests/fuzz/corpus. Fails on any
 # crash, broken property, leak, timeout or memory blow-up.
+#
+# Each target's mutations start from a random seed, printed, so that a finding can be
+# replayed: FUZZ_SEED=<seed> bash scripts/fuzz.sh. FUZZ_RUNS=<n> runs each target for n
+# executions instead of a time (scripts/fuzz-soak.sh does this), without a time limit.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 
 seconds=${FUZZ_SECONDS:-60}
+runs=${FUZZ_RUNS:-}
 dir=${FUZZ_BUILD_DIR:-build-fuzz}
 seeds=tests/fuzz/corpus
 work="$dir/fuzz-run"
 
-echo "== fuzzing (${seconds} s per target) =="
-CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja -DSORVANTA_FUZZ=ON \
+if [ -n "$runs" ]; then
+    echo "== fuzzing (${runs} executions per target) =="
+else
+    echo "== fuzzing (${seconds} s per target) =="
+fi
+launcher=()
+if command -v ccache >/dev/null; then
+    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$root}
+fi
+CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja -DSORVANTA_FUZZ=ON "${launcher[@]}" \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$dir" --parallel "$(nproc)"
 
@@ -26,10 +40,20 @@ export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:allocator_may_return_null=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
 
-# libFuzzer's own limits: a single input may take 10 s and 2 GiB; the whole run of a target
+# libFuzzer's own limits: a single input may take 2 GiB; the whole run of a target
 # is cut off well after its time is up, so that nothing can hang the test command.
-limits=(-timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=2048)
+limits=(-rss_limit_mb=2048 -malloc_limit_mb=2048)
+# The timeout is wall-clock time. A 2 MiB seed takes some 6 s of CPU under the sanitizers,
+# and on a busy machine twice that in wall time, so the whole seeds get longer; mutations,
+# at most max_len bytes, keep the short limit.
+seed_timeout=(-timeout=60)
+mutation_timeout=(-timeout=10)
 hard_limit=$((seconds + 120))
+length=(-max_total_time="$seconds")
+if [ -n "$runs" ]; then
+    hard_limit=0 # no limit: the run ends after its executions or at a finding
+    length=(-runs="$runs")
+fi
 # Mutations stay short, where they are quick; the long seeds have had their whole run above.
 max_len=1024
 
@@ -56,21 +80,26 @@ for corpus in "$seeds"/*/; do
         if [ -d "$work/big/$target" ]; then
             inputs+=("$work/big/$target"/*)
         fi
-        timeout --kill-after=10 "$hard_limit" "$exe" "${limits[@]}" \
+        timeout --kill-after=10 "$hard_limit" "$exe" "${limits[@]}" "${seed_timeout[@]}" \
             -artifact_prefix="$artifacts" "${inputs[@]}" >"$log" 2>&1 || status=$?
         if [ "$status" -eq 0 ]; then
-            timeout --kill-after=10 "$hard_limit" "$exe" "${limits[@]}" "${dict[@]}" \
-                -max_total_time="$seconds" -max_len="$max_len" -print_final_stats=1 \
+            seed=${FUZZ_SEED:-$(od -An -N4 -tu4 /dev/urandom | tr -d ' ')}
+            [ "$seed" -eq 0 ] && seed=1 # 0 would ask libFuzzer to pick one unseen
+            echo "$target: seed $seed"
+            timeout --kill-after=10 "$hard_limit" "$exe" "${limits[@]}" "${mutation_timeout[@]}" "${dict[@]}" \
+                -seed="$seed" "${length[@]}" -max_len="$max_len" -print_final_stats=1 \
                 -artifact_prefix="$artifacts" "$work/$target-corpus" >>"$log" 2>&1 || status=$?
         fi
     fi
 
     executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
+    findings=$(find "$artifacts" -type f | wc -l)
     if [ "$status" -eq 0 ] && [ -n "$executions" ]; then
-        echo "$target: ${executions} executions, ${#inputs[@]} seeds, no finding"
+        echo "$target: ${executions} executions, ${#inputs[@]} seeds, $findings findings"
         passed=$((passed + 1))
     else
-        echo "$target: FAILED (exit status $status), log and findings in $log and $artifacts"
+        echo "$target: FAILED (exit status $status), ${executions:-unknown} executions," \
+            "$findings findings; log and findings in $log and $artifacts"
         # The seed being run when a seed itself is the finding, then what went wrong.
         grep -E "^Running: " "$log" | tail -n 1 || true
         grep -E "^(property broken|SUMMARY|==[0-9]+==ERROR|ERROR: libFuzzer)" "$log" | head -n 20 || true

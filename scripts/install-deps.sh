@@ -1,24 +1,42 @@
 #!/usr/bin/env bash
-# Installs whatever the build, the tests and the program need from Debian's packages,
-# and nothing that is already there. Needs root (or sudo) only when something is missing.
+# install-deps.sh [run|test]: installs from Debian's packages what is missing, and nothing
+# that is already there. "run" (the default) is what building and running the program
+# needs; "test" adds what the tests, the benchmarks, fuzzing and packaging need. Needs root
+# (or sudo) only when something is missing.
 set -euo pipefail
+profile=${1:-run}
 
-packages=(
+run_packages=(
     # build
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
-    # fuzzing (clang with libFuzzer and the sanitizer runtimes)
-    clang libclang-rt-14-dev
     # running headless and looking at the window
     xvfb xauth x11-utils imagemagick
     # Chinese text: Song (serif) faces and sans CJK faces; AR PL UMing has SimSun's
     # one-em line pitch, which the main window's notes are laid out for
     fonts-arphic-uming fonts-noto-cjk fonts-wqy-microhei
-    # reading back the plan's PDF in the tests
-    poppler-utils
+)
+test_packages=(
+    # compiler cache for the several builds of the test command
+    ccache
+    # fuzzing (clang with libFuzzer and the sanitizer runtimes)
+    clang libclang-rt-14-dev
+    # the start-up benchmark talks to the X server itself
+    libx11-dev
     # desktop integration checks and packaging
     desktop-file-utils appstream dpkg-dev file
+    # reading PDF files in tests
+    poppler-utils
 )
+
+case $profile in
+run) packages=("${run_packages[@]}") ;;
+test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+*)
+    echo "usage: $0 [run|test]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

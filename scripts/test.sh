@@ -1,44 +1,122 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test twice: a normal build and one
-# under AddressSanitizer and UndefinedBehaviorSanitizer; then the fuzzers, for a bounded
-# time. Ends with one line counting everything that ran.
-set -euo pipefail
+# Installs what is missing, then builds and tests every build the README offers:
+#   build            the default options plus the benchmarks; all tests
+#   build-asan       AddressSanitizer and UndefinedBehaviorSanitizer; all tests, and the
+#                    leak canary that proves leaks are reported
+#   build-no-update  without the update check; its tests, and that no network code is linked
+#   build-options    no tests, configured and built in turn: alone; with the benchmarks, a
+#                    plain-http update address and another package contact; then with every
+#                    option off its default at once (no update check, sanitizers too)
+# then the fuzzers, for a bounded time. Every stage runs even when one before it failed;
+# the closing line counts tests, option builds and fuzz targets, and the script fails when
+# anything did.
+set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh test || exit 1
 
 passed=0
 failed=0
+failures=()
 
-# Runs the tests of one build and adds ctest's counts to the totals.
-run_tests() {
-    local dir=$1 log
-    log=$(mktemp)
-    ctest --test-dir "$dir" --output-on-failure --parallel "$(nproc)" | tee "$log"
-    local line total bad
-    line=$(grep -E "tests passed, [0-9]+ tests failed out of [0-9]+" "$log" | tail -n 1)
-    rm -f "$log"
-    total=$(sed -E 's/.* out of ([0-9]+).*/\1/' <<<"$line")
-    bad=$(sed -E 's/.* ([0-9]+) tests failed.*/\1/' <<<"$line")
-    passed=$((passed + total - bad))
-    failed=$((failed + bad))
+Fail() {
+    failed=$((failed + 1))
+    failures+=("$1")
+    echo "FAILED: $1"
 }
 
-echo "== normal build =="
-bash scripts/build.sh build
-run_tests build
+# Builds one configuration; "$1" names it in the summary, the rest goes to build.sh.
+Build() {
+    local what=$1
+    shift
+    if bash scripts/build.sh "$@"; then
+        return 0
+    fi
+    Fail "build: $what"
+    return 1
+}
+
+# Runs every test of a build and counts them from ctest's JUnit report; ctest's exit status
+# alone is enough to fail the stage.
+RunTests() {
+    local dir=$1 report status=0 tests good bad
+    report="$root/$dir/test-report.xml"
+    rm -f "$report"
+    ctest --test-dir "$dir" --output-on-failure --parallel "$(nproc)" --output-junit "$report" ||
+        status=$?
+    if [ ! -s "$report" ]; then
+        Fail "tests of $dir: ctest ended with status $status and no report"
+        return
+    fi
+    # One <testcase> per line; status "run" is a pass, anything else (fail, notrun) is not.
+    tests=$(grep -c '<testcase ' "$report")
+    good=$(grep -c '<testcase [^>]*status="run"' "$report")
+    bad=$((tests - good))
+    passed=$((passed + good))
+    failed=$((failed + bad))
+    echo "$dir: $good of $tests tests passed"
+    if [ "$bad" -gt 0 ]; then
+        failures+=("tests of $dir: $bad failed")
+    elif [ "$status" -ne 0 ]; then
+        Fail "tests of $dir: ctest ended with status $status"
+    fi
+}
+
+# A configure-and-build check of option combinations without tests.
+BuildOnly() {
+    local what=$1
+    shift
+    if Build "$what" "$@"; then
+        passed=$((passed + 1))
+        echo "built: $what"
+    fi
+}
+
+echo "== normal build, with the benchmarks =="
+Build "normal" build -DSORVANTA_BUILD_BENCH=ON && RunTests build
 
 echo "== AddressSanitizer + UndefinedBehaviorSanitizer build =="
-bash scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DSORVANTA_SANITIZE=ON -DSORVANTA_BUILD_BENCH=OFF
-run_tests build-asan
+Build "sanitizers" build-asan -DCMAKE_BUILD_TYPE=Debug -DSORVANTA_SANITIZE=ON \
+    -DSORVANTA_BUILD_BENCH=OFF && RunTests build-asan
 
+echo "== build without the update check =="
+Build "no update check" build-no-update -DSORVANTA_UPDATE_CHECK=OFF && RunTests build-no-update
+
+echo "== option builds without tests =="
+BuildOnly "BUILD_TESTING=OFF" build-options -DBUILD_TESTING=OFF -DSORVANTA_BUILD_BENCH=OFF \
+    -DSORVANTA_UPDATE_CHECK=ON -DSORVANTA_SANITIZE=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -USORVANTA_UPDATE_URL -USORVANTA_PACKAGE_CONTACT
+BuildOnly "BUILD_TESTING=OFF with benchmarks, http update address, package contact" \
+    build-options -DSORVANTA_BUILD_BENCH=ON \
+    -DSORVANTA_UPDATE_URL=http://updates.sorvanta.example/u/UpData/Dravelin/ \
+    -DSORVANTA_PACKAGE_CONTACT="Sorvanta builder <builder@sorvanta.example>"
+# Debug, as build-asan, so that ccache has its objects already.
+BuildOnly "every option off its default" build-options -DSORVANTA_UPDATE_CHECK=OFF \
+    -DSORVANTA_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+
+echo "== fuzzing =="
 fuzz_log=$(mktemp)
 bash scripts/fuzz.sh | tee "$fuzz_log"
-fuzz_line=$(grep -E "^fuzz: [0-9]+ passed, [0-9]+ failed" "$fuzz_log" | tail -n 1)
+fuzz_status=${PIPESTATUS[0]}
+fuzz_line=$(grep -E "^fuzz: [0-9]+ passed, [0-9]+ failed$" "$fuzz_log" | tail -n 1)
 rm -f "$fuzz_log"
-passed=$((passed + $(sed -E 's/^fuzz: ([0-9]+) passed.*/\1/' <<<"$fuzz_line")))
+if [ -n "$fuzz_line" ]; then
+    fuzz_passed=$(sed -E 's/^fuzz: ([0-9]+) passed.*/\1/' <<<"$fuzz_line")
+    fuzz_failed=$(sed -E 's/.* ([0-9]+) failed$/\1/' <<<"$fuzz_line")
+    passed=$((passed + fuzz_passed))
+    failed=$((failed + fuzz_failed))
+    [ "$fuzz_failed" -gt 0 ] && failures+=("fuzzing: $fuzz_failed targets failed")
+fi
+if [ "$fuzz_status" -ne 0 ] && { [ -z "$fuzz_line" ] || [ "${fuzz_failed:-0}" -eq 0 ]; }; then
+    Fail "fuzzing: scripts/fuzz.sh ended with status $fuzz_status"
+fi
 
 echo
-echo "Tests of both builds and the fuzz targets:"
+if [ ${#failures[@]} -gt 0 ]; then
+    echo "What failed:"
+    printf '  %s\n' "${failures[@]}"
+fi
+echo "Tests of every build, option builds and fuzz targets:"
 echo "total: $passed passed, $failed failed"
+[ "$failed" -eq 0 ] && [ ${#failures[@]} -eq 0 ]
