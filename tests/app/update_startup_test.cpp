@@ -41,6 +41,9 @@ namespace {
 
 constexpr VersionNumbers kVersion{18, 12, 18};
 
+// How the test answers the prompt.
+enum class Answer { Ok, Cancel, CloseBox };
+
 // Status with which a test's own loop ends once the main window is on screen.
 constexpr int kShown = 7;
 
@@ -63,6 +66,8 @@ QMessageBox* OpenPrompt() {
 
 } // namespace
 
+Q_DECLARE_METATYPE(Answer)
+
 class UpdateStartupTest : public QObject {
     Q_OBJECT
 
@@ -76,7 +81,7 @@ private slots:
 void UpdateStartupTest::startUpAgainstTheServer_data() {
     QTest::addColumn<bool>("refuse");
     QTest::addColumn<CannedResponse>("response");
-    QTest::addColumn<bool>("answer");
+    QTest::addColumn<Answer>("answer");
     QTest::addColumn<bool>("expectPrompt");
     QTest::addColumn<QByteArray>("expectedFile"); // null: nothing opened
 
@@ -86,22 +91,25 @@ void UpdateStartupTest::startUpAgainstTheServer_data() {
         response.delayMs = delayMs;
         return response;
     };
-    QTest::addRow("same version") << false << notice("18.12.18") << true << false << QByteArray();
+    QTest::addRow("same version") << false << notice("18.12.18") << Answer::Ok << false
+                                  << QByteArray();
     QTest::addRow("newer version, OK")
-        << false << notice("18.12.19") << true << true << QByteArray("Sorvanta.exe");
+        << false << notice("18.12.19") << Answer::Ok << true << QByteArray("Sorvanta.exe");
     QTest::addRow("newer version, Cancel")
-        << false << notice("18.12.19") << false << true << QByteArray();
+        << false << notice("18.12.19") << Answer::Cancel << true << QByteArray();
+    QTest::addRow("newer version, prompt closed")
+        << false << notice("18.12.19") << Answer::CloseBox << true << QByteArray();
     // Long after the window's own start-up is over, but within the limit.
     QTest::addRow("newer version answered late, OK")
-        << false << notice("18.12.19", 1500) << true << true << QByteArray("Sorvanta.exe");
+        << false << notice("18.12.19", 1500) << Answer::Ok << true << QByteArray("Sorvanta.exe");
     QTest::addRow("connection refused")
-        << true << CannedResponse() << true << false << QByteArray();
+        << true << CannedResponse() << Answer::Ok << false << QByteArray();
 }
 
 void UpdateStartupTest::startUpAgainstTheServer() {
     QFETCH(bool, refuse);
     QFETCH(CannedResponse, response);
-    QFETCH(bool, answer);
+    QFETCH(Answer, answer);
     QFETCH(bool, expectPrompt);
     QFETCH(QByteArray, expectedFile);
 
@@ -121,7 +129,17 @@ void UpdateStartupTest::startUpAgainstTheServer() {
         if (QMessageBox* box = OpenPrompt(); box != nullptr && !prompted) {
             prompted = true;
             shownBeforeAnswer = program->mainWindow().isVisible();
-            box->button(answer ? QMessageBox::Ok : QMessageBox::Cancel)->click();
+            switch (answer) {
+            case Answer::Ok:
+                box->button(QMessageBox::Ok)->click();
+                break;
+            case Answer::Cancel:
+                box->button(QMessageBox::Cancel)->click();
+                break;
+            case Answer::CloseBox:
+                box->close();
+                break;
+            }
         }
         if (program->mainWindow().isVisible()) {
             QCoreApplication::exit(kShown);
