@@ -51,7 +51,7 @@ int main(int argc, char* argv[]) {
     QTimer poll;
     poll.setInterval(1);
     QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
-        const QWindow* window = program.Started() ? program.mainWindow().windowHandle() : nullptr;
+        const QWindow* window = program.Started() ? program.Window().windowHandle() : nullptr;
         if (window != nullptr && window->isExposed()) {
             const double wall =
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)

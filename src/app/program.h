@@ -29,8 +29,8 @@ public:
     bool Started() const { return started_; }
 
     // The main window; exists from Start on.
-    ui::MainWindow& mainWindow() { return *window_; }
-    ui::SponsorWindowOpener& sponsorOpener() { return opener_; }
+    ui::MainWindow& Window() { return *window_; }
+    ui::SponsorWindowOpener& SponsorOpener() { return opener_; }
 
 private:
     void CheckReady();

@@ -95,16 +95,19 @@ void NetworkNoticeFetcher::Finished() {
     limit_.stop();
     QNetworkReply* reply = std::exchange(reply_, nullptr);
     reply->deleteLater();
-    if (tooLarge_ || !IsSuccess(*reply)) {
-        Deliver(std::nullopt);
-        return;
+    std::optional<QString> text;
+    // Called from the event loop: a failure here is a failed fetch, nothing more.
+    try {
+        if (!tooLarge_ && IsSuccess(*reply)) {
+            body_ += reply->read(kMaxNoticeBytes + 1 - body_.size());
+            if (body_.size() <= kMaxNoticeBytes) {
+                text = DecodeNotice(body_, reply->rawHeader("Content-Type"));
+            }
+        }
+    } catch (...) {
+        text.reset();
     }
-    body_ += reply->read(kMaxNoticeBytes + 1 - body_.size());
-    if (body_.size() > kMaxNoticeBytes) {
-        Deliver(std::nullopt);
-        return;
-    }
-    Deliver(DecodeNotice(body_, reply->rawHeader("Content-Type")));
+    Deliver(std::move(text));
 }
 
 void NetworkNoticeFetcher::GiveUp() {

@@ -99,18 +99,18 @@ int SponsorWindowCount() {
 }
 
 QLabel* Find(Program& program, QStringView name) {
-    return sorvanta::ui::testing::Find<QLabel>(program.mainWindow(), name);
+    return sorvanta::ui::testing::Find<QLabel>(program.Window(), name);
 }
 
 void ClickSponsorLabel(Program& program) {
-    auto* label = program.mainWindow().findChild<QLabel*>(u"Lab_ZanZhu"_s);
+    auto* label = program.Window().findChild<QLabel*>(u"Lab_ZanZhu"_s);
     QVERIFY(label != nullptr);
     QTest::mouseClick(label, Qt::LeftButton);
 }
 
 // What a user sees of the main window, to check that the sponsor window leaves it alone.
 QStringList MainWindowState(const Program& program) {
-    const QWidget& window = const_cast<Program&>(program).mainWindow();
+    const QWidget& window = const_cast<Program&>(program).Window();
     QStringList state{window.windowTitle(), QString::number(window.width()),
                       QString::number(window.isVisible())};
     for (const QLineEdit* box : window.findChildren<QLineEdit*>()) {
@@ -135,7 +135,7 @@ private slots:
         program.Start();
         QVERIFY(check.begun());
         QVERIFY2(!check.mainWindowAtBegin, "the main window was built before the check began");
-        QVERIFY(!program.mainWindow().isVisible());
+        QVERIFY(!program.Window().isVisible());
         // Start-up up to the check is done meanwhile.
         QCOMPARE(Find(program, u"Label_Time")->text(), u"[2024/6/2] 星期天"_s);
         QCOMPARE(check.finishes, 0);
@@ -143,11 +143,11 @@ private slots:
         check.Ready();
         QCOMPARE(check.finishes, 1);
         QVERIFY(!check.mainWindowShownAtFinish);
-        QVERIFY(!program.mainWindow().isVisible());
+        QVERIFY(!program.Window().isVisible());
 
         check.Over();
-        QVERIFY(program.mainWindow().isVisible());
-        QCOMPARE(TextOf(program.mainWindow(), u"Text_Result"), u"2.031"_s);
+        QVERIFY(program.Window().isVisible());
+        QCOMPARE(TextOf(program.Window(), u"Text_Result"), u"2.031"_s);
     }
 
     // Whatever the check throws, start-up goes on to its end, and nothing reaches the event
@@ -171,13 +171,13 @@ private slots:
         }
 
         const int status = RunEventLoop([&program] {
-            if (program.mainWindow().isVisible()) {
+            if (program.Window().isVisible()) {
                 QCoreApplication::exit(0);
             }
         });
         QVERIFY2(status != kGaveUp, "the main window was never shown");
         QCOMPARE(status, 0);
-        QCOMPARE(TextOf(program.mainWindow(), u"Text_Result"), u"2.031"_s);
+        QCOMPARE(TextOf(program.Window(), u"Text_Result"), u"2.031"_s);
     }
 
     // A quit while the check is still under way ends the event loop with status 0 and the
@@ -191,7 +191,7 @@ private slots:
             QTimer::singleShot(50, qApp, [] { QCoreApplication::quit(); });
 
             QCOMPARE(RunEventLoop([] {}), 0);
-            QVERIFY(!program.mainWindow().isVisible());
+            QVERIFY(!program.Window().isVisible());
             QVERIFY(!program.Started());
             QCOMPARE(check.finishes, 0);
         }
@@ -201,8 +201,8 @@ private slots:
     void startShowsTheLoadedMainWindow() {
         Program program({}, FixedSettings());
         program.Start();
-        QVERIFY(QTest::qWaitForWindowExposed(&program.mainWindow()));
-        QCOMPARE(program.mainWindow().findChild<QLineEdit*>(u"Text_Result"_s)->text(), u"2.031"_s);
+        QVERIFY(QTest::qWaitForWindowExposed(&program.Window()));
+        QCOMPARE(program.Window().findChild<QLineEdit*>(u"Text_Result"_s)->text(), u"2.031"_s);
         QCOMPARE(SponsorWindowOnScreen(), nullptr);
     }
 
@@ -212,7 +212,7 @@ private slots:
         ClickSponsorLabel(program);
         const QIcon expected = sorvanta::assets::ProgramIcon();
         for (const QWidget* window :
-             {static_cast<QWidget*>(&program.mainWindow()), SponsorWindowOnScreen()}) {
+             {static_cast<QWidget*>(&program.Window()), SponsorWindowOnScreen()}) {
             QVERIFY(window != nullptr);
             QCOMPARE(window->windowIcon().availableSizes(), expected.availableSizes());
             QCOMPARE(window->windowIcon().pixmap(16).toImage(), expected.pixmap(16).toImage());
@@ -231,13 +231,13 @@ private slots:
         // Modeless and without an owner: the main window stays usable.
         QCOMPARE(first->parentWidget(), nullptr);
         QVERIFY(!first->isModal());
-        QVERIFY(program.mainWindow().isEnabled());
+        QVERIFY(program.Window().isEnabled());
     }
 
     void closingTheSponsorWindowLeavesTheMainWindowAsItWas() {
         Program program({}, FixedSettings());
         program.Start();
-        QVERIFY(QTest::qWaitForWindowExposed(&program.mainWindow()));
+        QVERIFY(QTest::qWaitForWindowExposed(&program.Window()));
         const QStringList before = MainWindowState(program);
         ClickSponsorLabel(program);
         QWidget* sponsor = SponsorWindowOnScreen();
@@ -269,10 +269,10 @@ private slots:
         ClickSponsorLabel(program);
         QVERIFY(SponsorWindowOnScreen() != nullptr);
 
-        QTimer::singleShot(0, &program.mainWindow(), [&program] { program.mainWindow().close(); });
+        QTimer::singleShot(0, &program.Window(), [&program] { program.Window().close(); });
         QCOMPARE(RunEventLoop([] {}), 0);
         QCOMPARE(SponsorWindowOnScreen(), nullptr);
-        QVERIFY(!program.mainWindow().isVisible());
+        QVERIFY(!program.Window().isVisible());
         QVERIFY(bystander.isVisible());
     }
 };

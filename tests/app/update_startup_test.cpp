@@ -122,13 +122,13 @@ void UpdateStartupTest::startUpAgainstTheServer() {
         MakeProgram(refuse ? refusing.folderUrl() : server.folderUrl(), opener, 10s);
 
     program->Start();
-    QVERIFY(!program->mainWindow().isVisible());
+    QVERIFY(!program->Window().isVisible());
     bool prompted = false;
     bool shownBeforeAnswer = false;
     const int status = RunEventLoop([&] {
         if (QMessageBox* box = OpenPrompt(); box != nullptr && !prompted) {
             prompted = true;
-            shownBeforeAnswer = program->mainWindow().isVisible();
+            shownBeforeAnswer = program->Window().isVisible();
             switch (answer) {
             case Answer::Ok:
                 box->button(QMessageBox::Ok)->click();
@@ -141,7 +141,7 @@ void UpdateStartupTest::startUpAgainstTheServer() {
                 break;
             }
         }
-        if (program->mainWindow().isVisible()) {
+        if (program->Window().isVisible()) {
             QCoreApplication::exit(kShown);
         }
     });
@@ -151,7 +151,7 @@ void UpdateStartupTest::startUpAgainstTheServer() {
     QCOMPARE(status, kShown);
     QCOMPARE(prompted, expectPrompt);
     QVERIFY2(!shownBeforeAnswer, "the main window came up before the question was answered");
-    QCOMPARE(TextOf(program->mainWindow(), u"Text_Result"), u"2.031"_s);
+    QCOMPARE(TextOf(program->Window(), u"Text_Result"), u"2.031"_s);
     if (expectedFile.isNull()) {
         QVERIFY(opener->opened().isEmpty());
     } else {
@@ -175,7 +175,7 @@ void UpdateStartupTest::quitWhileTheNoticeIsAwaitedEndsCleanly() {
             }
         });
         QCOMPARE(status, 0);
-        QVERIFY(!program->mainWindow().isVisible());
+        QVERIFY(!program->Window().isVisible());
         QVERIFY(!program->Started());
         QCOMPARE(OpenPrompt(), nullptr);
     }
@@ -203,7 +203,7 @@ void UpdateStartupTest::theRealLimitCountsFromTheRequest() {
     program->Start();
     qint64 shownAfter = -1;
     const int status = RunEventLoop([&] {
-        if (program->mainWindow().isVisible()) {
+        if (program->Window().isVisible()) {
             shownAfter = sinceStart.elapsed();
             QCoreApplication::exit(kShown);
         }
