@@ -1,3 +1,4 @@
+// The network adapter end to end, against a server of the test's own on 127.0.0.1.
 #include "notice_server.h"
 #include "update/network_notice_fetcher.h"
 
@@ -28,8 +29,6 @@ struct Outcome {
     std::optional<QString> text;
 };
 
-} // namespace
-
 // Fetches once and waits for the answer, at most 20 s; `answered` says whether it came.
 Outcome FetchOnce(const QUrl& address, std::chrono::milliseconds limit = kTestLimit) {
     NetworkNoticeFetcher fetcher(limit);
@@ -42,6 +41,9 @@ Outcome FetchOnce(const QUrl& address, std::chrono::milliseconds limit = kTestLi
     return outcome;
 }
 
+} // namespace
+
+// The fetch answered, and with the text expected.
 #define QCOMPARE_ANSWER(outcome, expected)                                                         \
     do {                                                                                           \
         const Outcome got = (outcome);                                                             \
@@ -49,7 +51,7 @@ Outcome FetchOnce(const QUrl& address, std::chrono::milliseconds limit = kTestLi
         QCOMPARE(got.text, (expected));                                                            \
     } while (false)
 
-class NoticeFetcherTest : public QObject {
+class NetworkNoticeFetcherTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -74,7 +76,7 @@ private:
     }
 };
 
-void NoticeFetcherTest::readsTheNoticeWithOneUncachedGet() {
+void NetworkNoticeFetcherTest::readsTheNoticeWithOneUncachedGet() {
     NoticeServer server;
     QVERIFY(server.listen());
     server.serveNotice(CannedResponse::text(u"版本号：v18.12.19\r\n文件名：Setup.exe"_s.toUtf8()));
@@ -87,7 +89,7 @@ void NoticeFetcherTest::readsTheNoticeWithOneUncachedGet() {
     QVERIFY(server.requests().first().headers.value("cache-control").contains("no-cache"));
 }
 
-void NoticeFetcherTest::followsARedirectOnTheSameHost() {
+void NetworkNoticeFetcherTest::followsARedirectOnTheSameHost() {
     NoticeServer server;
     QVERIFY(server.listen());
     server.serveNotice(CannedResponse::redirect("/mirror/UpData.txt"));
@@ -97,7 +99,7 @@ void NoticeFetcherTest::followsARedirectOnTheSameHost() {
     QCOMPARE(server.requests().size(), 2);
 }
 
-void NoticeFetcherTest::givesNothingForAFailedAnswer_data() {
+void NetworkNoticeFetcherTest::givesNothingForAFailedAnswer_data() {
     QTest::addColumn<CannedResponse>("response");
 
     // Each error page carries a complete notice, which must not be read.
@@ -116,7 +118,7 @@ void NoticeFetcherTest::givesNothingForAFailedAnswer_data() {
         << CannedResponse::redirect("ftp://127.0.0.1/u/UpData/Dravelin/UpData.txt");
 }
 
-void NoticeFetcherTest::givesNothingForAFailedAnswer() {
+void NetworkNoticeFetcherTest::givesNothingForAFailedAnswer() {
     QFETCH(CannedResponse, response);
     NoticeServer server;
     QVERIFY(server.listen());
@@ -125,13 +127,13 @@ void NoticeFetcherTest::givesNothingForAFailedAnswer() {
     QCOMPARE_ANSWER(FetchOnce(noticeUrl(server)), std::nullopt);
 }
 
-void NoticeFetcherTest::givesNothingWhenTheConnectionIsRefused() {
+void NetworkNoticeFetcherTest::givesNothingWhenTheConnectionIsRefused() {
     const RefusingPort refusing;
     const QUrl notice = refusing.folderUrl().resolved(QUrl(u"UpData.txt"_s));
     QCOMPARE_ANSWER(FetchOnce(notice), std::nullopt);
 }
 
-void NoticeFetcherTest::givesUpOnAServerThatNeverAnswers() {
+void NetworkNoticeFetcherTest::givesUpOnAServerThatNeverAnswers() {
     NoticeServer server;
     QVERIFY(server.listen());
     server.serveNotice(CannedResponse::hanging());
@@ -142,7 +144,7 @@ void NoticeFetcherTest::givesUpOnAServerThatNeverAnswers() {
     QCOMPARE(server.requests().size(), 1);
 }
 
-void NoticeFetcherTest::limitCountsFromTheRequest() {
+void NetworkNoticeFetcherTest::limitCountsFromTheRequest() {
     NoticeServer server;
     QVERIFY(server.listen());
     server.serveNotice(CannedResponse::hanging());
@@ -165,7 +167,7 @@ void NoticeFetcherTest::limitCountsFromTheRequest() {
     QCOMPARE(outcome.text, std::nullopt);
 }
 
-void NoticeFetcherTest::waitsForALateAnswerWithinTheLimit() {
+void NetworkNoticeFetcherTest::waitsForALateAnswerWithinTheLimit() {
     NoticeServer server;
     QVERIFY(server.listen());
     CannedResponse late = CannedResponse::text(u"版本号：v18.12.19"_s.toUtf8());
@@ -175,7 +177,7 @@ void NoticeFetcherTest::waitsForALateAnswerWithinTheLimit() {
     QCOMPARE_ANSWER(FetchOnce(noticeUrl(server), 5s), std::optional(u"版本号：v18.12.19"_s));
 }
 
-void NoticeFetcherTest::doesNotFollowARedirectToAnotherHost() {
+void NetworkNoticeFetcherTest::doesNotFollowARedirectToAnotherHost() {
     NoticeServer server;
     QVERIFY(server.listen());
     // "localhost" reaches this same server, but as another host name it must not be asked.
@@ -187,13 +189,13 @@ void NoticeFetcherTest::doesNotFollowARedirectToAnotherHost() {
     QCOMPARE(server.requests().size(), 1);
 }
 
-void NoticeFetcherTest::takesANoticeOfExactlyTheLargestSize_data() {
+void NetworkNoticeFetcherTest::takesANoticeOfExactlyTheLargestSize_data() {
     QTest::addColumn<bool>("sendContentLength");
     QTest::addRow("with its length") << true;
     QTest::addRow("until the connection closes") << false;
 }
 
-void NoticeFetcherTest::takesANoticeOfExactlyTheLargestSize() {
+void NetworkNoticeFetcherTest::takesANoticeOfExactlyTheLargestSize() {
     QFETCH(bool, sendContentLength);
     NoticeServer server;
     QVERIFY(server.listen());
@@ -211,7 +213,7 @@ void NoticeFetcherTest::takesANoticeOfExactlyTheLargestSize() {
     QVERIFY(text->startsWith(u"版本号"_s));
 }
 
-void NoticeFetcherTest::dropsANoticeOverTheLargestSize_data() {
+void NetworkNoticeFetcherTest::dropsANoticeOverTheLargestSize_data() {
     QTest::addColumn<bool>("sendContentLength");
     QTest::addColumn<qsizetype>("size");
     QTest::addRow("one byte over, with its length") << true << kMaxNoticeBytes + 1;
@@ -219,7 +221,7 @@ void NoticeFetcherTest::dropsANoticeOverTheLargestSize_data() {
     QTest::addRow("a megabyte, until the connection closes") << false << qsizetype(1 << 20);
 }
 
-void NoticeFetcherTest::dropsANoticeOverTheLargestSize() {
+void NetworkNoticeFetcherTest::dropsANoticeOverTheLargestSize() {
     QFETCH(bool, sendContentLength);
     QFETCH(qsizetype, size);
     NoticeServer server;
@@ -232,7 +234,7 @@ void NoticeFetcherTest::dropsANoticeOverTheLargestSize() {
     QCOMPARE_ANSWER(FetchOnce(noticeUrl(server)), std::nullopt);
 }
 
-void NoticeFetcherTest::decodesWithTheAnswersCharset() {
+void NetworkNoticeFetcherTest::decodesWithTheAnswersCharset() {
     NoticeServer server;
     QVERIFY(server.listen());
     // "版本号：v18.12.19" in GB18030; read as Windows-1252 it would be other characters.
@@ -242,5 +244,5 @@ void NoticeFetcherTest::decodesWithTheAnswersCharset() {
     QCOMPARE_ANSWER(FetchOnce(noticeUrl(server)), std::optional(u"版本号：v18.12.19"_s));
 }
 
-QTEST_GUILESS_MAIN(NoticeFetcherTest)
+QTEST_GUILESS_MAIN(NetworkNoticeFetcherTest)
 #include "tst_network_notice_fetcher.moc"
