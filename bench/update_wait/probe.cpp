@@ -1,21 +1,24 @@
-// The program's start-up with its update check pointed at a given folder address: creates the
-// main window, runs Form_Load with the check, shows the window and exits. Prints the wall and
-// CPU time (all threads) that the check itself took.
+// The program's start-up with its update check pointed at a given folder address: starts the
+// program (the check runs while the main window is built), runs the event loop until the
+// window is on screen and exits. Prints the wall and CPU time (all threads) from the start to
+// the window shown.
 //
 //   bench_update_wait_probe <folder-url>
 //
 // For the benchmark only; the shipped program takes no arguments and uses its build setting.
-#include "ui/main_window/main_window.h"
+#include "app/program.h"
+#include "app/update_startup_check.h"
 #include "update/build_settings.h"
 #include "update/desktop_url_opener.h"
 #include "update/message_box_prompt.h"
-#include "update/update_checker.h"
 
 #include <QApplication>
-#include <QTest>
+#include <QTimer>
 #include <QUrl>
+#include <QWindow>
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <sys/resource.h>
 
 namespace {
@@ -37,28 +40,33 @@ int main(int argc, char* argv[]) {
     }
     const QUrl folder(QString::fromLocal8Bit(argv[1]), QUrl::StrictMode);
 
-    sorvanta::update::MessageBoxPrompt prompt;
-    sorvanta::update::DesktopUrlOpener opener;
-    sorvanta::update::UpdateChecker checker(folder, sorvanta::update::programVersion(), prompt,
-                                            opener);
-    double checkWall = 0;
-    double checkCpu = 0;
-    sorvanta::ui::MainWindow window;
-    window.setUpdateCheck([&] {
-        const auto start = std::chrono::steady_clock::now();
-        const double cpuStart = cpuMilliseconds();
-        checker.CheckForUpdate();
-        checkCpu = cpuMilliseconds() - cpuStart;
-        checkWall =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                .count();
+    const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = cpuMilliseconds();
+    sorvanta::app::Program program(std::make_unique<sorvanta::app::UpdateStartupCheck>(
+        folder, sorvanta::update::programVersion(),
+        std::make_unique<sorvanta::update::MessageBoxPrompt>(),
+        std::make_unique<sorvanta::update::DesktopUrlOpener>()));
+    program.Start();
+
+    QTimer poll;
+    poll.setInterval(1);
+    QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
+        const QWindow* window = program.Started() ? program.Window().windowHandle() : nullptr;
+        if (window != nullptr && window->isExposed()) {
+            const double wall =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                    .count();
+            std::printf("%.3f %.3f\n", wall, cpuMilliseconds() - cpuStart);
+            QCoreApplication::exit(0);
+        }
     });
-    window.Form_Load();
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window)) {
+    poll.start();
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    QObject::connect(&giveUp, &QTimer::timeout, &giveUp, [] {
         std::fprintf(stderr, "the window was never shown\n");
-        return 1;
-    }
-    std::printf("%.3f %.3f\n", checkWall, checkCpu);
-    return 0;
+        QCoreApplication::exit(1);
+    });
+    giveUp.start(30000);
+    return QApplication::exec();
 }

@@ -1,6 +1,7 @@
 // Start-up of the program while its update server refuses the connection, and while it
 // accepts and never answers. Runs the start-up probe against each, and prints the wall and
-// CPU time of the whole process and of the check alone beside the check's time limit.
+// CPU time of the whole process and from the start to the window shown (the check runs
+// meanwhile) beside the check's time limit.
 //
 //   bench_update_wait <probe> [runs]
 //
@@ -148,7 +149,8 @@ int main(int argc, char* argv[]) {
         return "http://127.0.0.1:" + std::to_string(port) + "/u/UpData/Dravelin/";
     };
 
-    std::printf("runs: %d each (medians); process = whole start-up, check = the update check\n",
+    std::printf("runs: %d each (medians); process = whole start-up, check = from the start to the "
+                "window shown\n",
                 runs);
     std::printf("%-8s %10s %10s %12s %12s %10s %10s\n", "server", "wall (ms)", "CPU (ms)",
                 "check wall", "check CPU", "CPU/wait", "limit (ms)");

@@ -1,7 +1,7 @@
 #include "app/program.h"
 #include "app/qt_translations.h"
 #if SORVANTA_WITH_UPDATE_CHECK
-#include "update/program_update_check.h"
+#include "app/update_startup_check.h"
 #endif
 
 #include <QApplication>
@@ -15,11 +15,12 @@ int main(int argc, char* argv[]) {
     sorvanta::app::InstallQtTranslations(app, qtTexts);
 
 #if SORVANTA_WITH_UPDATE_CHECK
-    sorvanta::update::ProgramUpdateCheck updateCheck;
-    sorvanta::app::Program program([&updateCheck] { updateCheck.CheckForUpdate(); });
+    sorvanta::app::Program program(sorvanta::app::MakeProgramUpdateCheck());
 #else
     sorvanta::app::Program program;
 #endif
     program.Start();
+    // A quit before start-up has ended (the check still waiting) ends here as well, with the
+    // main window never shown.
     return QApplication::exec();
 }

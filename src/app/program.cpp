@@ -4,17 +4,65 @@
 
 namespace sorvanta::app {
 
-Program::Program(std::function<void()> updateCheck, ui::SystemSettings settings)
-    : window_(std::move(settings)) {
-    window_.setSponsorOpener([this] { opener_.Open(); });
-    if (updateCheck) {
-        window_.setUpdateCheck(std::move(updateCheck));
-    }
-}
+Program::Program(std::unique_ptr<StartupCheck> check, ui::SystemSettings settings)
+    : settings_(std::move(settings)), check_(std::move(check)) {}
+
+Program::~Program() = default;
 
 void Program::Start() {
-    window_.Form_Load();
-    window_.show();
+    // The request goes out first, so the network's time runs alongside the window's building.
+    if (check_) {
+        try {
+            check_->Begin([this] { CheckReady(); });
+        } catch (...) {
+            // A check that cannot begin is dropped; start-up goes on without it.
+            check_.reset();
+        }
+    }
+    checkReady_ = checkReady_ || !check_;
+
+    window_ = std::make_unique<ui::MainWindow>(settings_);
+    window_->setSponsorOpener([this] { opener_.Open(); });
+    QObject::connect(window_.get(), &ui::MainWindow::Unloading, &opener_,
+                     &ui::SponsorWindowOpener::CloseWindow);
+    window_->Form_Load();
+    loaded_ = true;
+    Continue();
+}
+
+void Program::CheckReady() {
+    checkReady_ = true;
+    Continue();
+}
+
+void Program::Continue() {
+    // Runs from the event loop when the check gets ready there: nothing thrown may pass.
+    if (!loaded_ || !checkReady_ || continued_) {
+        return;
+    }
+    continued_ = true;
+    if (check_) {
+        try {
+            check_->Finish([this] { FinishStartUp(); });
+            return;
+        } catch (...) {
+            // A failed check is over; start-up goes on.
+        }
+    }
+    FinishStartUp();
+}
+
+void Program::FinishStartUp() {
+    if (started_) {
+        return;
+    }
+    started_ = true;
+    try {
+        window_->FinishLoad();
+    } catch (...) {
+        // The tail of start-up tolerates failure; the window is shown whatever failed.
+    }
+    window_->show();
 }
 
 } // namespace sorvanta::app

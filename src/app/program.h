@@ -1,31 +1,51 @@
 #pragma once
 
+#include "app/startup_check.h"
 #include "ui/main_window/main_window.h"
 #include "ui/sponsor_window/sponsor_window_opener.h"
 
-#include <functional>
+#include <memory>
 
 namespace sorvanta::app {
 
-// The program's windows wired together: the main window, the sponsor window that its
-// "[赞助]" label opens, and the check that runs during its start-up.
+// The program's windows and its start-up: the main window, the sponsor window that its
+// "[赞助]" label opens, and the check that runs while the main window is built. Owns both
+// windows for the life of the process.
 class Program {
 public:
-    explicit Program(std::function<void()> updateCheck = {},
+    explicit Program(std::unique_ptr<StartupCheck> check = nullptr,
                      ui::SystemSettings settings = ui::SystemSettings::FromSystem());
+    ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
-    // Runs the main window's start-up while it is hidden, then shows it.
+    // Begins the check, builds the main window hidden and runs its start-up up to the check,
+    // then returns. The rest follows from the event loop once the check is ready: the check's
+    // end (which may ask the user), the end of start-up, and the window shown. Without a check
+    // it all happens here.
     void Start();
 
-    ui::MainWindow& mainWindow() { return window_; }
-    ui::SponsorWindowOpener& sponsorOpener() { return opener_; }
+    // True once the main window has been shown at the end of start-up.
+    bool Started() const { return started_; }
+
+    // The main window; exists from Start on.
+    ui::MainWindow& Window() { return *window_; }
+    ui::SponsorWindowOpener& SponsorOpener() { return opener_; }
 
 private:
-    // Declared first so that it outlives the main window, whose click handler uses it.
+    void CheckReady();
+    void Continue();
+    void FinishStartUp();
+
+    ui::SystemSettings settings_;
+    std::unique_ptr<StartupCheck> check_;
     ui::SponsorWindowOpener opener_;
-    ui::MainWindow window_;
+    // Declared last, so that it goes first: its click handler uses the opener.
+    std::unique_ptr<ui::MainWindow> window_;
+    bool checkReady_ = false;
+    bool loaded_ = false;
+    bool continued_ = false;
+    bool started_ = false;
 };
 
 } // namespace sorvanta::app

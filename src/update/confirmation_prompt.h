@@ -1,16 +1,21 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 namespace sorvanta::update {
 
-// Asks the user a yes-or-no question in a modal box.
+// Asks the user a yes-or-no question in a modal box, without blocking the caller.
 class ConfirmationPrompt {
 public:
+    // True only when the user chose OK.
+    using Answer = std::function<void(bool confirmed)>;
+
     virtual ~ConfirmationPrompt() = default;
 
-    // True only when the user chose OK.
-    virtual bool confirm(const QString& title, const QString& text) = 0;
+    // Shows the question and returns at once; `answered` runs once when the user has answered,
+    // unless the prompt is destroyed first.
+    virtual void Ask(const QString& title, const QString& text, Answer answered) = 0;
 
 protected:
     ConfirmationPrompt() = default;

@@ -4,7 +4,7 @@
 
 namespace sorvanta::update {
 
-void DesktopUrlOpener::open(const QUrl& address) {
+void DesktopUrlOpener::Open(const QUrl& address) {
     // A failure to start the browser ends the check without a word, like any failed step.
     (void)QDesktopServices::openUrl(address);
 }

@@ -7,7 +7,7 @@ namespace sorvanta::update {
 // Opens the address with the desktop's default handler for its scheme.
 class DesktopUrlOpener final : public UrlOpener {
 public:
-    void open(const QUrl& address) override;
+    void Open(const QUrl& address) override;
 };
 
 } // namespace sorvanta::update

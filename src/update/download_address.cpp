@@ -4,7 +4,9 @@ namespace sorvanta::update {
 
 using namespace Qt::StringLiterals;
 
-std::optional<QUrl> downloadAddress(const QUrl& folder, const QString& fileName) {
+std::optional<QUrl> DownloadAddress(const QUrl& folder, const QString& noticeName) {
+    QString fileName = noticeName;
+    fileName.removeIf([](QChar c) { return c == u'\t' || c == u'\r' || c == u'\n'; });
     if (fileName.isEmpty() || fileName == u"."_s || fileName == u".."_s) {
         return std::nullopt;
     }

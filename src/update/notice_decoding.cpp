@@ -136,7 +136,7 @@ bool isValidUtf8(QByteArrayView bytes) {
 
 } // namespace
 
-QString decodeNotice(const QByteArray& body, const QByteArray& contentType) {
+QString DecodeNotice(const QByteArray& body, const QByteArray& contentType) {
     const QByteArrayView bytes(body);
     if (bytes.startsWith("\xEF\xBB\xBF")) {
         return decodeAs(Encoding::Utf8, bytes.sliced(3));

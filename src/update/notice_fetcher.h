@@ -2,30 +2,28 @@
 
 #include <QString>
 #include <QUrl>
-#include <chrono>
+#include <functional>
 #include <optional>
 
 namespace sorvanta::update {
 
-// Longest the program waits for the notice before start-up goes on without it.
-inline constexpr std::chrono::milliseconds kNoticeWaitLimit{3000};
-
-// Largest notice body read; a real notice is two short lines.
-inline constexpr qsizetype kMaxNoticeBytes = 64 * 1024;
-
-// Fetches the notice text with one GET that bypasses every cache. The wait runs the event
-// loop, so the process sleeps until the answer, an error or the time limit.
+// Fetches the notice text without blocking: Fetch returns at once and the answer comes later,
+// from the event loop.
 class NoticeFetcher {
 public:
-    explicit NoticeFetcher(std::chrono::milliseconds waitLimit = kNoticeWaitLimit);
+    // The decoded text, or nothing when the fetch failed or gave up.
+    using Answer = std::function<void(std::optional<QString> text)>;
 
-    // The decoded text of a successful (2xx) answer, or nothing for an error status, a failed
-    // or refused connection, a redirect that leaves the host or drops https, a body over
-    // kMaxNoticeBytes, or no complete answer within the time limit.
-    std::optional<QString> fetch(const QUrl& address) const;
+    virtual ~NoticeFetcher() = default;
 
-private:
-    std::chrono::milliseconds waitLimit_;
+    // Sends the request for `address`; `answered` runs once with the outcome, unless the
+    // fetcher is destroyed first.
+    virtual void Fetch(const QUrl& address, Answer answered) = 0;
+
+protected:
+    NoticeFetcher() = default;
+    NoticeFetcher(const NoticeFetcher&) = default;
+    NoticeFetcher& operator=(const NoticeFetcher&) = default;
 };
 
 } // namespace sorvanta::update

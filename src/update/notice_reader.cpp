@@ -25,7 +25,7 @@ QString twoDigitNumber(std::uint16_t number) {
 
 } // namespace
 
-std::optional<NoticeReading> readNotice(const QString& notice) {
+std::optional<NoticeReading> ReadNotice(const QString& notice) {
     if (!notice.contains(u"版本号"_s)) {
         return std::nullopt;
     }
@@ -36,7 +36,7 @@ std::optional<NoticeReading> readNotice(const QString& notice) {
     return reading;
 }
 
-QString localVersionText(VersionNumbers version) {
+QString LocalVersionText(VersionNumbers version) {
     return twoDigitNumber(version.major) + u'.' + twoDigitNumber(version.minor) + u'.' +
            twoDigitNumber(version.revision);
 }

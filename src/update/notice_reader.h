@@ -15,10 +15,10 @@ struct NoticeReading {
 };
 
 // Reads a notice text. A text without the presence marker "版本号" is no notice.
-std::optional<NoticeReading> readNotice(const QString& notice);
+std::optional<NoticeReading> ReadNotice(const QString& notice);
 
 // The version text that the notice is compared with: each number with at least two digits,
 // joined by points (1.2.3 gives "01.02.03").
-QString localVersionText(VersionNumbers version);
+QString LocalVersionText(VersionNumbers version);
 
 } // namespace sorvanta::update

@@ -5,9 +5,9 @@
 namespace sorvanta::update {
 
 // Title of the box that offers a newer version.
-QString updatePromptTitle();
+QString UpdatePromptTitle();
 
 // Text of that box for the version that the notice names.
-QString updatePromptText(const QString& remoteVersion);
+QString UpdatePromptText(const QString& remoteVersion);
 
 } // namespace sorvanta::update

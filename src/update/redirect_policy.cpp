@@ -4,7 +4,7 @@ namespace sorvanta::update {
 
 using namespace Qt::StringLiterals;
 
-bool isRedirectAllowed(const QUrl& from, const QUrl& to) {
+bool IsRedirectAllowed(const QUrl& from, const QUrl& to) {
     if (!from.isValid() || !to.isValid() || to.host().isEmpty()) {
         return false;
     }

@@ -9,7 +9,7 @@ class UrlOpener {
 public:
     virtual ~UrlOpener() = default;
 
-    virtual void open(const QUrl& address) = 0;
+    virtual void Open(const QUrl& address) = 0;
 
 protected:
     UrlOpener() = default;

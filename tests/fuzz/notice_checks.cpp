@@ -23,16 +23,16 @@ bool IsDotSegment(const QString& segment) {
 } // namespace
 
 QString CheckDecoding(const QByteArray& body, const QByteArray& contentType) {
-    const QString text = update::decodeNotice(body, contentType);
-    Check(text == update::decodeNotice(body, contentType),
+    const QString text = update::DecodeNotice(body, contentType);
+    Check(text == update::DecodeNotice(body, contentType),
           "the same bytes decode to the same notice twice");
     Check(text.size() <= body.size(), "a decoded notice has no more characters than bytes");
     return text;
 }
 
 void CheckNotice(const QString& notice, const QList<QUrl>& folders) {
-    const auto reading = update::readNotice(notice);
-    const auto again = update::readNotice(notice);
+    const auto reading = update::ReadNotice(notice);
+    const auto again = update::ReadNotice(notice);
     Check(reading.has_value() == again.has_value() &&
               (!reading || (reading->remoteVersion == again->remoteVersion &&
                             reading->fileName == again->fileName)),
@@ -54,10 +54,13 @@ void CheckNotice(const QString& notice, const QList<QUrl>& folders) {
 }
 
 void CheckDownloadAddress(const QUrl& folder, const QString& fileName) {
-    const auto address = update::downloadAddress(folder, fileName);
-    Check(address == update::downloadAddress(folder, fileName),
+    const auto address = update::DownloadAddress(folder, fileName);
+    Check(address == update::DownloadAddress(folder, fileName),
           "the same file name gives the same address twice");
-    if (fileName.isEmpty() || fileName == u"."_s || fileName == u".."_s) {
+    // Tabs and line breaks are dropped, as a browser drops them from an address.
+    QString name = fileName;
+    name.remove(u'\t').remove(u'\r').remove(u'\n');
+    if (name.isEmpty() || name == u"."_s || name == u".."_s) {
         Check(!address.has_value(), "an empty, \".\" or \"..\" file name gives no download");
         return;
     }
@@ -75,10 +78,10 @@ void CheckDownloadAddress(const QUrl& folder, const QString& fileName) {
     const QString segment = path.mid(folderPath.size());
     Check(!segment.isEmpty() && !segment.contains(u'/') && !IsDotSegment(segment),
           "exactly one segment, and no dot segment, follows the folder");
-    if (fileName.isValidUtf16()) {
+    if (name.isValidUtf16()) {
         // Compared as bytes: turning them into a string would drop a leading byte-order mark.
-        Check(QByteArray::fromPercentEncoding(segment.toLatin1()) == fileName.toUtf8(),
-              "the segment names exactly the file of the notice");
+        Check(QByteArray::fromPercentEncoding(segment.toLatin1()) == name.toUtf8(),
+              "the segment names exactly the file of the notice, tabs and line breaks dropped");
     }
 
     // What a browser does with it: read its text anew and resolve dot segments.

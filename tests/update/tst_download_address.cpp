@@ -3,7 +3,7 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-using sorvanta::update::downloadAddress;
+using sorvanta::update::DownloadAddress;
 
 class DownloadAddressTest : public QObject {
     Q_OBJECT
@@ -30,8 +30,12 @@ void DownloadAddressTest::nameBecomesOneSegmentOfTheFolder_data() {
     QTest::addRow("Chinese characters")
         << folder << u"新版本.exe"_s << folder + "%E6%96%B0%E7%89%88%E6%9C%AC.exe";
     QTest::addRow("space") << folder << u"Setup 2.exe"_s << folder + "Setup%202.exe";
-    QTest::addRow("line break behind the name")
-        << folder << u"a.exe\r\n"_s << folder + "a.exe%0D%0A";
+    // A browser drops tabs and line breaks from an address it is handed.
+    QTest::addRow("line break behind the name") << folder << u"a.exe\r\n"_s << folder + "a.exe";
+    QTest::addRow("tabs and line breaks inside the name")
+        << folder << u"\tSe\rtup\n.exe\t"_s << folder + "Setup.exe";
+    QTest::addRow("other white space stays")
+        << folder << u" a\u3000b\v.exe"_s << folder + "%20a%E3%80%80b%0B.exe";
     QTest::addRow("encoded dots stay literal") << folder << u"%2e%2e"_s << folder + "%252e%252e";
     QTest::addRow("backslashes") << folder << u"\\..\\x"_s << folder + "%5C..%5Cx";
     QTest::addRow("another host") << folder << u"https://evil.example/x"_s
@@ -47,7 +51,7 @@ void DownloadAddressTest::nameBecomesOneSegmentOfTheFolder() {
     QFETCH(QString, fileName);
     QFETCH(QByteArray, address);
 
-    const auto result = downloadAddress(QUrl::fromEncoded(folder, QUrl::StrictMode), fileName);
+    const auto result = DownloadAddress(QUrl::fromEncoded(folder, QUrl::StrictMode), fileName);
     QVERIFY(result.has_value());
     QCOMPARE(result->toEncoded(), address);
     QCOMPARE(result->adjusted(QUrl::RemoveFilename).toEncoded(), folder);
@@ -61,6 +65,8 @@ void DownloadAddressTest::namesThatNameNoFileGiveNoAddress_data() {
     QTest::addRow("empty") << folder << QString();
     QTest::addRow("dot") << folder << u"."_s;
     QTest::addRow("two dots") << folder << u".."_s;
+    QTest::addRow("line break only") << folder << u"\r\n"_s;
+    QTest::addRow("two dots and a line break") << folder << u"..\r\n"_s;
     QTest::addRow("folder without its slash")
         << QByteArray("https://updates.sorvanta.example/u/UpData/Dravelin") << u"a.exe"_s;
 }
@@ -68,7 +74,7 @@ void DownloadAddressTest::namesThatNameNoFileGiveNoAddress_data() {
 void DownloadAddressTest::namesThatNameNoFileGiveNoAddress() {
     QFETCH(QByteArray, folder);
     QFETCH(QString, fileName);
-    QVERIFY(!downloadAddress(QUrl::fromEncoded(folder, QUrl::StrictMode), fileName).has_value());
+    QVERIFY(!DownloadAddress(QUrl::fromEncoded(folder, QUrl::StrictMode), fileName).has_value());
 }
 
 QTEST_APPLESS_MAIN(DownloadAddressTest)

@@ -4,8 +4,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <functional>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 using sorvanta::update::MessageBoxPrompt;
@@ -22,30 +22,27 @@ private slots:
     void onlyOkConfirms();
 
 private:
-    // Runs the real box and hands it to `inside` once it is up; returns the box's answer.
-    static bool runPrompt(const std::function<void(QMessageBox&)>& inside);
+    // Asks with the real box and hands it to `inside` once it is up; returns the answer, or
+    // nothing when none came within 10 s.
+    static std::optional<bool> runPrompt(const std::function<void(QMessageBox&)>& inside);
 };
 
-bool MessageBoxPromptTest::runPrompt(const std::function<void(QMessageBox&)>& inside) {
-    bool reached = false;
-    QTimer poll;
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr || !box->isVisible()) {
-            return;
-        }
-        poll.stop();
-        reached = true;
-        inside(*box);
-    });
-    poll.start();
-    const bool answer =
-        MessageBoxPrompt().confirm(u"温馨提示"_s, u"检测到新版本[ v18.12.19 ]！是否立即更新？\r\n"
-                                                  u"[确定]立即下载新版本，[取消]下次再提醒。"_s);
-    if (!reached) {
-        qFatal("the message box never came up");
+std::optional<bool>
+MessageBoxPromptTest::runPrompt(const std::function<void(QMessageBox&)>& inside) {
+    MessageBoxPrompt prompt;
+    std::optional<bool> answer;
+    prompt.Ask(
+        u"温馨提示"_s,
+        u"检测到新版本[ v18.12.19 ]！是否立即更新？\r\n[确定]立即下载新版本，[取消]下次再提醒。"_s,
+        [&answer](bool confirmed) { answer = confirmed; });
+    // Ask returns at once; the box is up and waits for the user.
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || !box->isVisible() || answer.has_value()) {
+        qWarning("the message box did not come up, or answered by itself");
+        return std::nullopt;
     }
+    inside(*box);
+    (void)QTest::qWaitFor([&answer] { return answer.has_value(); }, 10000);
     return answer;
 }
 
@@ -58,7 +55,7 @@ void MessageBoxPromptTest::showsTheQuestionAsGiven() {
     QString cancelText;
     bool okIsDefault = false;
     bool modal = false;
-    runPrompt([&](QMessageBox& box) {
+    const std::optional<bool> answer = runPrompt([&](QMessageBox& box) {
         title = box.windowTitle();
         text = box.text();
         icon = box.icon();
@@ -70,6 +67,7 @@ void MessageBoxPromptTest::showsTheQuestionAsGiven() {
         box.button(QMessageBox::Cancel)->click();
     });
 
+    QCOMPARE(answer, std::optional(false));
     QCOMPARE(title, u"温馨提示"_s);
     QCOMPARE(
         text,
@@ -102,7 +100,7 @@ void MessageBoxPromptTest::onlyOkConfirms_data() {
 void MessageBoxPromptTest::onlyOkConfirms() {
     QFETCH(Answer, answer);
     QFETCH(bool, confirmed);
-    QCOMPARE(runPrompt(answer), confirmed);
+    QCOMPARE(runPrompt(answer), std::optional(confirmed));
 }
 
 QTEST_MAIN(MessageBoxPromptTest)

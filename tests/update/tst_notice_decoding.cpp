@@ -3,7 +3,7 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-using sorvanta::update::decodeNotice;
+using sorvanta::update::DecodeNotice;
 
 class NoticeDecodingTest : public QObject {
     Q_OBJECT
@@ -60,7 +60,7 @@ void NoticeDecodingTest::decodesAsABrowserWould() {
     QFETCH(QByteArray, body);
     QFETCH(QByteArray, contentType);
     QFETCH(QString, text);
-    QCOMPARE(decodeNotice(body, contentType), text);
+    QCOMPARE(DecodeNotice(body, contentType), text);
 }
 
 QTEST_APPLESS_MAIN(NoticeDecodingTest)

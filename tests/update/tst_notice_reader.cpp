@@ -4,10 +4,10 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-using sorvanta::update::localVersionText;
-using sorvanta::update::readNotice;
-using sorvanta::update::updatePromptText;
-using sorvanta::update::updatePromptTitle;
+using sorvanta::update::LocalVersionText;
+using sorvanta::update::ReadNotice;
+using sorvanta::update::UpdatePromptText;
+using sorvanta::update::UpdatePromptTitle;
 using sorvanta::update::VersionNumbers;
 
 class NoticeReaderTest : public QObject {
@@ -72,7 +72,7 @@ void NoticeReaderTest::readsTheNotice() {
     QFETCH(QString, remoteVersion);
     QFETCH(QString, fileName);
 
-    const auto reading = readNotice(notice);
+    const auto reading = ReadNotice(notice);
     QVERIFY(reading.has_value());
     QCOMPARE(reading->remoteVersion, remoteVersion);
     QCOMPARE(reading->fileName, fileName);
@@ -89,7 +89,7 @@ void NoticeReaderTest::textWithoutPresenceMarkerIsNoNotice_data() {
 
 void NoticeReaderTest::textWithoutPresenceMarkerIsNoNotice() {
     QFETCH(QString, notice);
-    QVERIFY(!readNotice(notice).has_value());
+    QVERIFY(!ReadNotice(notice).has_value());
 }
 
 void NoticeReaderTest::writesTheLocalVersionText_data() {
@@ -116,7 +116,7 @@ void NoticeReaderTest::writesTheLocalVersionText() {
     const VersionNumbers version{static_cast<std::uint16_t>(major),
                                  static_cast<std::uint16_t>(minor),
                                  static_cast<std::uint16_t>(revision)};
-    QCOMPARE(localVersionText(version), text);
+    QCOMPARE(LocalVersionText(version), text);
 }
 
 void NoticeReaderTest::promptTextJoinsItsPieces_data() {
@@ -135,8 +135,8 @@ void NoticeReaderTest::promptTextJoinsItsPieces() {
     QFETCH(QString, remoteVersion);
     QFETCH(QString, text);
 
-    QCOMPARE(updatePromptTitle(), u"温馨提示"_s);
-    QCOMPARE(updatePromptText(remoteVersion), text);
+    QCOMPARE(UpdatePromptTitle(), u"温馨提示"_s);
+    QCOMPARE(UpdatePromptText(remoteVersion), text);
 }
 
 QTEST_APPLESS_MAIN(NoticeReaderTest)

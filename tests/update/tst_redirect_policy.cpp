@@ -3,7 +3,7 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-using sorvanta::update::isRedirectAllowed;
+using sorvanta::update::IsRedirectAllowed;
 
 class RedirectPolicyTest : public QObject {
     Q_OBJECT
@@ -45,7 +45,7 @@ void RedirectPolicyTest::staysOnTheHostWithoutDroppingHttps() {
     QFETCH(QString, from);
     QFETCH(QString, to);
     QFETCH(bool, allowed);
-    QCOMPARE(isRedirectAllowed(QUrl(from, QUrl::StrictMode), QUrl(to, QUrl::StrictMode)), allowed);
+    QCOMPARE(IsRedirectAllowed(QUrl(from, QUrl::StrictMode), QUrl(to, QUrl::StrictMode)), allowed);
 }
 
 QTEST_APPLESS_MAIN(RedirectPolicyTest)

@@ -71,10 +71,6 @@ MainWindow::MainWindow(SystemSettings settings, QWidget* parent)
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::setUpdateCheck(std::function<void()> check) {
-    updateCheck_ = std::move(check);
-}
-
 void MainWindow::setSponsorOpener(std::function<void()> open) {
     sponsorOpener_ = std::move(open);
 }
@@ -111,7 +107,9 @@ void MainWindow::Form_Load() {
                        QString::number(build::kVersionPatch) + texts::kCaptionTail);
     });
     Tolerating([this] { ShowCurrentDate(); });
-    Tolerating([this] { CheckForUpdate(); });
+}
+
+void MainWindow::FinishLoad() {
     Tolerating([this] { CalculateCapacity(); });
 }
 
@@ -152,12 +150,6 @@ void MainWindow::ShowCurrentDate() {
                             time_->text());
 }
 
-void MainWindow::CheckForUpdate() {
-    if (updateCheck_) {
-        updateCheck_();
-    }
-}
-
 void MainWindow::Label_More_Click() {
     const bool widen = more_->text() == texts::kMoreNarrow;
     SetOuterWidth(widen ? kWideOuterWidth : kNarrowOuterWidth);
@@ -179,13 +171,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::Form_Unload() {
-    // The sponsor window has no owner and would otherwise stay open on its own.
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (QWidget* window : windows) {
-        if (window != this && window->isVisible()) {
-            window->close();
-        }
-    }
+    // The sponsor window has no owner and would otherwise stay open on its own; whoever opened
+    // it closes it.
+    emit Unloading();
     QCoreApplication::exit(0);
 }
 

@@ -18,8 +18,9 @@ namespace sorvanta::ui {
 
 class ClickableLabel;
 
-// The calculator's one main window, "Dravelin". Create it hidden, run Form_Load once, then
-// show it. It owns the estimation state; every figure it shows comes from the model.
+// The calculator's one main window, "Dravelin". Create it hidden, run Form_Load once and
+// FinishLoad once, then show it; the program runs its update check between the two. It owns
+// the estimation state; every figure it shows comes from the model.
 class MainWindow : public QWidget {
     Q_OBJECT
 
@@ -28,15 +29,20 @@ public:
                         QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // The start-up sequence: preselects every list, fills the boxes, narrows the window,
-    // writes the caption and the date line, runs the update check if one is set.
+    // The start-up sequence up to the update check: preselects every list, fills the boxes,
+    // narrows the window, writes the caption and the date line.
     void Form_Load();
 
-    // Run once during start-up, after the date line; whatever it throws is ignored.
-    void setUpdateCheck(std::function<void()> check);
+    // The end of start-up, after the update check: the capacity once more. A failure leaves
+    // the figure that Form_Load showed.
+    void FinishLoad();
 
     // Run by a click on "[赞助]".
     void setSponsorOpener(std::function<void()> open);
+
+signals:
+    // The window is closing and the program ends; windows of its own go with it.
+    void Unloading();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -54,13 +60,11 @@ private:
 
     void CalculateCapacity();
     void ShowCurrentDate();
-    void CheckForUpdate();
     void SetOuterWidth(int twips);
 
     SystemSettings settings_;
     std::string separator_;
     model::EstimationState state_;
-    std::function<void()> updateCheck_;
     std::function<void()> sponsorOpener_;
     bool loading_ = false;
     bool placed_ = false;

@@ -1,30 +1,31 @@
-// Closing the main window ends the program and takes every other window with it.
+// Closing the main window ends the program and says so, so that windows of its own can go
+// with it.
 #include "ui/main_window/main_window.h"
 #include "window_driver.h"
 
 #include <QApplication>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
+using sorvanta::ui::MainWindow;
 using sorvanta::ui::testing::LoadedWindow;
 
 class MainWindowCloseTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void closingEndsTheProgramAndClosesOtherWindows();
+    void closingEndsTheProgram();
 };
 
-void MainWindowCloseTest::closingEndsTheProgramAndClosesOtherWindows() {
+void MainWindowCloseTest::closingEndsTheProgram() {
     // Only the main window's own close may end the event loop here.
     QApplication::setQuitOnLastWindowClosed(false);
 
     const auto window = LoadedWindow();
-    QWidget sponsor; // an independent top-level window, as the sponsor window is
     window->show();
-    sponsor.show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    QVERIFY(QTest::qWaitForWindowExposed(&sponsor));
+    QSignalSpy unloading(window.get(), &MainWindow::Unloading);
 
     QTimer::singleShot(0, window.get(), [&window] { window->close(); });
     QTimer giveUp;
@@ -34,7 +35,7 @@ void MainWindowCloseTest::closingEndsTheProgramAndClosesOtherWindows() {
 
     QCOMPARE(QCoreApplication::exec(), 0);
     QVERIFY(!window->isVisible());
-    QVERIFY(!sponsor.isVisible());
+    QCOMPARE(unloading.count(), 1);
 }
 
 QTEST_MAIN(MainWindowCloseTest)

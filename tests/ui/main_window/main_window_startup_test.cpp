@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScreen>
 #include <QTest>
 #include <stdexcept>
@@ -38,8 +39,7 @@ private slots:
     void dateLine_data();
     void dateLine();
     void dateLineFollowsTheRegionalFormat();
-    void updateCheckRunsAfterTheDateLineWhileHidden();
-    void failingUpdateCheckStillCompletesStartup();
+    void finishLoadComputesTheCapacityOnceMore();
     void failingClockLeavesThePlaceholder();
     void showsCentredAtTheNarrowWidth();
 };
@@ -117,45 +117,29 @@ void MainWindowStartupTest::dateLineFollowsTheRegionalFormat() {
     QCOMPARE(Find<QLabel>(*window, u"Label_Time")->text(), u"[6/2/24] 星期天"_s);
 }
 
-void MainWindowStartupTest::updateCheckRunsAfterTheDateLineWhileHidden() {
+// Form_Load stops where the update check comes in: caption and date line written, window
+// hidden. FinishLoad then computes the capacity once more.
+void MainWindowStartupTest::finishLoadComputesTheCapacityOnceMore() {
     MainWindow window(FixedSettings());
-    int runs = 0;
-    QString captionSeen;
-    QString dateLineSeen;
-    bool visibleDuringCheck = true;
-    window.setUpdateCheck([&] {
-        ++runs;
-        captionSeen = window.windowTitle();
-        dateLineSeen = Find<QLabel>(window, u"Label_Time")->text();
-        visibleDuringCheck = window.isVisible();
-    });
     window.Form_Load();
-    QCOMPARE(runs, 1);
-    QCOMPARE(captionSeen, VersionCaption());
-    QCOMPARE(dateLineSeen, u"[2024/6/2] 星期天"_s);
-    QVERIFY(!visibleDuringCheck);
-}
-
-void MainWindowStartupTest::failingUpdateCheckStillCompletesStartup() {
-    MainWindow window(FixedSettings());
-    window.setUpdateCheck([] { throw std::runtime_error("server unreachable"); });
-    window.Form_Load();
-    QCOMPARE(TextOf(window, u"Text_Result"), u"2.031"_s);
-    QCOMPARE(TextOf(window, u"Text_Days"), u"7.4"_s);
-    QCOMPARE(TextOf(window, u"Text_Number"), u"2"_s);
     QCOMPARE(window.windowTitle(), VersionCaption());
-    QCOMPARE(window.width(), Px(7560));
+    QCOMPARE(Find<QLabel>(window, u"Label_Time")->text(), u"[2024/6/2] 星期天"_s);
+    QVERIFY(!window.isVisible());
+
+    // Blanked here, the capacity can only come back from FinishLoad.
+    Find<QLineEdit>(window, u"Text_Result")->clear();
+    window.FinishLoad();
+    QCOMPARE(TextOf(window, u"Text_Result"), u"2.031"_s);
+    QVERIFY(!window.isVisible());
 }
 
 // A clock that fails leaves the label's placeholder and start-up goes on.
 void MainWindowStartupTest::failingClockLeavesThePlaceholder() {
-    int checks = 0;
     MainWindow window(SystemSettings{[]() -> QDate { throw std::runtime_error("no clock"); },
                                      QLocale(QLocale::Chinese, QLocale::China)});
-    window.setUpdateCheck([&] { ++checks; });
     window.Form_Load();
+    window.FinishLoad();
     QCOMPARE(Find<QLabel>(window, u"Label_Time")->text(), u"加载中..."_s);
-    QCOMPARE(checks, 1);
     QCOMPARE(TextOf(window, u"Text_Result"), u"2.031"_s);
 }
 

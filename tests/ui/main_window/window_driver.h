@@ -27,10 +27,11 @@ inline QString TextOf(const QWidget& window, QStringView name) {
     return Find<QLineEdit>(window, name)->text();
 }
 
-// A window after its start-up, before it is shown.
+// A window after its start-up (without an update check), before it is shown.
 inline std::unique_ptr<MainWindow> LoadedWindow(SystemSettings settings = FixedSettings()) {
     auto window = std::make_unique<MainWindow>(std::move(settings));
     window->Form_Load();
+    window->FinishLoad();
     return window;
 }
 

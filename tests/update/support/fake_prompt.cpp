@@ -2,9 +2,9 @@
 
 namespace sorvanta::update::testing {
 
-bool FakePrompt::confirm(const QString& title, const QString& text) {
+void FakePrompt::Ask(const QString& title, const QString& text, Answer answered) {
     questions_.append({title, text});
-    return answer_;
+    answered(answer_);
 }
 
 } // namespace sorvanta::update::testing

@@ -7,7 +7,7 @@
 
 namespace sorvanta::update::testing {
 
-// Answers every question with a set answer and keeps what it was asked.
+// Answers every question at once with a set answer and keeps what it was asked.
 class FakePrompt final : public ConfirmationPrompt {
 public:
     struct Question {
@@ -17,7 +17,7 @@ public:
 
     explicit FakePrompt(bool answer) : answer_(answer) {}
 
-    bool confirm(const QString& title, const QString& text) override;
+    void Ask(const QString& title, const QString& text, Answer answered) override;
 
     const QList<Question>& questions() const { return questions_; }
 

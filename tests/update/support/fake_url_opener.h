@@ -10,7 +10,7 @@ namespace sorvanta::update::testing {
 // Keeps every address it is handed instead of starting a browser.
 class FakeUrlOpener final : public UrlOpener {
 public:
-    void open(const QUrl& address) override { opened_.append(address); }
+    void Open(const QUrl& address) override { opened_.append(address); }
 
     const QList<QUrl>& opened() const { return opened_; }
 

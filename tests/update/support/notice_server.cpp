@@ -3,6 +3,11 @@
 #include <QHostAddress>
 #include <QString>
 #include <QTcpSocket>
+#include <QTimer>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace sorvanta::update::testing {
 
@@ -111,6 +116,12 @@ void NoticeServer::answer(QTcpSocket* socket, const CannedResponse& response) {
     if (response.hang) {
         return;
     }
+    if (response.delayMs > 0) {
+        CannedResponse now = response;
+        now.delayMs = 0;
+        QTimer::singleShot(response.delayMs, socket, [this, socket, now] { answer(socket, now); });
+        return;
+    }
     QByteArray out = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + response.reason +
                      "\r\nConnection: close\r\n";
     if (response.sendContentLength) {
@@ -124,12 +135,27 @@ void NoticeServer::answer(QTcpSocket* socket, const CannedResponse& response) {
     socket->disconnectFromHost();
 }
 
-QUrl refusingFolderUrl() {
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    const quint16 port = probe.serverPort();
-    probe.close();
-    return QUrl::fromEncoded("http://127.0.0.1:" + QByteArray::number(port) +
+RefusingPort::RefusingPort() {
+    socket_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = 0;
+    socklen_t length = sizeof address;
+    if (socket_ < 0 ||
+        ::bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+        qFatal("cannot hold a port of 127.0.0.1 for refused connections");
+    }
+    port_ = ntohs(address.sin_port);
+}
+
+RefusingPort::~RefusingPort() {
+    ::close(socket_);
+}
+
+QUrl RefusingPort::folderUrl() const {
+    return QUrl::fromEncoded("http://127.0.0.1:" + QByteArray::number(port_) +
                                  NoticeServer::folderPath(),
                              QUrl::StrictMode);
 }

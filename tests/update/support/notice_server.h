@@ -22,6 +22,8 @@ struct CannedResponse {
     bool sendContentLength = true;
     // Accept the request and never answer it.
     bool hang = false;
+    // Answer this long after the request came, as a server far away does.
+    int delayMs = 0;
 
     static CannedResponse text(const QByteArray& body,
                                const QByteArray& contentType = "text/plain; charset=utf-8");
@@ -67,7 +69,22 @@ private:
     QList<ReceivedRequest> requests_;
 };
 
-// An address on which nothing listens, so a connection is refused at once.
-QUrl refusingFolderUrl();
+// A port of 127.0.0.1 held by a socket that is bound but does not listen, so that every
+// connection to it is refused at once for as long as this object lives; no other server can
+// take the port meanwhile.
+class RefusingPort final {
+public:
+    RefusingPort();
+    ~RefusingPort();
+    RefusingPort(const RefusingPort&) = delete;
+    RefusingPort& operator=(const RefusingPort&) = delete;
+
+    // The update folder at that port.
+    QUrl folderUrl() const;
+
+private:
+    int socket_ = -1;
+    quint16 port_ = 0;
+};
 
 } // namespace sorvanta::update::testing

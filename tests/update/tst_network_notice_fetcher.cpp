@@ -1,18 +1,57 @@
+// The network adapter end to end, against a server of the test's own on 127.0.0.1.
 #include "notice_server.h"
-#include "update/notice_fetcher.h"
+#include "update/network_notice_fetcher.h"
 
+#include <QElapsedTimer>
 #include <QTest>
+#include <QThread>
+#include <chrono>
 
 using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
 using sorvanta::update::kMaxNoticeBytes;
-using sorvanta::update::NoticeFetcher;
+using sorvanta::update::NetworkNoticeFetcher;
 using sorvanta::update::testing::CannedResponse;
 using sorvanta::update::testing::NoticeServer;
-using sorvanta::update::testing::refusingFolderUrl;
+using sorvanta::update::testing::RefusingPort;
 
 Q_DECLARE_METATYPE(CannedResponse)
 
-class NoticeFetcherTest : public QObject {
+namespace {
+
+// Long enough for any answer of the local server on a busy machine; the real limit is
+// measured once, in the program's start-up test.
+constexpr std::chrono::milliseconds kTestLimit = 10s;
+
+// What one fetch answered.
+struct Outcome {
+    bool answered = false;
+    std::optional<QString> text;
+};
+
+// Fetches once and waits for the answer, at most 20 s; `answered` says whether it came.
+Outcome FetchOnce(const QUrl& address, std::chrono::milliseconds limit = kTestLimit) {
+    NetworkNoticeFetcher fetcher(limit);
+    Outcome outcome;
+    fetcher.Fetch(address, [&outcome](std::optional<QString> text) {
+        outcome.answered = true;
+        outcome.text = std::move(text);
+    });
+    (void)QTest::qWaitFor([&outcome] { return outcome.answered; }, 20000);
+    return outcome;
+}
+
+} // namespace
+
+// The fetch answered, and with the text expected.
+#define QCOMPARE_ANSWER(outcome, expected)                                                         \
+    do {                                                                                           \
+        const Outcome got = (outcome);                                                             \
+        QVERIFY2(got.answered, "the fetcher never answered");                                      \
+        QCOMPARE(got.text, (expected));                                                            \
+    } while (false)
+
+class NetworkNoticeFetcherTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -22,6 +61,8 @@ private slots:
     void givesNothingForAFailedAnswer();
     void givesNothingWhenTheConnectionIsRefused();
     void givesUpOnAServerThatNeverAnswers();
+    void limitCountsFromTheRequest();
+    void waitsForALateAnswerWithinTheLimit();
     void doesNotFollowARedirectToAnotherHost();
     void takesANoticeOfExactlyTheLargestSize_data();
     void takesANoticeOfExactlyTheLargestSize();
@@ -35,31 +76,30 @@ private:
     }
 };
 
-void NoticeFetcherTest::readsTheNoticeWithOneUncachedGet() {
+void NetworkNoticeFetcherTest::readsTheNoticeWithOneUncachedGet() {
     NoticeServer server;
     QVERIFY(server.listen());
     server.serveNotice(CannedResponse::text(u"版本号：v18.12.19\r\n文件名：Setup.exe"_s.toUtf8()));
 
-    const auto text = NoticeFetcher().fetch(noticeUrl(server));
-
-    QCOMPARE(text, std::optional(u"版本号：v18.12.19\r\n文件名：Setup.exe"_s));
+    QCOMPARE_ANSWER(FetchOnce(noticeUrl(server)),
+                    std::optional(u"版本号：v18.12.19\r\n文件名：Setup.exe"_s));
     QCOMPARE(server.requests().size(), 1);
     QCOMPARE(server.requests().first().method, QByteArray("GET"));
     QCOMPARE(server.requests().first().target, QByteArray("/u/UpData/Dravelin/UpData.txt"));
     QVERIFY(server.requests().first().headers.value("cache-control").contains("no-cache"));
 }
 
-void NoticeFetcherTest::followsARedirectOnTheSameHost() {
+void NetworkNoticeFetcherTest::followsARedirectOnTheSameHost() {
     NoticeServer server;
     QVERIFY(server.listen());
     server.serveNotice(CannedResponse::redirect("/mirror/UpData.txt"));
     server.serve("/mirror/UpData.txt", CannedResponse::text(u"版本号：v18.12.19"_s.toUtf8()));
 
-    QCOMPARE(NoticeFetcher().fetch(noticeUrl(server)), std::optional(u"版本号：v18.12.19"_s));
+    QCOMPARE_ANSWER(FetchOnce(noticeUrl(server)), std::optional(u"版本号：v18.12.19"_s));
     QCOMPARE(server.requests().size(), 2);
 }
 
-void NoticeFetcherTest::givesNothingForAFailedAnswer_data() {
+void NetworkNoticeFetcherTest::givesNothingForAFailedAnswer_data() {
     QTest::addColumn<CannedResponse>("response");
 
     // Each error page carries a complete notice, which must not be read.
@@ -78,32 +118,66 @@ void NoticeFetcherTest::givesNothingForAFailedAnswer_data() {
         << CannedResponse::redirect("ftp://127.0.0.1/u/UpData/Dravelin/UpData.txt");
 }
 
-void NoticeFetcherTest::givesNothingForAFailedAnswer() {
+void NetworkNoticeFetcherTest::givesNothingForAFailedAnswer() {
     QFETCH(CannedResponse, response);
     NoticeServer server;
     QVERIFY(server.listen());
     server.serveNotice(response);
 
-    QCOMPARE(NoticeFetcher().fetch(noticeUrl(server)), std::nullopt);
+    QCOMPARE_ANSWER(FetchOnce(noticeUrl(server)), std::nullopt);
 }
 
-void NoticeFetcherTest::givesNothingWhenTheConnectionIsRefused() {
-    const QUrl notice = refusingFolderUrl().resolved(QUrl(u"UpData.txt"_s));
-    QCOMPARE(NoticeFetcher().fetch(notice), std::nullopt);
+void NetworkNoticeFetcherTest::givesNothingWhenTheConnectionIsRefused() {
+    const RefusingPort refusing;
+    const QUrl notice = refusing.folderUrl().resolved(QUrl(u"UpData.txt"_s));
+    QCOMPARE_ANSWER(FetchOnce(notice), std::nullopt);
 }
 
-void NoticeFetcherTest::givesUpOnAServerThatNeverAnswers() {
+void NetworkNoticeFetcherTest::givesUpOnAServerThatNeverAnswers() {
     NoticeServer server;
     QVERIFY(server.listen());
     server.serveNotice(CannedResponse::hanging());
 
     // The server keeps the connection open for as long as it lives, so only the time limit
     // can end this fetch.
-    QCOMPARE(NoticeFetcher().fetch(noticeUrl(server)), std::nullopt);
+    QCOMPARE_ANSWER(FetchOnce(noticeUrl(server), 200ms), std::nullopt);
     QCOMPARE(server.requests().size(), 1);
 }
 
-void NoticeFetcherTest::doesNotFollowARedirectToAnotherHost() {
+void NetworkNoticeFetcherTest::limitCountsFromTheRequest() {
+    NoticeServer server;
+    QVERIFY(server.listen());
+    server.serveNotice(CannedResponse::hanging());
+    NetworkNoticeFetcher fetcher(1000ms);
+    Outcome outcome;
+
+    fetcher.Fetch(noticeUrl(server), [&outcome](std::optional<QString> text) {
+        outcome.answered = true;
+        outcome.text = std::move(text);
+    });
+    // The caller stays busy past the limit, as start-up does while it builds the window ...
+    QThread::msleep(1200);
+    // ... so the limit is over by the time the event loop runs again, and the answer comes
+    // with the first events handled rather than a whole limit later.
+    QElapsedTimer sinceBusy;
+    sinceBusy.start();
+    QTRY_VERIFY2_WITH_TIMEOUT(outcome.answered, "the fetcher never answered", 20000);
+    QVERIFY2(sinceBusy.elapsed() < 800,
+             qPrintable(u"answered %1 ms after the caller was free"_s.arg(sinceBusy.elapsed())));
+    QCOMPARE(outcome.text, std::nullopt);
+}
+
+void NetworkNoticeFetcherTest::waitsForALateAnswerWithinTheLimit() {
+    NoticeServer server;
+    QVERIFY(server.listen());
+    CannedResponse late = CannedResponse::text(u"版本号：v18.12.19"_s.toUtf8());
+    late.delayMs = 300;
+    server.serveNotice(late);
+
+    QCOMPARE_ANSWER(FetchOnce(noticeUrl(server), 5s), std::optional(u"版本号：v18.12.19"_s));
+}
+
+void NetworkNoticeFetcherTest::doesNotFollowARedirectToAnotherHost() {
     NoticeServer server;
     QVERIFY(server.listen());
     // "localhost" reaches this same server, but as another host name it must not be asked.
@@ -111,17 +185,17 @@ void NoticeFetcherTest::doesNotFollowARedirectToAnotherHost() {
         "http://localhost:" + QByteArray::number(server.port()) + "/mirror/UpData.txt"));
     server.serve("/mirror/UpData.txt", CannedResponse::text(u"版本号：v18.12.19"_s.toUtf8()));
 
-    QCOMPARE(NoticeFetcher().fetch(noticeUrl(server)), std::nullopt);
+    QCOMPARE_ANSWER(FetchOnce(noticeUrl(server)), std::nullopt);
     QCOMPARE(server.requests().size(), 1);
 }
 
-void NoticeFetcherTest::takesANoticeOfExactlyTheLargestSize_data() {
+void NetworkNoticeFetcherTest::takesANoticeOfExactlyTheLargestSize_data() {
     QTest::addColumn<bool>("sendContentLength");
     QTest::addRow("with its length") << true;
     QTest::addRow("until the connection closes") << false;
 }
 
-void NoticeFetcherTest::takesANoticeOfExactlyTheLargestSize() {
+void NetworkNoticeFetcherTest::takesANoticeOfExactlyTheLargestSize() {
     QFETCH(bool, sendContentLength);
     NoticeServer server;
     QVERIFY(server.listen());
@@ -131,13 +205,15 @@ void NoticeFetcherTest::takesANoticeOfExactlyTheLargestSize() {
     response.sendContentLength = sendContentLength;
     server.serveNotice(response);
 
-    const auto text = NoticeFetcher().fetch(noticeUrl(server));
+    const Outcome outcome = FetchOnce(noticeUrl(server));
+    QVERIFY2(outcome.answered, "the fetcher never answered");
+    const std::optional<QString>& text = outcome.text;
     QVERIFY(text.has_value());
     QCOMPARE(text->size(), 3 + kMaxNoticeBytes - notice.size());
     QVERIFY(text->startsWith(u"版本号"_s));
 }
 
-void NoticeFetcherTest::dropsANoticeOverTheLargestSize_data() {
+void NetworkNoticeFetcherTest::dropsANoticeOverTheLargestSize_data() {
     QTest::addColumn<bool>("sendContentLength");
     QTest::addColumn<qsizetype>("size");
     QTest::addRow("one byte over, with its length") << true << kMaxNoticeBytes + 1;
@@ -145,7 +221,7 @@ void NoticeFetcherTest::dropsANoticeOverTheLargestSize_data() {
     QTest::addRow("a megabyte, until the connection closes") << false << qsizetype(1 << 20);
 }
 
-void NoticeFetcherTest::dropsANoticeOverTheLargestSize() {
+void NetworkNoticeFetcherTest::dropsANoticeOverTheLargestSize() {
     QFETCH(bool, sendContentLength);
     QFETCH(qsizetype, size);
     NoticeServer server;
@@ -155,18 +231,18 @@ void NoticeFetcherTest::dropsANoticeOverTheLargestSize() {
     response.sendContentLength = sendContentLength;
     server.serveNotice(response);
 
-    QCOMPARE(NoticeFetcher().fetch(noticeUrl(server)), std::nullopt);
+    QCOMPARE_ANSWER(FetchOnce(noticeUrl(server)), std::nullopt);
 }
 
-void NoticeFetcherTest::decodesWithTheAnswersCharset() {
+void NetworkNoticeFetcherTest::decodesWithTheAnswersCharset() {
     NoticeServer server;
     QVERIFY(server.listen());
     // "版本号：v18.12.19" in GB18030; read as Windows-1252 it would be other characters.
     server.serveNotice(CannedResponse::text("\xB0\xE6\xB1\xBE\xBA\xC5\xA3\xBAv18.12.19",
                                             "text/plain; charset=gb18030"));
 
-    QCOMPARE(NoticeFetcher().fetch(noticeUrl(server)), std::optional(u"版本号：v18.12.19"_s));
+    QCOMPARE_ANSWER(FetchOnce(noticeUrl(server)), std::optional(u"版本号：v18.12.19"_s));
 }
 
-QTEST_GUILESS_MAIN(NoticeFetcherTest)
-#include "tst_notice_fetcher.moc"
+QTEST_GUILESS_MAIN(NetworkNoticeFetcherTest)
+#include "tst_network_notice_fetcher.moc"
