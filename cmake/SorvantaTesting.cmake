@@ -15,7 +15,6 @@ set(SORVANTA_TEST_ENVIRONMENT
 function(sorvanta_add_test name)
     cmake_parse_arguments(ARG "GUI" "" "SOURCES;LIBS;COMMAND" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
-    sorvanta_qt_defaults(${name})
     target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBS})
     if(ARG_COMMAND)
         add_test(NAME ${name} COMMAND ${ARG_COMMAND})

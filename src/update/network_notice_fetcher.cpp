@@ -76,7 +76,7 @@ void NetworkNoticeFetcher::Redirected(const QUrl& to) {
         return;
     }
     current_ = next;
-    emit reply_->redirectAllowed();
+    Q_EMIT reply_->redirectAllowed();
 }
 
 void NetworkNoticeFetcher::ReadBody() {

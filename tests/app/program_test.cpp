@@ -126,7 +126,7 @@ Q_DECLARE_METATYPE(ScriptedCheck::Failure)
 class ProgramTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void checkBeginsBeforeTheWindowIsBuiltAndEndsBeforeItIsShown() {
         auto owned = std::make_unique<ScriptedCheck>();
         ScriptedCheck& check = *owned;

@@ -16,7 +16,7 @@ using namespace Qt::StringLiterals;
 class QtTranslationsTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase();
     void textBoxContextMenu();
     void dialogButtons();

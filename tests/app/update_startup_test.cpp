@@ -71,7 +71,7 @@ Q_DECLARE_METATYPE(Answer)
 class UpdateStartupTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void startUpAgainstTheServer_data();
     void startUpAgainstTheServer();
     void quitWhileTheNoticeIsAwaitedEndsCleanly();

@@ -44,7 +44,7 @@ const Choices kSmallest = {u"1"_s,  u"1"_s,  u"1"_s, u"H.265+"_s, u"CIF (352x240
 class CapacityTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void capacity_data() {
         QTest::addColumn<QString>("days");
         QTest::addColumn<QString>("cameras");

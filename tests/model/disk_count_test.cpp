@@ -19,7 +19,7 @@ EstimationState WithRequired(const QString& required) {
 class DiskCountTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void count_data() {
         QTest::addColumn<QString>("required");
         QTest::addColumn<QString>("disk");

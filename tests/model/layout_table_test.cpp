@@ -35,7 +35,7 @@ const QString kDash = u"—"_s;
 class LayoutTableTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void rows_data() {
         QTest::addColumn<QString>("required");
         QTest::addColumn<QString>("disk");

@@ -11,7 +11,7 @@ using namespace Qt::StringLiterals;
 class NumberTextTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void numericTest_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("separator");

@@ -12,7 +12,7 @@ Q_DECLARE_METATYPE(sorvanta::model::ListId)
 class OptionListsTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void freshStateIsZero() {
         const EstimationState state;
         for (const float value :

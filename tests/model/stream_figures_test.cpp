@@ -9,7 +9,7 @@ using namespace Qt::StringLiterals;
 class StreamFiguresTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void figures_data() {
         QTest::addColumn<QStringList>("choices"); // cameras, hours, codec, resolution,
                                                   // quality, activity, frames

@@ -27,7 +27,7 @@ void Forget(const void* object) {
 class Sender : public QObject {
     Q_OBJECT
 
-signals:
+Q_SIGNALS:
     void Fired();
 };
 
@@ -37,7 +37,7 @@ class Receiver : public QObject {
 public:
     bool fired = false;
 
-public slots:
+public Q_SLOTS:
     void LeakFromSlot() {
         Forget(new SlotCanary);
         fired = true;
@@ -49,14 +49,14 @@ public slots:
 class LeakCanary : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void leakFromTestFunction() { Forget(new TestFunctionCanary); }
 
     void leakFromSlot() {
         Sender sender;
         Receiver receiver;
         connect(&sender, &Sender::Fired, &receiver, &Receiver::LeakFromSlot);
-        emit sender.Fired();
+        Q_EMIT sender.Fired();
         QVERIFY(receiver.fired);
     }
 };

@@ -8,7 +8,7 @@ using sorvanta::update::DownloadAddress;
 class DownloadAddressTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void nameBecomesOneSegmentOfTheFolder_data();
     void nameBecomesOneSegmentOfTheFolder();
     void namesThatNameNoFileGiveNoAddress_data();

@@ -16,7 +16,7 @@ Q_DECLARE_METATYPE(Answer)
 class MessageBoxPromptTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void showsTheQuestionAsGiven();
     void onlyOkConfirms_data();
     void onlyOkConfirms();

@@ -54,7 +54,7 @@ Outcome FetchOnce(const QUrl& address, std::chrono::milliseconds limit = kTestLi
 class NetworkNoticeFetcherTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void readsTheNoticeWithOneUncachedGet();
     void followsARedirectOnTheSameHost();
     void givesNothingForAFailedAnswer_data();

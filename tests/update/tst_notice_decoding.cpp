@@ -8,7 +8,7 @@ using sorvanta::update::DecodeNotice;
 class NoticeDecodingTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void decodesAsABrowserWould_data();
     void decodesAsABrowserWould();
 };

@@ -13,7 +13,7 @@ using sorvanta::update::VersionNumbers;
 class NoticeReaderTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void readsTheNotice_data();
     void readsTheNotice();
     void textWithoutPresenceMarkerIsNoNotice_data();

@@ -8,7 +8,7 @@ using sorvanta::update::IsRedirectAllowed;
 class RedirectPolicyTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void staysOnTheHostWithoutDroppingHttps_data();
     void staysOnTheHostWithoutDroppingHttps();
 };

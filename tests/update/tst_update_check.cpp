@@ -65,7 +65,7 @@ public:
 class UpdateCheckTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void requestsTheNoticeInTheFolder();
     void decides_data();
     void decides();

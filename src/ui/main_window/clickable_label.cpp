@@ -17,7 +17,7 @@ void ClickableLabel::mouseReleaseEvent(QMouseEvent* event) {
     pressed_ = false;
     QLabel::mouseReleaseEvent(event);
     if (click) {
-        emit Clicked();
+        Q_EMIT Clicked();
     }
 }
 

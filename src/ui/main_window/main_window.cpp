@@ -173,7 +173,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 void MainWindow::Form_Unload() {
     // The sponsor window has no owner and would otherwise stay open on its own; whoever opened
     // it closes it.
-    emit Unloading();
+    Q_EMIT Unloading();
     QCoreApplication::exit(0);
 }
 

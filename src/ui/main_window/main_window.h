@@ -40,7 +40,7 @@ public:
     // Run by a click on "[赞助]".
     void setSponsorOpener(std::function<void()> open);
 
-signals:
+Q_SIGNALS:
     // The window is closing and the program ends; windows of its own go with it.
     void Unloading();
 

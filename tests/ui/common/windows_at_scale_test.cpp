@@ -130,7 +130,7 @@ QString Describe(const QColor& colour) {
 class WindowsAtScaleTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void runsAtAnotherScaleThanTheDesign();
     void mainWindowTextsFit();
     void mainWindowKeepsItsProportions();

@@ -28,7 +28,7 @@ int Px(int twips) {
 class MainWindowBehaviourTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void eachListReachesItsOwnValue_data();
     void eachListReachesItsOwnValue();
     void choiceRefreshesBothCalculators_data();

@@ -14,7 +14,7 @@ using sorvanta::ui::testing::LoadedWindow;
 class MainWindowCloseTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void closingEndsTheProgram();
 };
 

@@ -56,7 +56,7 @@ void TypeCharacter(QWidget* box, QChar character) {
 class MainWindowHostileInputTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void typedCharacterByCharacter_data() {
         QTest::addColumn<QString>("text");
 

@@ -38,7 +38,7 @@ const QString kYaHei = u"微软雅黑"_s;
 class MainWindowLayoutTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void controls_data();
     void controls();
     void notes();

@@ -32,7 +32,7 @@ QString VersionCaption() {
 class MainWindowStartupTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void stateAfterStartup();
     void defaultChoices_data();
     void defaultChoices();

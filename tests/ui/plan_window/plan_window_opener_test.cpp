@@ -36,7 +36,7 @@ MainWindowChoices Mjpeg() {
 class PlanWindowOpenerTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void nothingBeforeTheFirstOpen() {
         FakeDesktop desktop;
         PlanWindowOpener opener(desktop.Services());

@@ -75,7 +75,7 @@ const QStringList kAllLayouts = {u"跨区卷(JBOD)"_s,         u"条带集(RAID 
 class PlanWindowTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void init() {
         folder_ = std::make_unique<QTemporaryDir>();
         QVERIFY(folder_->isValid());

@@ -7,7 +7,7 @@ using namespace sorvanta::ui;
 class WindowPlacementTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void placeBeside_data() {
         QTest::addColumn<QRect>("main");
         QTest::addColumn<QSize>("size");

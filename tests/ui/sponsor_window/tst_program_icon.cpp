@@ -33,7 +33,7 @@ int Word(const QByteArray& data, qsizetype at) {
 class ProgramIconTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void sizes_data() {
         QTest::addColumn<int>("side");
         QTest::addRow("48") << 48;

@@ -92,7 +92,7 @@ private:
             << sorvanta::assets::kZhifubaoHongbaoPicture.toString() << u"zhifubaohongbao.jpg"_s;
     }
 
-private slots:
+private Q_SLOTS:
     void decodesAt160By160_data() { AddPictureRows(); }
 
     void decodesAt160By160() {

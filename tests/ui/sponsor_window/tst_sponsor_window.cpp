@@ -22,7 +22,7 @@ private:
         return child;
     }
 
-private slots:
+private Q_SLOTS:
     void windowSettings() {
         SponsorWindow window;
         QCOMPARE(window.objectName(), u"ZanZhu"_s);

@@ -27,7 +27,7 @@ QList<QWidget*> SponsorWindows() {
 class SponsorWindowOpenerTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void nothingBeforeFirstUse() {
         SponsorWindowOpener opener;
         QCOMPARE(opener.Window(), nullptr);
