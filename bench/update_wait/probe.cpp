@@ -43,7 +43,7 @@ int main(int argc, char* argv[]) {
     const auto start = std::chrono::steady_clock::now();
     const double cpuStart = cpuMilliseconds();
     sorvanta::app::Program program(std::make_unique<sorvanta::app::UpdateStartupCheck>(
-        folder, sorvanta::update::programVersion(),
+        folder, sorvanta::update::ProgramVersion(),
         std::make_unique<sorvanta::update::MessageBoxPrompt>(),
         std::make_unique<sorvanta::update::DesktopUrlOpener>()));
     program.Start();

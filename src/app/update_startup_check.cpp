@@ -27,7 +27,7 @@ void UpdateStartupCheck::Finish(std::function<void()> over) {
 
 std::unique_ptr<StartupCheck> MakeProgramUpdateCheck() {
     return std::make_unique<UpdateStartupCheck>(
-        update::configuredNoticeFolder(), update::programVersion(),
+        update::ConfiguredNoticeFolder(), update::ProgramVersion(),
         std::make_unique<update::MessageBoxPrompt>(), std::make_unique<update::DesktopUrlOpener>());
 }
 

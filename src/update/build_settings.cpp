@@ -6,11 +6,11 @@
 
 namespace sorvanta::update {
 
-VersionNumbers programVersion() {
+VersionNumbers ProgramVersion() {
     return {build::kVersionMajor, build::kVersionMinor, build::kVersionPatch};
 }
 
-QUrl configuredNoticeFolder() {
+QUrl ConfiguredNoticeFolder() {
     return QUrl(QString::fromUtf8(build::kUpdateUrl), QUrl::StrictMode);
 }
 

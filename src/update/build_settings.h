@@ -7,10 +7,10 @@
 namespace sorvanta::update {
 
 // The version this program was built as.
-VersionNumbers programVersion();
+VersionNumbers ProgramVersion();
 
 // The publisher's update folder chosen when the program was built (it ends in a slash).
 // Only the build sets it, so nothing outside the program can redirect the check.
-QUrl configuredNoticeFolder();
+QUrl ConfiguredNoticeFolder();
 
 } // namespace sorvanta::update

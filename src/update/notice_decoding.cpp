@@ -52,7 +52,7 @@ constexpr std::array kLabels{
     Label{"cp1252", Encoding::Windows1252},
 };
 
-std::optional<Encoding> encodingFromContentType(const QByteArray& contentType) {
+std::optional<Encoding> EncodingFromContentType(const QByteArray& contentType) {
     for (const QByteArray& parameter : contentType.split(';')) {
         const qsizetype equals = parameter.indexOf('=');
         if (equals < 0 || parameter.left(equals).trimmed().toLower() != "charset") {
@@ -74,17 +74,17 @@ std::optional<Encoding> encodingFromContentType(const QByteArray& contentType) {
     return std::nullopt;
 }
 
-QString decodeWithQt(QStringConverter::Encoding encoding, QByteArrayView bytes) {
+QString DecodeWithQt(QStringConverter::Encoding encoding, QByteArrayView bytes) {
     QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
     return decoder.decode(bytes);
 }
 
 // The C library's converter reads the legacy Chinese and Western encodings, which Qt's own
 // converter does not. An unreadable byte becomes U+FFFD and reading goes on after it.
-QString decodeWithIconv(const char* encoding, QByteArrayView bytes) {
+QString DecodeWithIconv(const char* encoding, QByteArrayView bytes) {
     iconv_t converter = iconv_open("UTF-8", encoding);
     if (converter == reinterpret_cast<iconv_t>(-1)) {
-        return decodeWithQt(QStringConverter::Utf8, bytes);
+        return DecodeWithQt(QStringConverter::Utf8, bytes);
     }
     QByteArray utf8;
     std::array<char, 4096> chunk{};
@@ -109,25 +109,25 @@ QString decodeWithIconv(const char* encoding, QByteArrayView bytes) {
     return QString::fromUtf8(utf8);
 }
 
-QString decodeAs(Encoding encoding, QByteArrayView bytes) {
+QString DecodeAs(Encoding encoding, QByteArrayView bytes) {
     switch (encoding) {
     case Encoding::Utf8:
-        return decodeWithQt(QStringConverter::Utf8, bytes);
+        return DecodeWithQt(QStringConverter::Utf8, bytes);
     case Encoding::Utf16Le:
-        return decodeWithQt(QStringConverter::Utf16LE, bytes);
+        return DecodeWithQt(QStringConverter::Utf16LE, bytes);
     case Encoding::Utf16Be:
-        return decodeWithQt(QStringConverter::Utf16BE, bytes);
+        return DecodeWithQt(QStringConverter::Utf16BE, bytes);
     case Encoding::Gb18030:
-        return decodeWithIconv("GB18030", bytes);
+        return DecodeWithIconv("GB18030", bytes);
     case Encoding::Big5:
-        return decodeWithIconv("BIG5-HKSCS", bytes);
+        return DecodeWithIconv("BIG5-HKSCS", bytes);
     case Encoding::Windows1252:
-        return decodeWithIconv("CP1252", bytes);
+        return DecodeWithIconv("CP1252", bytes);
     }
     return {};
 }
 
-bool isValidUtf8(QByteArrayView bytes) {
+bool IsValidUtf8(QByteArrayView bytes) {
     // The decoder works lazily: only turning its result into a string runs it.
     QStringDecoder decoder(QStringConverter::Utf8);
     const QString decoded = decoder.decode(bytes);
@@ -139,18 +139,18 @@ bool isValidUtf8(QByteArrayView bytes) {
 QString DecodeNotice(const QByteArray& body, const QByteArray& contentType) {
     const QByteArrayView bytes(body);
     if (bytes.startsWith("\xEF\xBB\xBF")) {
-        return decodeAs(Encoding::Utf8, bytes.sliced(3));
+        return DecodeAs(Encoding::Utf8, bytes.sliced(3));
     }
     if (bytes.startsWith("\xFF\xFE")) {
-        return decodeAs(Encoding::Utf16Le, bytes.sliced(2));
+        return DecodeAs(Encoding::Utf16Le, bytes.sliced(2));
     }
     if (bytes.startsWith("\xFE\xFF")) {
-        return decodeAs(Encoding::Utf16Be, bytes.sliced(2));
+        return DecodeAs(Encoding::Utf16Be, bytes.sliced(2));
     }
-    if (const std::optional<Encoding> declared = encodingFromContentType(contentType)) {
-        return decodeAs(*declared, bytes);
+    if (const std::optional<Encoding> declared = EncodingFromContentType(contentType)) {
+        return DecodeAs(*declared, bytes);
     }
-    return decodeAs(isValidUtf8(bytes) ? Encoding::Utf8 : Encoding::Gb18030, bytes);
+    return DecodeAs(IsValidUtf8(bytes) ? Encoding::Utf8 : Encoding::Gb18030, bytes);
 }
 
 } // namespace sorvanta::update

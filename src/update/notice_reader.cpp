@@ -12,13 +12,13 @@ constexpr qsizetype kFileNameFieldLength = 50;
 // The field behind a marker. A missing marker counts as standing at the very start of the
 // text, so the field then starts at the marker's length less one; the publisher's file is
 // written to this rule, odd as it is.
-QString fieldAfter(const QString& notice, const QString& marker, qsizetype length) {
+QString FieldAfter(const QString& notice, const QString& marker, qsizetype length) {
     const qsizetype at = notice.indexOf(marker);
     const qsizetype start = at >= 0 ? at + marker.size() : marker.size() - 1;
     return notice.mid(start, length);
 }
 
-QString twoDigitNumber(std::uint16_t number) {
+QString TwoDigitNumber(std::uint16_t number) {
     const QString digits = QString::number(number);
     return number < 10 ? u"0"_s + digits : digits;
 }
@@ -30,15 +30,15 @@ std::optional<NoticeReading> ReadNotice(const QString& notice) {
         return std::nullopt;
     }
     NoticeReading reading;
-    reading.remoteVersion = fieldAfter(notice, u"版本号：v"_s, kVersionFieldLength);
+    reading.remoteVersion = FieldAfter(notice, u"版本号：v"_s, kVersionFieldLength);
     reading.remoteVersion.remove(u' ');
-    reading.fileName = fieldAfter(notice, u"文件名："_s, kFileNameFieldLength);
+    reading.fileName = FieldAfter(notice, u"文件名："_s, kFileNameFieldLength);
     return reading;
 }
 
 QString LocalVersionText(VersionNumbers version) {
-    return twoDigitNumber(version.major) + u'.' + twoDigitNumber(version.minor) + u'.' +
-           twoDigitNumber(version.revision);
+    return TwoDigitNumber(version.major) + u'.' + TwoDigitNumber(version.minor) + u'.' +
+           TwoDigitNumber(version.revision);
 }
 
 } // namespace sorvanta::update

@@ -20,7 +20,7 @@ namespace {
 // The configured folder, and folders of other shapes a builder may configure.
 QList<QUrl> UpdateFolders() {
     return {
-        update::configuredNoticeFolder(),
+        update::ConfiguredNoticeFolder(),
         QUrl(QStringLiteral("http://127.0.0.1:8080/u/UpData/Dravelin/"), QUrl::StrictMode),
         QUrl(QStringLiteral("https://downloads.example/%E6%9B%B4%E6%96%B0/"), QUrl::StrictMode),
         QUrl(QStringLiteral("https://downloads.example/"), QUrl::StrictMode),
