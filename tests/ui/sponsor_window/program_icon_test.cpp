@@ -111,4 +111,4 @@ private Q_SLOTS:
 };
 
 QTEST_MAIN(ProgramIconTest)
-#include "tst_program_icon.moc"
+#include "program_icon_test.moc"

@@ -78,4 +78,4 @@ void DownloadAddressTest::namesThatNameNoFileGiveNoAddress() {
 }
 
 QTEST_APPLESS_MAIN(DownloadAddressTest)
-#include "tst_download_address.moc"
+#include "download_address_test.moc"

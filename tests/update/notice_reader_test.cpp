@@ -140,4 +140,4 @@ void NoticeReaderTest::promptTextJoinsItsPieces() {
 }
 
 QTEST_APPLESS_MAIN(NoticeReaderTest)
-#include "tst_notice_reader.moc"
+#include "notice_reader_test.moc"

@@ -209,4 +209,4 @@ private Q_SLOTS:
 };
 
 QTEST_MAIN(SponsorWindowTest)
-#include "tst_sponsor_window.moc"
+#include "sponsor_window_test.moc"

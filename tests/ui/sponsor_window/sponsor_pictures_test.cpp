@@ -135,4 +135,4 @@ private Q_SLOTS:
 };
 
 QTEST_GUILESS_MAIN(SponsorPicturesTest)
-#include "tst_sponsor_pictures.moc"
+#include "sponsor_pictures_test.moc"

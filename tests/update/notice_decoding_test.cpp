@@ -64,4 +64,4 @@ void NoticeDecodingTest::decodesAsABrowserWould() {
 }
 
 QTEST_APPLESS_MAIN(NoticeDecodingTest)
-#include "tst_notice_decoding.moc"
+#include "notice_decoding_test.moc"

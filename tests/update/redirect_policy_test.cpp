@@ -49,4 +49,4 @@ void RedirectPolicyTest::staysOnTheHostWithoutDroppingHttps() {
 }
 
 QTEST_APPLESS_MAIN(RedirectPolicyTest)
-#include "tst_redirect_policy.moc"
+#include "redirect_policy_test.moc"

@@ -1,5 +1,5 @@
 // The update check's decisions, with a fetcher, a prompt and a browser of the test's own: no
-// socket, no display. What the notice says is the reader's business (tst_notice_reader); here
+// socket, no display. What the notice says is the reader's business (notice_reader_test); here
 // only what the check does with it.
 #include "fake_fetcher.h"
 #include "fake_prompt.h"
@@ -224,4 +224,4 @@ void UpdateCheckTest::failuresInsideTheCheckEndIt() {
 }
 
 QTEST_APPLESS_MAIN(UpdateCheckTest)
-#include "tst_update_check.moc"
+#include "update_check_test.moc"

@@ -245,4 +245,4 @@ void NetworkNoticeFetcherTest::decodesWithTheAnswersCharset() {
 }
 
 QTEST_GUILESS_MAIN(NetworkNoticeFetcherTest)
-#include "tst_network_notice_fetcher.moc"
+#include "network_notice_fetcher_test.moc"

@@ -104,4 +104,4 @@ void MessageBoxPromptTest::onlyOkConfirms() {
 }
 
 QTEST_MAIN(MessageBoxPromptTest)
-#include "tst_message_box_prompt.moc"
+#include "message_box_prompt_test.moc"

@@ -127,4 +127,4 @@ private Q_SLOTS:
 };
 
 QTEST_MAIN(SponsorWindowOpenerTest)
-#include "tst_sponsor_window_opener.moc"
+#include "sponsor_window_opener_test.moc"
