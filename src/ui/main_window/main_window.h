@@ -3,6 +3,7 @@
 #include "model/estimation_state.h"
 #include "model/option_lists.h"
 #include "ui/main_window/system_settings.h"
+#include "ui/plan_window/plan_inputs.h"
 
 #include <QWidget>
 #include <functional>
@@ -38,6 +39,21 @@ public:
     // Run by a click on "[赞助]".
     void setSponsorOpener(std::function<void()> open);
 
+    // Run by a click on "[方案]", with the window's inputs as they stand.
+    void SetPlanOpener(std::function<void(const PlanInputs&)> open);
+
+    // The choices, the required capacity, the state and the layout as they stand: what the
+    // plan window shows. The figures are the plan window's to work out from them.
+    PlanInputs CurrentPlanInputs() const;
+
+signals:
+    // After every change of a choice, a typed size or the layout, with the inputs as they
+    // now stand; an open plan window follows it. Start-up itself sends none.
+    void PlanInputsChanged(const sorvanta::ui::PlanInputs& inputs);
+
+    // The window is closing and the program ends; windows of its own go with it.
+    void Unloading();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -50,6 +66,8 @@ private:
     void Combo_Array_Click();
     void Label_More_Click();
     void Lab_ZanZhu_Click();
+    void Lab_FangAn_Click();
+    void NotifyPlan();
     void Form_Unload();
 
     void CalculateCapacity();
@@ -62,6 +80,7 @@ private:
     model::EstimationState state_;
     std::function<void()> updateCheck_;
     std::function<void()> sponsorOpener_;
+    std::function<void(const PlanInputs&)> planOpener_;
     bool loading_ = false;
     bool placed_ = false;
 
@@ -74,6 +93,7 @@ private:
     QLineEdit* number_ = nullptr;
     ClickableLabel* more_ = nullptr;
     ClickableLabel* zanZhu_ = nullptr;
+    ClickableLabel* fangAn_ = nullptr;
     QLabel* time_ = nullptr;
 };
 
