@@ -42,10 +42,6 @@ public:
     // Run by a click on "[方案]", with the window's inputs as they stand.
     void SetPlanOpener(std::function<void(const PlanInputs&)> open);
 
-    // The choices, the required capacity, the state and the layout as they stand: what the
-    // plan window shows. The figures are the plan window's to work out from them.
-    PlanInputs CurrentPlanInputs() const;
-
 signals:
     // After every change of a choice, a typed size or the layout, with the inputs as they
     // now stand; an open plan window follows it. Start-up itself sends none.
@@ -68,6 +64,9 @@ private:
     void Lab_ZanZhu_Click();
     void Lab_FangAn_Click();
     void NotifyPlan();
+    // The choices, the required capacity, the state and the layout as they stand: what the
+    // plan window shows. The figures are the plan window's to work out from them.
+    PlanInputs CurrentPlanInputs() const;
     void Form_Unload();
 
     void CalculateCapacity();
