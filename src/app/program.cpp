@@ -9,6 +9,16 @@ Program::Program(std::unique_ptr<StartupCheck> check, ui::SystemSettings setting
 
 Program::~Program() = default;
 
+void Program::ConnectPlanWindow() {
+    window_->SetPlanOpener([this](const ui::PlanInputs& inputs) {
+        planOpener_.Open(inputs, window_->frameGeometry());
+    });
+    QObject::connect(window_.get(), &ui::MainWindow::PlanInputsChanged, &planOpener_,
+                     &ui::PlanWindowOpener::Update);
+    QObject::connect(window_.get(), &ui::MainWindow::Unloading, &planOpener_,
+                     &ui::PlanWindowOpener::CloseWindow);
+}
+
 void Program::Start() {
     // The request goes out first, so the network's time runs alongside the window's building.
     if (check_) {
@@ -25,6 +35,7 @@ void Program::Start() {
     window_->setSponsorOpener([this] { opener_.Open(); });
     QObject::connect(window_.get(), &ui::MainWindow::Unloading, &opener_,
                      &ui::SponsorWindowOpener::CloseWindow);
+    ConnectPlanWindow();
     window_->Form_Load();
     loaded_ = true;
     Continue();

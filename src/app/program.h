@@ -2,6 +2,7 @@
 
 #include "app/startup_check.h"
 #include "ui/main_window/main_window.h"
+#include "ui/plan_window/plan_window_opener.h"
 #include "ui/sponsor_window/sponsor_window_opener.h"
 
 #include <memory>
@@ -31,8 +32,11 @@ public:
     // The main window; exists from Start on.
     ui::MainWindow& Window() { return *window_; }
     ui::SponsorWindowOpener& SponsorOpener() { return opener_; }
+    ui::PlanWindowOpener& PlanOpener() { return planOpener_; }
 
 private:
+    // "[方案]" opens the plan window; it follows the main window's inputs and closes with it.
+    void ConnectPlanWindow();
     void CheckReady();
     void Continue();
     void FinishStartUp();
@@ -40,7 +44,8 @@ private:
     ui::SystemSettings settings_;
     std::unique_ptr<StartupCheck> check_;
     ui::SponsorWindowOpener opener_;
-    // Declared last, so that it goes first: its click handler uses the opener.
+    ui::PlanWindowOpener planOpener_;
+    // Declared last, so that it goes first: its click handlers use the openers.
     std::unique_ptr<ui::MainWindow> window_;
     bool checkReady_ = false;
     bool loaded_ = false;

@@ -71,6 +71,7 @@ constexpr std::array kControls = {
     ControlSpec{u"Line1",                    u"",       K::Line,         0, 4440, 11400,  15, u"",                        kWindowFont, kPlain,         C::Default,  u"", {}},
     ControlSpec{u"Label_AllByWexmor",        u"",       K::Label,      120, 4560, 1170,  180, u"All By Wexmor",           kWindowFont, kSizedToText,   C::DarkGrey, u"软件作者", {}},
     ControlSpec{u"Lab_ZanZhu",               u"",       K::ClickLabel,1425, 4560,  540,  180, u"[赞助]",                  kWindowFont, kSizedToText,   C::Blue,     u"点击此处赞助本软件", &W::labZanZhu},
+    ControlSpec{u"Lab_FangAn",               u"",       K::ClickLabel,2085, 4560,  540,  180, u"[方案]",                  kWindowFont, kSizedToText,   C::Blue,     u"码流、带宽与阵列方案", &W::labFangAn},
     ControlSpec{u"Label_Time",               u"",       K::Label,     6600, 4560,  810,  180, u"加载中...",               kWindowFont, kRightSized,        C::DarkGrey, u"当前时间", &W::labelTime},
 };
 // clang-format on
@@ -163,7 +164,8 @@ static_assert(EveryListOnce(), "each option list is shown by exactly one control
 static_assert(Uses(&W::textResult) == 1 && Uses(&W::textCapacityNum) == 1 &&
                   Uses(&W::textDays) == 1 && Uses(&W::textCapacityNums) == 1 &&
                   Uses(&W::textNumber) == 1 && Uses(&W::labelMore) == 1 &&
-                  Uses(&W::labZanZhu) == 1 && Uses(&W::labelTime) == 1,
+                  Uses(&W::labZanZhu) == 1 && Uses(&W::labFangAn) == 1 &&
+                  Uses(&W::labelTime) == 1,
               "every control the handlers use is filled in exactly once");
 
 constexpr std::array<QStringView, 14> kFocusOrder = {

@@ -65,6 +65,7 @@ MainWindow::MainWindow(SystemSettings settings, QWidget* parent)
     number_ = controls.textNumber;
     more_ = controls.labelMore;
     zanZhu_ = controls.labZanZhu;
+    fangAn_ = controls.labFangAn;
     time_ = controls.labelTime;
     ConnectHandlers();
 }
@@ -73,6 +74,10 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::setSponsorOpener(std::function<void()> open) {
     sponsorOpener_ = std::move(open);
+}
+
+void MainWindow::SetPlanOpener(std::function<void(const PlanInputs&)> open) {
+    planOpener_ = std::move(open);
 }
 
 void MainWindow::ConnectHandlers() {
@@ -85,6 +90,15 @@ void MainWindow::ConnectHandlers() {
     connect(array_, &QComboBox::currentIndexChanged, this, &MainWindow::Combo_Array_Click);
     connect(more_, &ClickableLabel::Clicked, this, &MainWindow::Label_More_Click);
     connect(zanZhu_, &ClickableLabel::Clicked, this, &MainWindow::Lab_ZanZhu_Click);
+    connect(fangAn_, &ClickableLabel::Clicked, this, &MainWindow::Lab_FangAn_Click);
+
+    // Connected after the handlers, so the plan hears of a change once they have shown it.
+    for (const auto& [id, combo] : parameterLists_) {
+        connect(combo, &QComboBox::currentIndexChanged, this, &MainWindow::NotifyPlan);
+    }
+    connect(capacityNum_, &QLineEdit::textChanged, this, &MainWindow::NotifyPlan);
+    connect(capacityNums_, &QLineEdit::textChanged, this, &MainWindow::NotifyPlan);
+    connect(array_, &QComboBox::currentIndexChanged, this, &MainWindow::NotifyPlan);
 }
 
 void MainWindow::Form_Load() {
@@ -165,14 +179,39 @@ void MainWindow::Lab_ZanZhu_Click() {
     }
 }
 
+void MainWindow::Lab_FangAn_Click() {
+    if (planOpener_) {
+        planOpener_(CurrentPlanInputs());
+    }
+}
+
+PlanInputs MainWindow::CurrentPlanInputs() const {
+    PlanInputs inputs;
+    for (std::size_t i = 0; i < parameterLists_.size() && i < inputs.choices.size(); ++i) {
+        inputs.choices[i] = parameterLists_[i].second->currentText();
+    }
+    inputs.requiredCapacity = result_->text();
+    inputs.state = state_;
+    inputs.layoutIndex = array_->currentIndex();
+    inputs.separator = separator_;
+    return inputs;
+}
+
+void MainWindow::NotifyPlan() {
+    // Start-up sets every input one by one; no plan window can be open before it ends.
+    if (!loading_) {
+        Q_EMIT PlanInputsChanged(CurrentPlanInputs());
+    }
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
     Form_Unload();
     event->accept();
 }
 
 void MainWindow::Form_Unload() {
-    // The sponsor window has no owner and would otherwise stay open on its own; whoever opened
-    // it closes it.
+    // The sponsor and plan windows have no owner and would otherwise stay open on their own;
+    // whoever opened them closes them.
     Q_EMIT Unloading();
     QCoreApplication::exit(0);
 }

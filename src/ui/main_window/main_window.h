@@ -3,6 +3,7 @@
 #include "model/estimation_state.h"
 #include "model/option_lists.h"
 #include "ui/main_window/system_settings.h"
+#include "ui/plan_window/plan_inputs.h"
 
 #include <QWidget>
 #include <functional>
@@ -40,7 +41,14 @@ public:
     // Run by a click on "[赞助]".
     void setSponsorOpener(std::function<void()> open);
 
+    // Run by a click on "[方案]", with the window's inputs as they stand.
+    void SetPlanOpener(std::function<void(const PlanInputs&)> open);
+
 Q_SIGNALS:
+    // After every change of a choice, a typed size or the layout, with the inputs as they
+    // now stand; an open plan window follows it. Start-up itself sends none.
+    void PlanInputsChanged(const sorvanta::ui::PlanInputs& inputs);
+
     // The window is closing and the program ends; windows of its own go with it.
     void Unloading();
 
@@ -56,6 +64,11 @@ private:
     void Combo_Array_Click();
     void Label_More_Click();
     void Lab_ZanZhu_Click();
+    void Lab_FangAn_Click();
+    void NotifyPlan();
+    // The choices, the required capacity, the state and the layout as they stand: what the
+    // plan window shows. The figures are the plan window's to work out from them.
+    PlanInputs CurrentPlanInputs() const;
     void Form_Unload();
 
     void CalculateCapacity();
@@ -66,6 +79,7 @@ private:
     std::string separator_;
     model::EstimationState state_;
     std::function<void()> sponsorOpener_;
+    std::function<void(const PlanInputs&)> planOpener_;
     bool loading_ = false;
     bool placed_ = false;
 
@@ -78,6 +92,7 @@ private:
     QLineEdit* number_ = nullptr;
     ClickableLabel* more_ = nullptr;
     ClickableLabel* zanZhu_ = nullptr;
+    ClickableLabel* fangAn_ = nullptr;
     QLabel* time_ = nullptr;
 };
 

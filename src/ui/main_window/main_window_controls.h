@@ -23,6 +23,7 @@ struct MainWindowControls {
     QLineEdit* textNumber = nullptr;
     ClickableLabel* labelMore = nullptr;
     ClickableLabel* labZanZhu = nullptr;
+    ClickableLabel* labFangAn = nullptr;
     QLabel* labelTime = nullptr;
 
     QComboBox* List(model::ListId id) const { return lists.at(static_cast<std::size_t>(id)); }

@@ -48,6 +48,7 @@ private Q_SLOTS:
     void outputBoxesLookAndRefuseTyping();
     void inputBoxes();
     void bottomRowColours();
+    void planLabelLooksLikeTheSponsorLabel();
     void separatorLine();
     void windowFrame();
     void textsRenderAsGlyphs();
@@ -127,6 +128,7 @@ void MainWindowLayoutTest::controls_data() {
 
     QTest::addRow("Label_AllByWexmor") << label << window << QRect(120, 4560, 1170, 180) << int(SizedLeft) << u"All By Wexmor"_s << kSong << 9.0 << u"软件作者"_s;
     QTest::addRow("Lab_ZanZhu") << label << window << QRect(1425, 4560, 540, 180) << int(SizedLeft) << u"[赞助]"_s << kSong << 9.0 << u"点击此处赞助本软件"_s;
+    QTest::addRow("Lab_FangAn") << label << window << QRect(2085, 4560, 540, 180) << int(SizedLeft) << u"[方案]"_s << kSong << 9.0 << u"码流、带宽与阵列方案"_s;
     QTest::addRow("Label_Time") << label << window << QRect(6600, 4560, 810, 180) << int(SizedRight) << u"加载中..."_s << kSong << 9.0 << u"当前时间"_s;
     // clang-format on
 }
@@ -302,6 +304,25 @@ void MainWindowLayoutTest::bottomRowColours() {
     for (QStringView name : {u"Label_AllByWexmor", u"Lab_ZanZhu", u"Label_Time"}) {
         QVERIFY(!Find<QLabel>(window, name)->autoFillBackground());
     }
+}
+
+// "[方案]" is a second link beside "[赞助]": drawn the same way, clear of it, in the narrow window.
+void MainWindowLayoutTest::planLabelLooksLikeTheSponsorLabel() {
+    auto window = sorvanta::ui::testing::LoadedWindow();
+    using sorvanta::ui::testing::Find;
+    const auto* sponsor = Find<QLabel>(*window, u"Lab_ZanZhu");
+    const auto* plan = Find<QLabel>(*window, u"Lab_FangAn");
+    QCOMPARE(plan->metaObject(), sponsor->metaObject());
+    QCOMPARE(plan->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    QCOMPARE(plan->font(), sponsor->font());
+    QCOMPARE(plan->cursor().shape(), sponsor->cursor().shape());
+    QCOMPARE(plan->alignment(), sponsor->alignment());
+    QCOMPARE(plan->autoFillBackground(), sponsor->autoFillBackground());
+    QCOMPARE(plan->geometry().top(), sponsor->geometry().top());
+    QCOMPARE(plan->height(), sponsor->height());
+    QVERIFY(plan->x() > sponsor->geometry().right());
+    QVERIFY(plan->geometry().right() < Find<QLabel>(*window, u"Label_Time")->x());
+    QVERIFY(window->rect().contains(plan->geometry()));
 }
 
 // One pixel high across the full wide width, in the application-workspace colour.

@@ -1,0 +1,225 @@
+// The plan window as the program wires it to the main window: "[方案]" opens the one plan
+// window, it follows every change made in the main window, and it closes with it.
+#include "app/program.h"
+#include "ui/main_window/window_driver.h" // tests/ on the include path
+#include "ui/plan_window/plan_window.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using sorvanta::app::Program;
+using sorvanta::ui::testing::Choose;
+using sorvanta::ui::testing::Find;
+using sorvanta::ui::testing::FixedSettings;
+using sorvanta::ui::testing::TextOf;
+using sorvanta::ui::testing::TypeInto;
+
+namespace {
+
+QWidget& MainWindowOf(Program& program) {
+    return program.Window();
+}
+
+QList<QWidget*> PlanWindowsOnScreen() {
+    QList<QWidget*> found;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == u"FangAn"_s && window->isVisible()) {
+            found << window;
+        }
+    }
+    return found;
+}
+
+// The one plan window on screen; fails the test when there is none or more than one.
+QWidget* PlanWindow() {
+    const QList<QWidget*> windows = PlanWindowsOnScreen();
+    if (windows.size() != 1) {
+        qWarning("%d plan windows on screen", int(windows.size()));
+        return nullptr;
+    }
+    return windows.first();
+}
+
+void ClickPlanLabel(Program& program) {
+    QTest::mouseClick(Find<QLabel>(MainWindowOf(program), u"Lab_FangAn"), Qt::LeftButton);
+}
+
+QTableWidget* Layouts(const QWidget& plan) {
+    return Find<QTableWidget>(plan, u"Table_Layouts");
+}
+
+QString DiskCount(const QWidget& plan, int row) {
+    const QTableWidgetItem* item = Layouts(plan)->item(row, 1);
+    return item != nullptr ? item->text() : QString();
+}
+
+QList<int> SelectedRows(const QWidget& plan) {
+    QList<int> rows;
+    for (const QModelIndex& index : Layouts(plan)->selectionModel()->selectedRows()) {
+        rows << index.row();
+    }
+    return rows;
+}
+
+// The plan window's texts that copy the main window's must read as the main window shows
+// them now: the eight choices, the required capacity, the chosen layout and its disk count.
+void CheckPlanMatchesMainWindow(QWidget& main, const QWidget& plan) {
+    const QList<std::pair<QStringView, QStringView>> choices = {
+        {u"Combo_CameraNum", u"Text_CameraNum"},
+        {u"Combo_DaysNum", u"Text_DaysNum"},
+        {u"Combo_TimesNum", u"Text_TimesNum"},
+        {u"Combo_FormatNum", u"Text_FormatNum"},
+        {u"Combo_ResolvingPowerNum", u"Text_ResolvingPowerNum"},
+        {u"Combo_QualityNum", u"Text_QualityNum"},
+        {u"Combo_ActFreNum", u"Text_ActFreNum"},
+        {u"Combo_FrameNum", u"Text_FrameNum"},
+    };
+    for (const auto& [list, box] : choices) {
+        QCOMPARE(TextOf(plan, box), Find<QComboBox>(main, list)->currentText());
+    }
+    QCOMPARE(TextOf(plan, u"Text_Result"), TextOf(main, u"Text_Result"));
+    const int layout = Find<QComboBox>(main, u"Combo_Array")->currentIndex();
+    QCOMPARE(SelectedRows(plan), QList<int>{layout});
+    QCOMPARE(DiskCount(plan, layout), TextOf(main, u"Text_Number"));
+}
+
+} // namespace
+
+class ProgramPlanTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() {
+        // A window left over from a failed row would be counted by the next one.
+        QVERIFY(PlanWindowsOnScreen().isEmpty());
+    }
+
+    void labelOpensThePlanOfTheStartUpChoices() {
+        Program program({}, FixedSettings());
+        program.Start();
+        QVERIFY(PlanWindowsOnScreen().isEmpty());
+        ClickPlanLabel(program);
+        QWidget* plan = PlanWindow();
+        QVERIFY(plan != nullptr);
+        QCOMPARE(plan, program.PlanOpener().Window());
+        QCOMPARE(TextOf(*plan, u"Text_Bitrate"), u"1.57"_s);
+        QCOMPARE(TextOf(*plan, u"Text_Bandwidth"), u"12.54"_s);
+        QCOMPARE(TextOf(*plan, u"Text_DayStorage"), u"135.4"_s);
+        QCOMPARE(TextOf(*plan, u"Text_CapacityNums"), u"1"_s);
+        const QStringList counts = {u"2"_s, u"2"_s, u"4"_s, u"3"_s, u"4"_s, u"4"_s};
+        QCOMPARE(Layouts(*plan)->rowCount(), counts.size());
+        for (int row = 0; row < counts.size(); ++row) {
+            QCOMPARE(DiskCount(*plan, row), counts.at(row));
+        }
+        CheckPlanMatchesMainWindow(MainWindowOf(program), *plan);
+    }
+
+    void secondClickRaisesTheSameWindow() {
+        Program program({}, FixedSettings());
+        program.Start();
+        QVERIFY(QTest::qWaitForWindowExposed(&MainWindowOf(program)));
+        ClickPlanLabel(program);
+        QWidget* first = PlanWindow();
+        QVERIFY(first != nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(first));
+        // Modeless and without an owner: the main window stays usable.
+        QCOMPARE(first->parentWidget(), nullptr);
+        QVERIFY(!first->isModal());
+        QVERIFY(MainWindowOf(program).isEnabled());
+
+        MainWindowOf(program).activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&MainWindowOf(program)));
+        ClickPlanLabel(program);
+        QCOMPARE(PlanWindow(), first);
+        QVERIFY(QTest::qWaitForWindowActive(first));
+
+        // Closed by the user, it comes back on the next click, still the only one.
+        QVERIFY(first->close());
+        QVERIFY(PlanWindowsOnScreen().isEmpty());
+        ClickPlanLabel(program);
+        QVERIFY(PlanWindow() != nullptr);
+    }
+
+    void figuresFollowTheMainWindow_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("planBox");
+        QTest::addColumn<QString>("shown");
+
+        // The disk size shown is the one last accepted: a refused text leaves it as it was.
+        QTest::addRow("codec") << u"Combo_FormatNum"_s << u"MJPEG"_s << u"Text_Bitrate"_s
+                               << u"15.97"_s;
+        QTest::addRow("cameras") << u"Combo_CameraNum"_s << u"16"_s << u"Text_Bandwidth"_s
+                                 << u"25.08"_s;
+        QTest::addRow("days") << u"Combo_DaysNum"_s << u"30"_s << u"Text_Result"_s << u"4.062"_s;
+        QTest::addRow("disk size")
+            << u"Text_CapacityNums"_s << u"0.5"_s << u"Text_CapacityNums"_s << u"0.5"_s;
+        QTest::addRow("refused disk size")
+            << u"Text_CapacityNums"_s << u"x"_s << u"Text_CapacityNums"_s << u"1"_s;
+        QTest::addRow("RAID 6") << u"Combo_Array"_s << u"带区集与双重奇偶校验(RAID6)"_s
+                                << u"Text_CapacityNums"_s << u"1"_s;
+        QTest::addRow("RAID 1") << u"Combo_Array"_s << u"镜像(RAID 1)"_s << u"Text_CapacityNums"_s
+                                << u"1"_s;
+    }
+
+    // One change in the main window, with the plan window open: the figure it moves follows,
+    // and everything the plan copies from the main window still reads as shown there.
+    void figuresFollowTheMainWindow() {
+        QFETCH(QString, control);
+        QFETCH(QString, input);
+        QFETCH(QString, planBox);
+        QFETCH(QString, shown);
+
+        Program program({}, FixedSettings());
+        program.Start();
+        QWidget& main = MainWindowOf(program);
+        ClickPlanLabel(program);
+        QWidget* plan = PlanWindow();
+        QVERIFY(plan != nullptr);
+
+        if (control.startsWith(u"Combo_"_s)) {
+            Choose(main, control, input);
+        } else {
+            TypeInto(main, control, input);
+        }
+        QCOMPARE(TextOf(*plan, planBox), shown);
+        CheckPlanMatchesMainWindow(main, *plan);
+    }
+
+    // Every layout in turn: its row is the one selected, and its disk count is the main
+    // window's.
+    void theChosenLayoutsRowIsSelected() {
+        Program program({}, FixedSettings());
+        program.Start();
+        QWidget& main = MainWindowOf(program);
+        TypeInto(main, u"Text_CapacityNums", u"0.3"_s);
+        ClickPlanLabel(program);
+        QWidget* plan = PlanWindow();
+        QVERIFY(plan != nullptr);
+        auto* array = Find<QComboBox>(main, u"Combo_Array");
+        for (int layout = array->count() - 1; layout >= 0; --layout) {
+            array->setCurrentIndex(layout);
+            QCOMPARE(SelectedRows(*plan), QList<int>{layout});
+            CheckPlanMatchesMainWindow(main, *plan);
+        }
+    }
+
+    void closingTheMainWindowClosesThePlanWindow() {
+        Program program({}, FixedSettings());
+        program.Start();
+        ClickPlanLabel(program);
+        QVERIFY(PlanWindow() != nullptr);
+        QVERIFY(MainWindowOf(program).close());
+        QVERIFY(PlanWindowsOnScreen().isEmpty());
+        QVERIFY(!MainWindowOf(program).isVisible());
+    }
+};
+
+QTEST_MAIN(ProgramPlanTest)
+#include "program_plan_test.moc"
