@@ -32,7 +32,7 @@ void Program::Start() {
     checkReady_ = checkReady_ || !check_;
 
     window_ = std::make_unique<ui::MainWindow>(settings_);
-    window_->setSponsorOpener([this] { opener_.Open(); });
+    window_->SetSponsorOpener([this] { opener_.Open(); });
     QObject::connect(window_.get(), &ui::MainWindow::Unloading, &opener_,
                      &ui::SponsorWindowOpener::CloseWindow);
     ConnectPlanWindow();

@@ -72,7 +72,7 @@ MainWindow::MainWindow(SystemSettings settings, QWidget* parent)
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::setSponsorOpener(std::function<void()> open) {
+void MainWindow::SetSponsorOpener(std::function<void()> open) {
     sponsorOpener_ = std::move(open);
 }
 

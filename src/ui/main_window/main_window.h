@@ -39,7 +39,7 @@ public:
     void FinishLoad();
 
     // Run by a click on "[赞助]".
-    void setSponsorOpener(std::function<void()> open);
+    void SetSponsorOpener(std::function<void()> open);
 
     // Run by a click on "[方案]", with the window's inputs as they stand.
     void SetPlanOpener(std::function<void(const PlanInputs&)> open);

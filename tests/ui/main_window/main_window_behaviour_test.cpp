@@ -277,7 +277,7 @@ void MainWindowBehaviourTest::sponsorLabelOpensTheSponsorWindow() {
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     int opened = 0;
-    window->setSponsorOpener([&] { ++opened; });
+    window->SetSponsorOpener([&] { ++opened; });
     auto* sponsor = Find<QLabel>(*window, u"Lab_ZanZhu");
     QTest::mouseClick(sponsor, Qt::LeftButton);
     QCOMPARE(opened, 1);
