@@ -25,3 +25,16 @@ macro(sorvanta_qt_safety_switches)
         QT_DISABLE_DEPRECATED_UP_TO=0x060400
         QT_DISABLE_DEPRECATED_BEFORE=0x060400)
 endmacro()
+
+# sorvanta_library_headers(<target>): puts on <target>'s public include path its own folder
+# of src/ and nothing else, under the same path ("ui/main_window/main_window.h"). A target
+# then finds another subsystem's headers only by linking that subsystem's library, so the
+# dependencies written in CMake are the ones the code has.
+function(sorvanta_library_headers target)
+    file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
+    set(root ${CMAKE_BINARY_DIR}/include/${target})
+    get_filename_component(parent ${root}/${folder} DIRECTORY)
+    file(MAKE_DIRECTORY ${parent})
+    file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${root}/${folder} SYMBOLIC)
+    target_include_directories(${target} PUBLIC ${root})
+endfunction()
