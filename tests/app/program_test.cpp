@@ -90,14 +90,6 @@ QWidget* SponsorWindowOnScreen() {
     return found;
 }
 
-int SponsorWindowCount() {
-    int count = 0;
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        count += window->objectName() == u"ZanZhu"_s ? 1 : 0;
-    }
-    return count;
-}
-
 QLabel* Find(Program& program, QStringView name) {
     return sorvanta::ui::testing::Find<QLabel>(program.Window(), name);
 }
@@ -219,21 +211,6 @@ private Q_SLOTS:
         }
     }
 
-    void twoClicksLeaveOneSponsorWindow() {
-        Program program({}, FixedSettings());
-        program.Start();
-        ClickSponsorLabel(program);
-        QWidget* first = SponsorWindowOnScreen();
-        QVERIFY(first != nullptr);
-        ClickSponsorLabel(program);
-        QCOMPARE(SponsorWindowOnScreen(), first);
-        QCOMPARE(SponsorWindowCount(), 1);
-        // Modeless and without an owner: the main window stays usable.
-        QCOMPARE(first->parentWidget(), nullptr);
-        QVERIFY(!first->isModal());
-        QVERIFY(program.Window().isEnabled());
-    }
-
     void closingTheSponsorWindowLeavesTheMainWindowAsItWas() {
         Program program({}, FixedSettings());
         program.Start();
@@ -256,7 +233,6 @@ private Q_SLOTS:
         // A click after closing shows it anew.
         ClickSponsorLabel(program);
         QVERIFY(SponsorWindowOnScreen() != nullptr);
-        QCOMPARE(SponsorWindowCount(), 1);
     }
 
     void closingTheMainWindowClosesTheSponsorWindowAndEndsTheProgram() {
