@@ -26,20 +26,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-exec 3>"$workdir/display"
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp >"$workdir/xvfb.log" 2>&1 &
-xvfb_pid=$!
-exec 3>&-
-for _ in $(seq 100); do
-    [ -s "$workdir/display" ] && break
-    sleep 0.1
-done
-if [ ! -s "$workdir/display" ]; then
-    echo "FAIL: Xvfb did not start within 10 seconds"
-    cat "$workdir/xvfb.log"
-    exit 1
-fi
-export DISPLAY=":$(tr -d '[:space:]' <"$workdir/display")"
+# shellcheck source=scripts/xvfb.sh
+source "$(dirname "$0")/../../scripts/xvfb.sh"
+start_xvfb "$workdir" || { echo "FAIL: no X server"; exit 1; }
 export XDG_RUNTIME_DIR=$workdir
 unset QT_QPA_PLATFORM
 
