@@ -69,6 +69,8 @@ private Q_SLOTS:
     void dropsANoticeOverTheLargestSize_data();
     void dropsANoticeOverTheLargestSize();
     void decodesWithTheAnswersCharset();
+    void aNewFetchDropsTheAnswerOfTheOneBefore();
+    void destroyingTheFetcherDropsItsAnswer();
 
 private:
     static QUrl noticeUrl(const NoticeServer& server) {
@@ -245,4 +247,46 @@ void NetworkNoticeFetcherTest::decodesWithTheAnswersCharset() {
 }
 
 QTEST_GUILESS_MAIN(NetworkNoticeFetcherTest)
+// The request runs on a thread of its own; an answer that comes back for a fetch that was
+// replaced must not reach the new fetch's asker.
+void NetworkNoticeFetcherTest::aNewFetchDropsTheAnswerOfTheOneBefore() {
+    NoticeServer server;
+    QVERIFY(server.listen());
+    CannedResponse slow = CannedResponse::text("old");
+    slow.delayMs = 300;
+    server.serve("/slow.txt", slow);
+    server.serve("/fast.txt", CannedResponse::text("new"));
+
+    NetworkNoticeFetcher fetcher(kTestLimit);
+    QStringList answers;
+    const auto record = [&answers](const QString& tag) {
+        return [&answers, tag](std::optional<QString> text) {
+            answers << tag + u':' + text.value_or(u"-"_s);
+        };
+    };
+    fetcher.Fetch(server.url("/slow.txt"), record(u"first"_s));
+    fetcher.Fetch(server.url("/fast.txt"), record(u"second"_s));
+    QTRY_VERIFY_WITH_TIMEOUT(!answers.isEmpty(), 20000);
+    // Longer than the slow answer takes, to give a stray answer every chance to arrive.
+    QTest::qWait(600);
+    QCOMPARE(answers, QStringList{u"second:new"_s});
+}
+
+void NetworkNoticeFetcherTest::destroyingTheFetcherDropsItsAnswer() {
+    NoticeServer server;
+    QVERIFY(server.listen());
+    CannedResponse late = CannedResponse::text(u"版本号：v18.12.19"_s.toUtf8());
+    late.delayMs = 200;
+    server.serveNotice(late);
+
+    bool answered = false;
+    {
+        NetworkNoticeFetcher fetcher(kTestLimit);
+        fetcher.Fetch(noticeUrl(server), [&answered](std::optional<QString>) { answered = true; });
+        QTRY_VERIFY_WITH_TIMEOUT(!server.requests().isEmpty(), 20000);
+    }
+    QTest::qWait(500);
+    QVERIFY2(!answered, "a destroyed fetcher answered");
+}
+
 #include "network_notice_fetcher_test.moc"

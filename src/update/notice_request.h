@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QPointer>
+#include <QUrl>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+namespace sorvanta::update {
+
+// The one GET of the notice, on the thread this object lives on. Everything the network needs
+// the first time (the TLS library, the system's certificates, the proxy settings) is loaded
+// there, so the thread that asked goes on building the window meanwhile.
+class NoticeRequest final : public QObject {
+public:
+    using Done = std::function<void(std::optional<QString> text)>;
+
+    NoticeRequest();
+    ~NoticeRequest() override;
+
+    // Sends the request, dropping one under way; `done` runs once, on this object's thread,
+    // with the decoded text of a successful answer or nothing, unless Abort comes first.
+    void Start(const QUrl& address, Done done);
+
+    // Drops the request under way without an answer.
+    void Abort();
+
+private:
+    void Redirected(const QUrl& to);
+    void ReadBody();
+    void DropIfTooLarge(qint64 size);
+    void Finished();
+    void Answer(std::optional<QString> text);
+
+    // Made on first use, on this object's thread.
+    std::unique_ptr<QNetworkAccessManager> manager_;
+    QPointer<QNetworkReply> reply_;
+    QUrl current_;
+    QByteArray body_;
+    bool tooLarge_ = false;
+    Done done_;
+};
+
+} // namespace sorvanta::update
