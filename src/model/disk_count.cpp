@@ -17,6 +17,12 @@ double DisksFor(double capacity, double diskSize) {
     return std::floor(capacity / diskSize + kRoundUpAddend);
 }
 
+// The data disks plus those given to parity, and never fewer than an array of one data disk
+// needs beside them (three for one parity disk, four for two); no data disks, no array.
+double WithParity(double dataDisks, double parityDisks) {
+    return dataDisks > 0 ? std::max(dataDisks + parityDisks, parityDisks + 2) : dataDisks;
+}
+
 } // namespace
 
 std::optional<double> DiskCountFor(const EstimationState& state, int layoutIndex) {
@@ -33,21 +39,15 @@ std::optional<double> DiskCountFor(const EstimationState& state, int layoutIndex
     case kLayoutRaid1:
         count = 2 * DisksFor(capacity, disk);
         break;
-    case kLayoutRaid5: {
-        // The data disks plus one for parity, and never fewer than three.
-        const double data = DisksFor(capacity, disk);
-        count = data > 0 ? std::max(data + 1, 3.0) : data;
+    case kLayoutRaid5:
+        count = WithParity(DisksFor(capacity, disk), 1);
         break;
-    }
     case kLayoutRaid10:
         count = 4 * DisksFor(capacity / 2, disk);
         break;
-    case kLayoutRaid6: {
-        // The data disks plus two for parity, and never fewer than four.
-        const double data = DisksFor(capacity, disk);
-        count = data > 0 ? std::max(data + 2, 4.0) : data;
+    case kLayoutRaid6:
+        count = WithParity(DisksFor(capacity, disk), 2);
         break;
-    }
     default:
         return std::nullopt;
     }
