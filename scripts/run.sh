@@ -24,15 +24,9 @@ echo "Starting Sorvanta under Xvfb instead; a screenshot of its window goes to $
 workdir=$(mktemp -d)
 xvfb_pid=
 app_pid=
-cleanup() {
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$workdir"
-}
-trap cleanup EXIT
-
 # shellcheck source=scripts/xvfb.sh
 source "$root/scripts/xvfb.sh"
+trap 'stop_xvfb_session "$workdir"' EXIT
 start_xvfb "$workdir"
 
 "$program" &

@@ -20,3 +20,11 @@ start_xvfb() {
     DISPLAY=":$(tr -d '[:space:]' <"$workdir/display")"
     export DISPLAY
 }
+
+# stop_xvfb_session <workdir>: for an EXIT trap; ends the program started under the server
+# (its pid in app_pid, if any), the server, and removes the working folder.
+stop_xvfb_session() {
+    [ -n "${app_pid:-}" ] && kill "$app_pid" 2>/dev/null || true
+    [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$1"
+}

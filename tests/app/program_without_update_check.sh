@@ -19,15 +19,9 @@ fi
 workdir=$(mktemp -d)
 xvfb_pid=
 app_pid=
-cleanup() {
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$workdir"
-}
-trap cleanup EXIT
-
 # shellcheck source=scripts/xvfb.sh
 source "$(dirname "$0")/../../scripts/xvfb.sh"
+trap 'stop_xvfb_session "$workdir"' EXIT
 start_xvfb "$workdir" || { echo "FAIL: no X server"; exit 1; }
 export XDG_RUNTIME_DIR=$workdir
 unset QT_QPA_PLATFORM
