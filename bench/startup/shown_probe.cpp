@@ -68,7 +68,7 @@ class ShownProbePlugin : public QGenericPlugin {
     Q_PLUGIN_METADATA(IID QGenericPluginFactoryInterface_iid FILE "shown_probe.json")
 
 public:
-    QObject* create(const QString& key, const QString& /*specification*/) override {
+    QObject* create(const QString& key, const QString& /*parameters*/) override {
         const char* fd = std::getenv("SORVANTA_BENCH_SHOWN_FD");
         if (key != QStringLiteral("shownprobe") || fd == nullptr ||
             QCoreApplication::instance() == nullptr) {
