@@ -9,6 +9,11 @@ constexpr double kDivisor = 10000.0;
 
 } // namespace
 
+bool IsUsableKnownCapacity(std::string_view text, std::string_view separator) {
+    const auto capacity = ReadSingle(text, separator);
+    return capacity && *capacity >= 0;
+}
+
 std::optional<std::string> CalculateCapacity(EstimationState& state, std::string_view separator) {
     // Days first, then the factors in this order; every product is a double.
     double product = state.DaysNum;
@@ -33,11 +38,11 @@ std::optional<std::string> CalculateCapacity(EstimationState& state, std::string
 
 std::optional<std::string> CalculateRetentionDays(EstimationState& state, std::string_view text,
                                                   std::string_view separator) {
-    const auto capacity = ReadSingle(text, separator);
-    if (!capacity) {
+    if (!IsUsableKnownCapacity(text, separator)) {
         return std::nullopt;
     }
-    state.CapacityNum = *capacity;
+    // A typed -0 is no capacity at all, not a negative one.
+    state.CapacityNum = std::fabs(*ReadSingle(text, separator));
 
     // Capacity per day: hours first, and the days to keep take no part.
     double perDay = state.TimesNum;

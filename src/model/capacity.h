@@ -15,6 +15,10 @@ namespace sorvanta::model {
 std::optional<std::string> CalculateCapacity(EstimationState& state,
                                              std::string_view separator = kDefaultSeparator);
 
+// True when the typed known capacity is a number of at least zero that a single holds; a
+// negative capacity is refused like a text that is not a number.
+bool IsUsableKnownCapacity(std::string_view text, std::string_view separator = kDefaultSeparator);
+
 // Days that a known capacity (the typed text, in TB) holds at the current parameters,
 // as text with one decimal. No text when the typed text is not a usable number or the
 // parameters give no capacity per day.

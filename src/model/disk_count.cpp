@@ -1,6 +1,7 @@
 #include "model/disk_count.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace sorvanta::model {
@@ -13,61 +14,132 @@ constexpr double kRoundUpAddend = 0.95;
 // count only comes from a disk size near zero and means nothing to a buyer.
 constexpr double kLargestShownCount = 1e15;
 
-double DisksFor(double capacity, double diskSize) {
-    return std::floor(capacity / diskSize + kRoundUpAddend);
+// A quotient this close to a whole number is that number: both operands carry at most
+// fifteen significant digits, so anything nearer is the rounding of the division itself.
+constexpr double kWholeTolerance = 1e-9;
+
+struct LayoutRule {
+    int parityDisks; // disks given to parity
+    bool mirrored;   // half the disks hold copies
+    int leastDisks;  // the smallest array the layout can be built with
+};
+
+// In the order of the layout list.
+constexpr std::array<LayoutRule, kLayoutCount> kRules = {{
+    {0, false, 1}, // JBOD
+    {0, false, 1}, // RAID 0
+    {0, true, 2},  // RAID 1
+    {1, false, 3}, // RAID 5
+    {0, true, 4},  // RAID 10
+    {2, false, 4}, // RAID 6
+}};
+
+double QuickCount(int layoutIndex, double capacity, double disk) {
+    if (capacity <= 0) {
+        return 0; // nothing to hold
+    }
+    const LayoutRule& rule = kRules[std::size_t(layoutIndex)];
+    double count = 0;
+    if (layoutIndex == kLayoutRaid10) {
+        count = 4 * std::floor(capacity / 2 / disk + kRoundUpAddend);
+    } else {
+        const double data = std::floor(capacity / disk + kRoundUpAddend);
+        count = rule.mirrored ? 2 * data : data + rule.parityDisks;
+    }
+    // However little is required, the array has the disks its layout is built from.
+    return std::max(count, double(rule.leastDisks));
 }
 
-// The data disks plus those given to parity, and never fewer than an array of one data disk
-// needs beside them (three for one parity disk, four for two); no data disks, no array.
-double WithParity(double dataDisks, double parityDisks) {
-    return dataDisks > 0 ? std::max(dataDisks + parityDisks, parityDisks + 2) : dataDisks;
+// The smallest whole k with k disks of this size holding the capacity.
+double DataDisks(double capacity, double disk) {
+    const double quotient = capacity / disk;
+    return std::max(0.0, std::ceil(quotient - kWholeTolerance * std::max(1.0, quotient)));
+}
+
+double ExactCount(int layoutIndex, double capacity, double disk) {
+    const double k = DataDisks(capacity, disk);
+    switch (layoutIndex) {
+    case kLayoutRaid1:
+        return 2 * std::max(k, 1.0);
+    case kLayoutRaid5:
+        return std::max(k + 1, 3.0);
+    case kLayoutRaid10:
+        return std::max(2 * k, 4.0);
+    case kLayoutRaid6:
+        return std::max(k + 2, 4.0);
+    default:
+        return std::max(k, 1.0);
+    }
+}
+
+bool Writable(double count) {
+    return std::isfinite(count) && std::fabs(count) < kLargestShownCount;
 }
 
 } // namespace
 
+std::optional<DiskCounts> CountDisks(int layoutIndex, double requiredTb, double diskTb) {
+    if (layoutIndex < 0 || layoutIndex >= kLayoutCount || !(diskTb > 0) || !(requiredTb >= 0) ||
+        !std::isfinite(requiredTb) || !std::isfinite(diskTb)) {
+        return std::nullopt;
+    }
+    const DiskCounts counts{.quick = QuickCount(layoutIndex, requiredTb, diskTb),
+                            .exact = ExactCount(layoutIndex, requiredTb, diskTb)};
+    if (!Writable(counts.quick) || !Writable(counts.exact)) {
+        return std::nullopt;
+    }
+    return counts;
+}
+
+double UsableCapacity(int layoutIndex, double disks, double diskTb) {
+    if (layoutIndex < 0 || layoutIndex >= kLayoutCount || disks <= 0) {
+        return 0;
+    }
+    const LayoutRule& rule = kRules[std::size_t(layoutIndex)];
+    const double holding = rule.mirrored ? disks / 2 : disks - rule.parityDisks;
+    return std::max(holding, 0.0) * diskTb;
+}
+
+double ShownDecimal(float value) {
+    return ReadDouble(PlainText(value)).value_or(double(value));
+}
+
 std::optional<double> DiskCountFor(const EstimationState& state, int layoutIndex) {
     // The whole required capacity counts, fraction included: cutting it to whole TB
     // would leave the array smaller than the footage it must hold.
-    const double capacity = state.CapacityResult;
-    const double disk = state.CapacityNums;
-    double count = 0;
-    switch (layoutIndex) {
-    case kLayoutJbod:
-    case kLayoutRaid0:
-        count = DisksFor(capacity, disk);
-        break;
-    case kLayoutRaid1:
-        count = 2 * DisksFor(capacity, disk);
-        break;
-    case kLayoutRaid5:
-        count = WithParity(DisksFor(capacity, disk), 1);
-        break;
-    case kLayoutRaid10:
-        count = 4 * DisksFor(capacity / 2, disk);
-        break;
-    case kLayoutRaid6:
-        count = WithParity(DisksFor(capacity, disk), 2);
-        break;
-    default:
+    const auto counts = CountDisks(layoutIndex, state.CapacityResult, state.CapacityNums);
+    if (!counts) {
         return std::nullopt;
     }
-    if (!std::isfinite(count) || std::fabs(count) >= kLargestShownCount) {
+    return counts->quick;
+}
+
+std::optional<double> ExactDiskCountFor(const EstimationState& state, int layoutIndex) {
+    const auto counts = CountDisks(layoutIndex, ShownDecimal(state.CapacityResult),
+                                   ShownDecimal(state.CapacityNums));
+    if (!counts) {
         return std::nullopt;
     }
-    return count;
+    return counts->exact;
+}
+
+bool IsUsableDiskSize(std::string_view diskText, std::string_view separator) {
+    const auto value = ReadDouble(diskText, separator);
+    if (!value || !(*value > 0)) {
+        return false;
+    }
+    const auto single = ToSingle(*value);
+    return single && *single > 0;
 }
 
 std::optional<std::string> CalculateDiskCount(EstimationState& state, std::string_view diskText,
                                               int layoutIndex, std::string_view separator) {
-    const auto value = ReadDouble(diskText, separator);
-    if (!value || *value == 0) {
+    // A disk of no size or of a negative one holds nothing; such a text is refused like one
+    // that is not a number.
+    if (!IsUsableDiskSize(diskText, separator)) {
         return std::nullopt;
     }
-    const auto diskSize = ToSingle(*value);
-    if (!diskSize) {
-        return std::nullopt;
-    }
-    state.CapacityNums = *diskSize;
+    state.CapacityNums = *ReadSingle(diskText, separator);
 
     const auto count = DiskCountFor(state, layoutIndex);
     if (!count) {

@@ -8,22 +8,15 @@
 namespace sorvanta::model {
 namespace {
 
-// How much of an array of n disks holds footage, and how many of its disks may fail.
-struct Redundancy {
-    double mirrorShare; // 1, or 1/2 for mirrored layouts
-    int parityDisks;    // disks given to parity, when there are any disks at all
-    std::string_view mayFail;
+// How many disks of each layout may fail without losing footage, in the layout list's order.
+constexpr std::array<std::string_view, kLayoutCount> kMayFail = {
+    "0", "0", "每对1块", "1", "每对1块", "2",
 };
 
-// In the order of the layout list.
-constexpr std::array<Redundancy, 6> kRedundancy = {{
-    {1, 0, "0"},         // JBOD
-    {1, 0, "0"},         // RAID 0
-    {0.5, 0, "每对1块"}, // RAID 1
-    {1, 1, "1"},         // RAID 5
-    {0.5, 0, "每对1块"}, // RAID 10
-    {1, 2, "2"},         // RAID 6
-}};
+constexpr double kBytesPerTb = 1e12;
+constexpr double kBytesPerTib = 1099511627776.0; // 2^40
+
+} // namespace
 
 std::string UpToThreeDecimals(double value, std::string_view separator) {
     std::string text = PatternTextDouble(value, 3, separator);
@@ -39,30 +32,36 @@ std::string UpToThreeDecimals(double value, std::string_view separator) {
     return text;
 }
 
-} // namespace
+std::string TibText(double tb, std::string_view separator) {
+    return "约 " + PatternTextDouble(tb * kBytesPerTb / kBytesPerTib, 2, separator) + " TiB";
+}
 
-std::vector<LayoutRow> CalculateLayoutTable(const EstimationState& state,
+std::vector<LayoutRow> CalculateLayoutTable(double requiredTb, double diskTb,
                                             std::string_view separator) {
     const auto& layouts = GetOptionList(ListId::Array).texts;
     std::vector<LayoutRow> rows;
     rows.reserve(layouts.size());
-    for (std::size_t index = 0; index < layouts.size() && index < kRedundancy.size(); ++index) {
-        const Redundancy& redundancy = kRedundancy[index];
+    for (std::size_t index = 0; index < layouts.size() && index < kMayFail.size(); ++index) {
         LayoutRow row{.layout = layouts[index],
                       .diskCount = std::string(kNoFigure),
                       .usableTb = std::string(kNoFigure),
-                      .mayFail = std::string(redundancy.mayFail)};
-        if (const auto count = DiskCountFor(state, static_cast<int>(index))) {
-            row.diskCount = PlainTextDouble(*count, separator);
-            // An empty array holds nothing, parity or not.
-            const double dataDisks = *count == 0 ? 0 : *count - redundancy.parityDisks;
-            row.usableTb = UpToThreeDecimals(dataDisks * redundancy.mirrorShare *
-                                                 static_cast<double>(state.CapacityNums),
-                                             separator);
+                      .usableTib = std::string(kNoFigure),
+                      .mayFail = std::string(kMayFail[index])};
+        if (const auto counts = CountDisks(int(index), requiredTb, diskTb)) {
+            const double usable = UsableCapacity(int(index), counts->exact, diskTb);
+            row.diskCount = PlainTextDouble(counts->exact, separator);
+            row.usableTb = UpToThreeDecimals(usable, separator);
+            row.usableTib = TibText(usable, separator);
         }
         rows.push_back(std::move(row));
     }
     return rows;
+}
+
+std::vector<LayoutRow> CalculateLayoutTable(const EstimationState& state,
+                                            std::string_view separator) {
+    return CalculateLayoutTable(ShownDecimal(state.CapacityResult),
+                                ShownDecimal(state.CapacityNums), separator);
 }
 
 std::string AcceptedDiskSizeText(const EstimationState& state, std::string_view separator) {

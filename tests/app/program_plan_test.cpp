@@ -68,7 +68,9 @@ QList<int> SelectedRows(const QWidget& plan) {
 }
 
 // The plan window's texts that copy the main window's must read as the main window shows
-// them now: the eight choices, the required capacity, the chosen layout and its disk count.
+// them now: the eight choices, the required capacity and the chosen layout. Its disk count
+// holds the whole requirement, so it is never below the main window's quick count, which
+// can only leave a last disk out (RAID 10's fours aside).
 void CheckPlanMatchesMainWindow(QWidget& main, const QWidget& plan) {
     const QList<std::pair<QStringView, QStringView>> choices = {
         {u"Combo_CameraNum", u"Text_CameraNum"},
@@ -86,7 +88,12 @@ void CheckPlanMatchesMainWindow(QWidget& main, const QWidget& plan) {
     QCOMPARE(TextOf(plan, u"Text_Result"), TextOf(main, u"Text_Result"));
     const int layout = Find<QComboBox>(main, u"Combo_Array")->currentIndex();
     QCOMPARE(SelectedRows(plan), QList<int>{layout});
-    QCOMPARE(DiskCount(plan, layout), TextOf(main, u"Text_Number"));
+    const double usable = Layouts(plan)->item(layout, 2)->text().toDouble();
+    QVERIFY2(usable >= TextOf(main, u"Text_Result").toDouble(),
+             qPrintable(DiskCount(plan, layout)));
+    if (layout != 4) {
+        QVERIFY(DiskCount(plan, layout).toDouble() >= TextOf(main, u"Text_Number").toDouble());
+    }
 }
 
 } // namespace
@@ -112,7 +119,8 @@ private Q_SLOTS:
         QCOMPARE(TextOf(*plan, u"Text_Bandwidth"), u"12.54"_s);
         QCOMPARE(TextOf(*plan, u"Text_DayStorage"), u"135.4"_s);
         QCOMPARE(TextOf(*plan, u"Text_CapacityNums"), u"1"_s);
-        const QStringList counts = {u"2"_s, u"2"_s, u"4"_s, u"3"_s, u"4"_s, u"4"_s};
+        // 2.031 TB: three disks of 1 TB, where the main window's quick count says two.
+        const QStringList counts = {u"3"_s, u"3"_s, u"6"_s, u"4"_s, u"6"_s, u"5"_s};
         QCOMPARE(Layouts(*plan)->rowCount(), counts.size());
         for (int row = 0; row < counts.size(); ++row) {
             QCOMPARE(DiskCount(*plan, row), counts.at(row));
@@ -192,8 +200,8 @@ private Q_SLOTS:
         CheckPlanMatchesMainWindow(main, *plan);
     }
 
-    // Every layout in turn: its row is the one selected, and its disk count is the main
-    // window's.
+    // Every layout in turn: its row is the one selected, and its disk count holds the
+    // requirement.
     void theChosenLayoutsRowIsSelected() {
         Program program({}, FixedSettings());
         program.Start();

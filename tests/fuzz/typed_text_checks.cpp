@@ -106,6 +106,11 @@ void CheckRetention(const EstimationState& start, std::string_view text,
         return;
     }
     const auto capacity = model::ReadSingle(text, separator);
+    if (capacity && *capacity < 0) {
+        Check(!days && SameState(first, start),
+              "a negative capacity is refused like a text that is no number");
+        return;
+    }
     if (!days) {
         Check(!capacity || std::fabs(*capacity) > kOrdinaryMagnitude,
               "an ordinary capacity gives a day count");
@@ -115,21 +120,14 @@ void CheckRetention(const EstimationState& start, std::string_view text,
           "the day count has exactly one decimal and no exponent");
     Check(capacity && SameBits(first.CapacityNum, *capacity),
           "the known capacity stored is the single of the whole text");
-    // Every state here has a positive footage per day, so the sign follows the capacity.
-    if (days->starts_with('-')) {
-        Check(first.CapacityNum < 0, "only a negative capacity gives a negative day count");
-    }
-    if (first.CapacityNum < 0) {
-        Check(days->starts_with('-') ||
-                  days->find_first_not_of("0" + std::string(separator)) == std::string::npos,
-              "a negative capacity gives a negative or zero day count");
-    }
+    Check(!days->starts_with('-'), "no day count is negative");
 }
 
 void CheckDiskCount(const EstimationState& start, std::string_view text,
                     std::string_view separator) {
     const auto size = model::ReadDouble(text, separator);
-    const bool refused = !size || *size == 0;
+    const auto single = size ? NearestSingle(*size) : std::nullopt;
+    const bool refused = !size || !(*size > 0) || !single || !(*single > 0);
     constexpr int kFirstIndex = -1;
     constexpr int kLastIndex = model::kLayoutRaid6 + 1;
     std::array<std::optional<double>, kLastIndex - kFirstIndex + 1> counts;
@@ -147,7 +145,7 @@ void CheckDiskCount(const EstimationState& start, std::string_view text,
               "the disk count changes no field but the disk size and the required capacity");
         if (refused) {
             Check(!count && SameState(first, start),
-                  "a disk size that is no number, or zero, changes nothing");
+                  "a disk size that is no number, zero or negative changes nothing");
             continue;
         }
         const bool layoutChosen = layout >= model::kLayoutJbod && layout <= model::kLayoutRaid6;
@@ -165,8 +163,12 @@ void CheckDiskCount(const EstimationState& start, std::string_view text,
         const auto number = model::ReadDouble(*count, separator);
         Check(number && *number == std::floor(*number), "the disk count reads as a whole number");
         // Every state here holds a required capacity of zero or more.
-        Check(*size > 0 ? *number >= 0 : *number <= 0,
-              "the count is never negative for a positive disk, never positive for a negative");
+        Check(*number >= 0, "the count is never negative");
+        if (start.CapacityResult > 0) {
+            constexpr std::array<double, 6> kLeast = {1, 1, 2, 3, 4, 4};
+            Check(*number >= kLeast[static_cast<std::size_t>(layout)],
+                  "a positive requirement gets at least the layout's least array");
+        }
         counts[static_cast<std::size_t>(layout - kFirstIndex)] = number;
     }
 

@@ -152,7 +152,6 @@ private Q_SLOTS:
         QTest::addRow("4") << u"4"_s << u"29.5"_s;
         QTest::addRow("10") << u"10"_s << u"73.9"_s;
         QTest::addRow("0") << u"0"_s << u"0.0"_s;
-        QTest::addRow("-1") << u"-1"_s << u"-7.4"_s;
         QTest::addRow("digit and separator") << u"1."_s << u"7.4"_s;
         QTest::addRow("half") << u".5"_s << u"3.7"_s;
         QTest::addRow("exponent") << u"1E1"_s << u"73.9"_s;
@@ -178,6 +177,9 @@ private Q_SLOTS:
         QTest::addRow("beyond a single") << u"1E39"_s;
         QTest::addRow("beyond a double") << u"1E400"_s;
         QTest::addRow("day count beyond a single") << u"3E38"_s;
+        // A negative capacity holds no days; it is refused like a text that is not a number.
+        QTest::addRow("negative") << u"-1"_s;
+        QTest::addRow("negative fraction") << u"-0.5"_s;
     }
 
     void retentionRefused() {
@@ -187,7 +189,7 @@ private Q_SLOTS:
         CalculateRetentionDays(state, "2");
         const EstimationState before = state;
         QVERIFY(!CalculateRetentionDays(state, S(text)));
-        if (!ReadSingle(S(text))) {
+        if (!IsUsableKnownCapacity(S(text))) {
             QCOMPARE(state.CapacityNum, before.CapacityNum);
         }
     }

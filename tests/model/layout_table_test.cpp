@@ -44,40 +44,43 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("counts");
         QTest::addColumn<QStringList>("usable");
 
-        // base = floor(2.031 + 0.95) = 2; RAID10 4 x floor(1.0155 + 0.95) = 4.
+        // k = 3 disks of 1 TB hold 2.031 TB: never fewer than the requirement.
         QTest::addRow("start-up choices on 1")
             << u"2.031"_s << u"1"_s << u"."_s
-            << QStringList{u"2"_s, u"2"_s, u"4"_s, u"3"_s, u"4"_s, u"4"_s}
-            << QStringList{u"2"_s, u"2"_s, u"2"_s, u"2"_s, u"2"_s, u"2"_s};
-        // base = floor(0.50775 + 0.95) = 1: the parity layouts take their least counts.
+            << QStringList{u"3"_s, u"3"_s, u"6"_s, u"4"_s, u"6"_s, u"5"_s}
+            << QStringList{u"3"_s, u"3"_s, u"3"_s, u"3"_s, u"3"_s, u"3"_s};
+        // k = 1: the parity and mirrored layouts take their least arrays.
         QTest::addRow("2.031 on 4") << u"2.031"_s << u"4"_s << u"."_s
                                     << QStringList{u"1"_s, u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"4"_s}
                                     << QStringList{u"4"_s, u"4"_s, u"4"_s, u"8"_s, u"8"_s, u"8"_s};
-        // base = floor(4.575 + 0.95) = 5; RAID10 4 x floor(2.2875 + 0.95) = 12.
+        // k = 3 for 16.01 TB on 8 TB disks: two would hold only 16.
+        QTest::addRow("16.01 on 8")
+            << u"16.01"_s << u"8"_s << u"."_s
+            << QStringList{u"3"_s, u"3"_s, u"6"_s, u"4"_s, u"6"_s, u"5"_s}
+            << QStringList{u"24"_s, u"24"_s, u"24"_s, u"24"_s, u"24"_s, u"24"_s};
+        // RAID 10 in pairs: 10 disks of 4 TB hold 18.3 TB.
         QTest::addRow("18.3 on 4")
             << u"18.3"_s << u"4"_s << u"."_s
-            << QStringList{u"5"_s, u"5"_s, u"10"_s, u"6"_s, u"12"_s, u"7"_s}
-            << QStringList{u"20"_s, u"20"_s, u"20"_s, u"20"_s, u"24"_s, u"20"_s};
-        // base = floor(0.03 + 0.95) = 0: no disks and nothing usable, parity or not.
-        QTest::addRow("base 0") << u"0.03"_s << u"1"_s << u"."_s
-                                << QStringList{u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s}
-                                << QStringList{u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s};
-        // The single of 0.3333 is 0.33329999: base = floor(6.0936 + 0.95) = 7, 7 of them hold
-        // 2.3331; RAID10 4 x floor(3.0468 + 0.95) = 12, 6 of them hold 1.9998, shown as 2.
+            << QStringList{u"5"_s, u"5"_s, u"10"_s, u"6"_s, u"10"_s, u"7"_s}
+            << QStringList{u"20"_s, u"20"_s, u"20"_s, u"20"_s, u"20"_s, u"20"_s};
+        QTest::addRow("a sliver") << u"0.03"_s << u"1"_s << u"."_s
+                                  << QStringList{u"1"_s, u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"4"_s}
+                                  << QStringList{u"1"_s, u"1"_s, u"1"_s, u"2"_s, u"2"_s, u"2"_s};
+        // 2.031 / 0.3333 = 6.09: 7 disks hold 2.3331, shown with three decimals.
         QTest::addRow("fractional disk size")
             << u"2.031"_s << u"0.3333"_s << u"."_s
-            << QStringList{u"7"_s, u"7"_s, u"14"_s, u"8"_s, u"12"_s, u"9"_s}
-            << QStringList{u"2.333"_s, u"2.333"_s, u"2.333"_s, u"2.333"_s, u"2"_s, u"2.333"_s};
+            << QStringList{u"7"_s, u"7"_s, u"14"_s, u"8"_s, u"14"_s, u"9"_s}
+            << QStringList{u"2.333"_s, u"2.333"_s, u"2.333"_s, u"2.333"_s, u"2.333"_s, u"2.333"_s};
         QTest::addRow("comma separator")
             << u"2,031"_s << u"0,3333"_s << u","_s
-            << QStringList{u"7"_s, u"7"_s, u"14"_s, u"8"_s, u"12"_s, u"9"_s}
-            << QStringList{u"2,333"_s, u"2,333"_s, u"2,333"_s, u"2,333"_s, u"2"_s, u"2,333"_s};
-        // 1 TB on disks of 2^-40 TB: 2^40 disks, still written in digits.
-        QTest::addRow("huge count")
-            << u"1"_s << u"9.094947017729282379150390625E-13"_s << u"."_s
-            << QStringList{u"1099511627776"_s, u"1099511627776"_s, u"2199023255552"_s,
-                           u"1099511627777"_s, u"2199023255552"_s, u"1099511627778"_s}
-            << QStringList{u"1"_s, u"1"_s, u"1"_s, u"1"_s, u"1"_s, u"1"_s};
+            << QStringList{u"7"_s, u"7"_s, u"14"_s, u"8"_s, u"14"_s, u"9"_s}
+            << QStringList{u"2,333"_s, u"2,333"_s, u"2,333"_s, u"2,333"_s, u"2,333"_s, u"2,333"_s};
+        // A million disks are still written in digits.
+        QTest::addRow("many disks")
+            << u"1000"_s << u"0.001"_s << u"."_s
+            << QStringList{u"1000000"_s, u"1000000"_s, u"2000000"_s,
+                           u"1000001"_s, u"2000000"_s, u"1000002"_s}
+            << QStringList{u"1000"_s, u"1000"_s, u"1000"_s, u"1000"_s, u"1000"_s, u"1000"_s};
         QTest::addRow("count beyond whole digits")
             << u"2.031"_s << u"1E-15"_s << u"."_s
             << QStringList{kDash, kDash, kDash, kDash, kDash, kDash}
@@ -111,33 +114,52 @@ private Q_SLOTS:
                  (QStringList{u"0"_s, u"0"_s, u"每对1块"_s, u"1"_s, u"每对1块"_s, u"2"_s}));
     }
 
-    // The table's counts are the disk count's texts for the same capacity and disk size,
-    // and a dash where the disk count shows nothing.
-    void countsAreTheDiskCountTexts_data() {
+    // The plan's count holds the requirement and, RAID 10's fours aside, is never below the
+    // main window's quick count, which can only leave a disk out.
+    void tableCountsAgainstTheQuickCount_data() {
         QTest::addColumn<QString>("required");
         QTest::addColumn<QString>("disk");
         QTest::addRow("start-up") << u"2.031"_s << u"1"_s;
         QTest::addRow("40.9 on 20") << u"40.9"_s << u"20"_s;
         QTest::addRow("100 on 6") << u"100"_s << u"6"_s;
-        QTest::addRow("negative disk") << u"2.031"_s << u"-1"_s;
-        QTest::addRow("below a single") << u"2.031"_s << u"1E-46"_s;
-        QTest::addRow("count beyond whole digits") << u"2.031"_s << u"-1E-15"_s;
+        QTest::addRow("18.3 on 4") << u"18.3"_s << u"4"_s;
     }
 
-    void countsAreTheDiskCountTexts() {
+    void tableCountsAgainstTheQuickCount() {
         QFETCH(QString, required);
         QFETCH(QString, disk);
-        EstimationState shown = WithCapacityAndDisk(required, QString());
-        const auto rows = [&] {
-            EstimationState accepted = shown;
-            CalculateDiskCount(accepted, S(disk), -1);
-            return CalculateLayoutTable(accepted);
-        }();
+        EstimationState state = WithCapacityAndDisk(required, QString());
+        CalculateDiskCount(state, S(disk), -1);
+        const auto rows = CalculateLayoutTable(state);
         QCOMPARE(rows.size(), GetOptionList(ListId::Array).texts.size());
         for (std::size_t layout = 0; layout < rows.size(); ++layout) {
-            const auto count = CalculateDiskCount(shown, S(disk), int(layout));
-            QCOMPARE(Q(rows[layout].diskCount), count ? Q(*count) : kDash);
+            EstimationState quick = state;
+            const double quickCount = Q(CalculateDiskCount(quick, S(disk), int(layout))).toDouble();
+            const double exact = Q(rows[layout].diskCount).toDouble();
+            const bool raid10 = int(layout) == kLayoutRaid10;
+            if (!raid10) {
+                QVERIFY(exact >= quickCount);
+            }
+            QVERIFY(Q(rows[layout].usableTb).toDouble() >= required.toDouble());
         }
+    }
+
+    void usableTib_data() {
+        QTest::addColumn<QString>("required");
+        QTest::addColumn<QString>("disk");
+        QTest::addColumn<QString>("jbod");
+        // 3 TB is 3 x 10^12 / 2^40 = 2.7285 TiB.
+        QTest::addRow("3 TB") << u"2.031"_s << u"1"_s << u"约 2.73 TiB"_s;
+        QTest::addRow("20 TB") << u"18.3"_s << u"4"_s << u"约 18.19 TiB"_s;
+        QTest::addRow("no disk size") << u"2.031"_s << QString() << kDash;
+    }
+
+    void usableTib() {
+        QFETCH(QString, required);
+        QFETCH(QString, disk);
+        QFETCH(QString, jbod);
+        QCOMPARE(Q(CalculateLayoutTable(WithCapacityAndDisk(required, disk)).at(0).usableTib),
+                 jbod);
     }
 
     void acceptedDiskSize_data() {

@@ -10,6 +10,7 @@
 #include "ui/main_window/clickable_label.h"
 #include "ui/main_window/control_builder.h"
 #include "ui/main_window/control_table.h"
+#include "ui/main_window/refused_mark.h"
 #include "ui/main_window/weekday_text.h"
 #include "ui/main_window/window_texts.h"
 
@@ -29,6 +30,10 @@ void ShowIfAny(QLineEdit* box, const std::optional<std::string>& text) {
     if (text) {
         box->setText(QString::fromStdString(*text));
     }
+}
+
+void ShowOrEmpty(QLineEdit* box, const std::optional<std::string>& text) {
+    box->setText(text ? QString::fromStdString(*text) : QString());
 }
 
 // The tail of start-up goes on whatever one of its steps throws.
@@ -133,23 +138,36 @@ void MainWindow::ParameterList_Click(model::ListId list, const QComboBox* combo)
     if (!loading_) {
         // Both calculators depend on the parameters; left alone they would show figures
         // of a choice that is no longer on screen.
-        Text_CapacityNum_Change();
-        Text_CapacityNums_Change();
+        RecalculateDays();
+        RecalculateDiskCount();
     }
 }
 
 void MainWindow::Text_CapacityNum_Change() {
-    ShowIfAny(days_, model::CalculateRetentionDays(state_, capacityNum_->text().toStdString(),
-                                                   separator_));
+    // While the user types, a refused text keeps the last figure and is only marked.
+    const std::string text = capacityNum_->text().toStdString();
+    MarkRefused(capacityNum_, !model::IsUsableKnownCapacity(text, separator_));
+    ShowIfAny(days_, model::CalculateRetentionDays(state_, text, separator_));
 }
 
 void MainWindow::Text_CapacityNums_Change() {
-    ShowIfAny(number_, model::CalculateDiskCount(state_, capacityNums_->text().toStdString(),
-                                                 array_->currentIndex(), separator_));
+    const std::string text = capacityNums_->text().toStdString();
+    MarkRefused(capacityNums_, !model::IsUsableDiskSize(text, separator_));
+    ShowIfAny(number_, model::CalculateDiskCount(state_, text, array_->currentIndex(), separator_));
+}
+
+void MainWindow::RecalculateDays() {
+    ShowOrEmpty(days_, model::CalculateRetentionDays(state_, capacityNum_->text().toStdString(),
+                                                     separator_));
+}
+
+void MainWindow::RecalculateDiskCount() {
+    ShowOrEmpty(number_, model::CalculateDiskCount(state_, capacityNums_->text().toStdString(),
+                                                   array_->currentIndex(), separator_));
 }
 
 void MainWindow::Combo_Array_Click() {
-    Text_CapacityNums_Change();
+    RecalculateDiskCount();
 }
 
 void MainWindow::CalculateCapacity() {

@@ -62,6 +62,10 @@ private:
     void Text_CapacityNum_Change();
     void Text_CapacityNums_Change();
     void Combo_Array_Click();
+    // After a choice: both calculators again, with a box emptied where its typed text is
+    // refused, so that no figure of older inputs stays on screen.
+    void RecalculateDays();
+    void RecalculateDiskCount();
     void Label_More_Click();
     void Lab_ZanZhu_Click();
     void Lab_FangAn_Click();

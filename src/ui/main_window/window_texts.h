@@ -29,6 +29,9 @@ inline constexpr QStringView kDisclaimer = u"\u3000\u3000Sorvanta所得结果仅
                                            u"、设置和软件等而出现误差，因依赖此工\r\n"
                                            u"具造成的任何风险均由使用者本人承担。";
 
+// On a typed capacity that the calculators refuse.
+inline constexpr QStringView kRefusedNumberTip = u"请输入大于0的数字";
+
 inline constexpr QStringView kFormatTip = u"请按录像机使用的实际功能选择";
 inline constexpr QStringView kQualityTip = u"如果您的录像机上没有此功能选项，请选择[中]。";
 inline constexpr QStringView kActivityTip =

@@ -51,10 +51,13 @@ QList<double> ColumnStarts(const QList<QStringList>& table, const QFontMetricsF&
 // The document's size in a font: widest line and total height.
 QSizeF Extent(const PlanDocument& document, const QFontMetricsF& metrics) {
     double widest = ColumnStarts(document.table, metrics).last();
-    for (const QString& line : document.lines) {
-        widest = std::max(widest, metrics.horizontalAdvance(line));
+    for (const QStringList& lines : {document.lines, document.notes}) {
+        for (const QString& line : lines) {
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+        }
     }
-    const auto lineCount = document.lines.size() + 1 + document.table.size();
+    const auto lineCount =
+        document.lines.size() + 1 + document.table.size() + 1 + document.notes.size();
     return {widest, metrics.height() * kLineSpacing * double(lineCount)};
 }
 
@@ -102,6 +105,11 @@ bool WritePlanPdf(const QString& path, const PlanDocument& document, QString* er
             for (qsizetype column = 0; column < row.size(); ++column) {
                 painter.drawText(QPointF(starts[column], y), row[column]);
             }
+            y += step;
+        }
+        y += step;
+        for (const QString& note : document.notes) {
+            painter.drawText(QPointF(0, y), note);
             y += step;
         }
         painter.end();

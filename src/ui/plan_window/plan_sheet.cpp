@@ -33,6 +33,12 @@ constexpr int kColumnGap = 2;
 
 } // namespace
 
+const QString& CountNote() {
+    static const QString note =
+        u"硬盘数可容纳全部所需容量；主窗口的快速估算不计使用不足5%的最后一块硬盘。"_s;
+    return note;
+}
+
 const std::array<QString, 8>& ChoicePrompts() {
     static const std::array<QString, 8> prompts = {
         u"摄像头数量"_s, u"存储天数"_s, u"每天录像时间"_s, u"视频压缩格式"_s,
@@ -81,6 +87,7 @@ PlanDocument MakePlanDocument(const PlanSheet& sheet, QDate today) {
     lines << u"每天存储："_s + sheet.dayStorage + u" GB"_s;
     document.table = sheet.layouts;
     document.table.prepend(sheet.layoutHeadings);
+    document.notes << CountNote();
     return document;
 }
 
@@ -101,6 +108,9 @@ QString PlanText(const PlanDocument& document) {
             }
         }
         text += u'\n';
+    }
+    for (const QString& note : document.notes) {
+        text += u'\n' + note + u'\n';
     }
     return text;
 }

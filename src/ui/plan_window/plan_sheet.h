@@ -24,16 +24,21 @@ struct PlanSheet {
     int chosenLayout = -1;
 };
 
+// Under the layout table: what its counts mean beside the main window's quick count.
+const QString& CountNote();
+
 // The prompts of the eight choices, in the order of PlanInputs::choices.
 const std::array<QString, 8>& ChoicePrompts();
 
 PlanSheet MakePlanSheet(const PlanInputs& inputs);
 
 // The plan to hand over: a title line, the date, one line per choice and figure, then the
-// layout table (its headings first). The copied text and the PDF are both made from this.
+// layout table (its headings first) and the note on its counts. The copied text and the PDF are
+// both made from this.
 struct PlanDocument {
     QStringList lines;
     QList<QStringList> table;
+    QStringList notes; // after the table
 };
 
 PlanDocument MakePlanDocument(const PlanSheet& sheet, QDate today);

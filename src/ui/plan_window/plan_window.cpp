@@ -105,6 +105,10 @@ PlanWindow::PlanWindow(PlanServices services, QWidget* parent)
     layouts_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     layouts_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     layoutsColumn->addWidget(layouts_);
+    auto* countNote = new QLabel(CountNote());
+    countNote->setObjectName(u"Label_CountNote"_s);
+    countNote->setWordWrap(true);
+    layoutsColumn->addWidget(countNote);
 
     copy_ = new QPushButton(u"复制"_s);
     copy_->setObjectName(u"Button_Copy"_s);

@@ -7,8 +7,11 @@
 #include "ui/main_window/main_window.h"
 #include "window_driver.h"
 
+#include <QColor>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -33,7 +36,9 @@ private Q_SLOTS:
     void eachListReachesItsOwnValue();
     void choiceRefreshesBothCalculators_data();
     void choiceRefreshesBothCalculators();
-    void calculatorsKeepFiguresWhileTheirTextIsNotANumber();
+    void choiceEmptiesBoxesWhoseTextIsRefused();
+    void refusedTextIsMarked_data();
+    void refusedTextIsMarked();
     void keyboardChoiceInAList();
     void retentionWhileTyping_data();
     void retentionWhileTyping();
@@ -121,22 +126,74 @@ void MainWindowBehaviourTest::choiceRefreshesBothCalculators() {
     QCOMPARE(TextOf(*window, u"Text_Number"), disks);
 }
 
-void MainWindowBehaviourTest::calculatorsKeepFiguresWhileTheirTextIsNotANumber() {
+// A choice recomputes both calculators; where the typed text is refused there is no figure
+// of the new inputs, and the box is emptied rather than left with one of older inputs.
+void MainWindowBehaviourTest::choiceEmptiesBoxesWhoseTextIsRefused() {
     const auto window = LoadedWindow();
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     TypeInto(*window, u"Text_CapacityNum", u"abc"_s);
-    TypeInto(*window, u"Text_CapacityNums", u"-"_s);
-    Choose(*window, u"Combo_CameraNum", u"64"_s);
-    QCOMPARE(TextOf(*window, u"Text_Result"), u"16.249"_s);
+    // "1" on the way gives its count; "1x" keeps it while typing.
+    TypeInto(*window, u"Text_CapacityNums", u"1x"_s);
     QCOMPARE(TextOf(*window, u"Text_Days"), u"7.4"_s);
     QCOMPARE(TextOf(*window, u"Text_Number"), u"2"_s);
+
+    Choose(*window, u"Combo_CameraNum", u"64"_s);
+    QCOMPARE(TextOf(*window, u"Text_Result"), u"16.249"_s);
+    QCOMPARE(TextOf(*window, u"Text_Days"), QString());
+    QCOMPARE(TextOf(*window, u"Text_Number"), QString());
+    Find<QComboBox>(*window, u"Combo_Array")->setCurrentIndex(2);
+    QCOMPARE(TextOf(*window, u"Text_Number"), QString());
 
     // Numbers typed afterwards are figured with the new parameters (worked by hand).
     TypeInto(*window, u"Text_CapacityNum", u"1"_s);
     TypeInto(*window, u"Text_CapacityNums", u"4"_s);
     QCOMPARE(TextOf(*window, u"Text_Days"), u"0.9"_s);
-    QCOMPARE(TextOf(*window, u"Text_Number"), u"5"_s);
+    QCOMPARE(TextOf(*window, u"Text_Number"), u"10"_s);
+}
+
+void MainWindowBehaviourTest::refusedTextIsMarked_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("refused");
+    QTest::addRow("capacity: letters") << u"Text_CapacityNum"_s << u"abc"_s << true;
+    QTest::addRow("capacity: negative") << u"Text_CapacityNum"_s << u"-5"_s << true;
+    QTest::addRow("capacity: a number") << u"Text_CapacityNum"_s << u"5"_s << false;
+    QTest::addRow("disk: letters") << u"Text_CapacityNums"_s << u"1x"_s << true;
+    QTest::addRow("disk: negative") << u"Text_CapacityNums"_s << u"-4"_s << true;
+    QTest::addRow("disk: zero") << u"Text_CapacityNums"_s << u"0"_s << true;
+    QTest::addRow("disk: a number") << u"Text_CapacityNums"_s << u"4"_s << false;
+}
+
+// A refused text gets a quiet mark, a tool tip that says what is accepted and no figure;
+// the mark goes as soon as the text is usable again.
+void MainWindowBehaviourTest::refusedTextIsMarked() {
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(bool, refused);
+
+    const auto window = LoadedWindow();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    auto* edit = Find<QLineEdit>(*window, box);
+    const QString ownTip = edit->toolTip();
+    // The left edge of the frame, half-way down.
+    const auto frameIsRed = [edit] {
+        const QImage image = edit->grab().toImage();
+        const QColor edge = image.pixelColor(0, image.height() / 2);
+        return edge.red() > 150 && edge.green() < 100 && edge.blue() < 100;
+    };
+    QVERIFY(!frameIsRed());
+
+    TypeInto(*window, box, typed);
+    QCOMPARE(edit->toolTip(), refused ? u"请输入大于0的数字"_s : ownTip);
+    QCOMPARE(frameIsRed(), refused);
+    QVERIFY(!TextOf(*window, u"Text_Days").startsWith(u'-'));
+    QVERIFY(!TextOf(*window, u"Text_Number").startsWith(u'-'));
+
+    TypeInto(*window, box, u"1"_s);
+    QCOMPARE(edit->toolTip(), ownTip);
+    QVERIFY(!frameIsRed());
 }
 
 // Down arrow in the focused camera list picks 9 cameras, as a user does.

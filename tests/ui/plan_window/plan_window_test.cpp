@@ -109,10 +109,10 @@ private Q_SLOTS:
         QTest::addRow("start-up choices")
             << startUp.lists << startUp.diskSize << startUp.layout
             << QStringList{u"2.031"_s, u"1"_s, u"1.57"_s, u"12.54"_s, u"135.4"_s}
-            << QStringList{u"2"_s, u"2"_s, u"4"_s, u"3"_s, u"4"_s, u"4"_s}
-            << QStringList{u"2"_s, u"2"_s, u"2"_s, u"2"_s, u"2"_s, u"2"_s};
+            << QStringList{u"3"_s, u"3"_s, u"6"_s, u"4"_s, u"6"_s, u"5"_s}
+            << QStringList{u"3"_s, u"3"_s, u"3"_s, u"3"_s, u"3"_s, u"3"_s};
         // MJPEG: p = 71.851584, 15.967019 Mbit/s, x 8 = 127.73615, x 24 x 8 / 10 = 1379.5504;
-        // 20.693 TB on 4 TB disks: 6 data disks, RAID10 4 x floor(2.587 + 0.95) = 12.
+        // 20.693 TB on 4 TB disks: 6 data disks, RAID 10 in pairs of them.
         QStringList mjpeg = startUp.lists;
         mjpeg[3] = u"MJPEG"_s;
         QTest::addRow("MJPEG on 4 TB, RAID 6")
@@ -201,7 +201,8 @@ private Q_SLOTS:
               u"视频压缩格式：H.265"_s, u"分辨率：1080p (1920x1080)"_s, u"视频质量：中"_s,
               u"场景活动频率：中"_s, u"每秒帧数：12"_s, u"储存设备预计容量：2.031 TB"_s,
               u"单个储存设备容量：1 TB"_s, u"所选阵列布局：带区集与双重奇偶校验(RAID6)"_s,
-              u"每路码流：1.57 Mbit/s"_s, u"总带宽：12.54 Mbit/s"_s, u"每天存储：135.4 GB"_s}) {
+              u"每路码流：1.57 Mbit/s"_s, u"总带宽：12.54 Mbit/s"_s, u"每天存储：135.4 GB"_s,
+              u"主窗口的快速估算不计使用不足5%的最后一块硬盘"_s}) {
             QVERIFY2(desktop_.clipboard.contains(expected), qPrintable(expected));
         }
         QVERIFY(lines.first().contains(u"方案明细"_s));
@@ -258,7 +259,8 @@ private Q_SLOTS:
         for (const QString& expected :
              {u"Sorvanta 方案明细"_s, u"摄像头数量：8"_s, u"分辨率：1080p (1920x1080)"_s,
               u"每路码流：1.57 Mbit/s"_s, u"总带宽：12.54 Mbit/s"_s, u"每天存储：135.4 GB"_s,
-              u"2026-12-13"_s, u"带区集与双重奇偶校验(RAID6)"_s, u"每对1块"_s}) {
+              u"2026-12-13"_s, u"带区集与双重奇偶校验(RAID6)"_s, u"每对1块"_s,
+              u"硬盘数可容纳全部所需容量"_s}) {
             QVERIFY2(text->contains(expected), qPrintable(expected + u" in\n"_s + *text));
         }
         QVERIFY2(info->contains(QRegularExpression(u"Pages:\\s+1\\n"_s)), qPrintable(*info));
