@@ -41,8 +41,7 @@ std::optional<std::string> CalculateRetentionDays(EstimationState& state, std::s
     if (!IsUsableKnownCapacity(text, separator)) {
         return std::nullopt;
     }
-    // A typed -0 is no capacity at all, not a negative one.
-    state.CapacityNum = std::fabs(*ReadSingle(text, separator));
+    state.CapacityNum = *ReadSingle(text, separator);
 
     // Capacity per day: hours first, and the days to keep take no part.
     double perDay = state.TimesNum;

@@ -1,6 +1,7 @@
 #pragma once
 
 // The estimation model: its state, option lists, conversions and calculations.
+#include "model/camera_group.h"
 #include "model/capacity.h"
 #include "model/disk_count.h"
 #include "model/estimation_state.h"
@@ -8,4 +9,5 @@
 #include "model/list_choice.h"
 #include "model/number_text.h"
 #include "model/option_lists.h"
+#include "model/site_plan.h"
 #include "model/stream_figures.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <stdexcept>
 
 namespace sorvanta::model {
 namespace {
@@ -66,35 +67,66 @@ const std::vector<OptionList>& AllLists() {
          7,
          ListRule::Numeric,
          &EstimationState::CameraNum,
-         {}},
-        {ListId::DaysNum, Range(1, 365, 1), 14, ListRule::Numeric, &EstimationState::DaysNum, {}},
-        {ListId::TimesNum, Range(24, 1, -1), 0, ListRule::Numeric, &EstimationState::TimesNum, {}},
+         {},
+         "cameras",
+         "摄像头数量",
+         "数量",
+         1,
+         9999},
+        {ListId::DaysNum,
+         Range(1, 365, 1),
+         14,
+         ListRule::Numeric,
+         &EstimationState::DaysNum,
+         {},
+         "days",
+         "存储天数",
+         "存储天数",
+         1,
+         3650},
+        {ListId::TimesNum,
+         Range(24, 1, -1),
+         0,
+         ListRule::Numeric,
+         &EstimationState::TimesNum,
+         {},
+         "hours",
+         "每天录像时间",
+         "每天录像(小时)",
+         1,
+         24},
         {ListId::FormatNum, TextsOf(kCodecFactors, false), 2, ListRule::Factor,
-         &EstimationState::FormatNum, kCodecFactors},
+         &EstimationState::FormatNum, kCodecFactors, "codec", "视频压缩格式", "压缩格式"},
         {ListId::ResolvingPowerNum, TextsOf(kResolutionFactors, true), 8, ListRule::Factor,
-         &EstimationState::ResolvingPowerNum, kResolutionFactors},
+         &EstimationState::ResolvingPowerNum, kResolutionFactors, "resolution", "分辨率", "分辨率"},
         {ListId::QualityNum, TextsOf(kQualityFactors, true), 1, ListRule::Factor,
-         &EstimationState::QualityNum, kQualityFactors},
+         &EstimationState::QualityNum, kQualityFactors, "quality", "视频质量", "视频质量"},
         {ListId::ActFreNum, TextsOf(kActivityFactors, true), 1, ListRule::Factor,
-         &EstimationState::ActFreNum, kActivityFactors},
+         &EstimationState::ActFreNum, kActivityFactors, "activity", "场景活动频率", "场景活动"},
         {ListId::FrameNum,
          Concat(Range(1, 12, 1), {"18", "24", "25", "30"}),
          11,
          ListRule::Numeric,
          &EstimationState::FrameNum,
-         {}},
+         {},
+         "frames",
+         "每秒帧数",
+         "帧数"},
         {ListId::Array,
          {"跨区卷(JBOD)", "条带集(RAID 0)", "镜像(RAID 1)", "带区集与奇偶校验(RAID5)",
           "条带集的镜像(RAID10)", "带区集与双重奇偶校验(RAID6)"},
          0,
          ListRule::Layout,
          nullptr,
-         {}},
+         {},
+         "layout",
+         "阵列布局",
+         "阵列布局"},
     };
     return lists;
 }
 
-constexpr std::array kParameterLists = {
+constexpr std::array<ListId, kParameterCount> kParameterLists = {
     ListId::CameraNum,         ListId::DaysNum,    ListId::TimesNum,  ListId::FormatNum,
     ListId::ResolvingPowerNum, ListId::QualityNum, ListId::ActFreNum, ListId::FrameNum,
 };
@@ -112,6 +144,14 @@ const OptionList& GetOptionList(ListId id) {
 
 std::span<const ListId> ParameterLists() {
     return kParameterLists;
+}
+
+std::size_t ParameterIndex(ListId id) {
+    const auto* at = std::find(kParameterLists.begin(), kParameterLists.end(), id);
+    if (at == kParameterLists.end()) {
+        throw std::out_of_range("not a parameter list");
+    }
+    return std::size_t(at - kParameterLists.begin());
 }
 
 } // namespace sorvanta::model

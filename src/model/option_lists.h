@@ -37,6 +37,8 @@ struct FactorRow {
     float factor;
 };
 
+// Everything the program knows of one parameter: its list, its rule, and how the plans
+// name it. The main window, the plan, the groups' editors and the exports all read this.
 struct OptionList {
     ListId id;
     std::vector<std::string> texts; // in display order
@@ -44,6 +46,13 @@ struct OptionList {
     ListRule rule;
     float EstimationState::*field;  // nullptr for the layout list
     std::vector<FactorRow> factors; // in lookup order; empty unless rule is Factor
+    std::string_view key;           // its name in stored plans, never shown
+    std::string_view prompt;        // as the plan labels a single choice
+    std::string_view heading;       // as a column of groups is headed
+    // A group may hold any whole number from least to most, not only the list's own texts;
+    // both 0 where a group holds one of the texts.
+    int least = 0;
+    int most = 0;
 };
 
 // All nine lists in the order of ListId; the eight parameter lists come first, in the
@@ -55,5 +64,11 @@ const OptionList& GetOptionList(ListId id);
 
 // The eight parameter lists, in start-up order.
 std::span<const ListId> ParameterLists();
+
+inline constexpr std::size_t kParameterCount = 8;
+
+// The position of a list among the parameter lists (start-up order); throws
+// std::out_of_range for the layout list.
+std::size_t ParameterIndex(ListId id);
 
 } // namespace sorvanta::model

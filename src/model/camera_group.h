@@ -1,0 +1,82 @@
+#pragma once
+
+#include "model/number_text.h"
+#include "model/option_lists.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace sorvanta::model {
+
+inline constexpr std::size_t kGroupNameMostCharacters = 40;
+inline constexpr int kEventShareLeast = 1;
+inline constexpr int kEventShareMost = 100;
+
+// One kind of camera on a site: how many, how long they are kept and what they record.
+struct CameraGroup {
+    std::string name;
+    // The eight choices as their lists' texts, in the order of ParameterLists(). Cameras,
+    // days and hours may be any whole number in their OptionList's least to most.
+    std::array<std::string, kParameterCount> choices;
+    // Recording on events only, for this share of the recording hours in percent; the
+    // share scales what is stored, not the stream a recording camera sends.
+    bool eventRecording = false;
+    int eventShare = kEventShareMost;
+    // A bitrate per camera in Mbit/s from the camera's data sheet or the recorder's display,
+    // in place of the estimate.
+    std::optional<double> measuredBitrate;
+
+    bool operator==(const CameraGroup&) const = default;
+};
+
+// A group of the lists' default choices, continuous, with no measured bitrate.
+CameraGroup DefaultGroup();
+
+// What is wrong with one choice of a group, if anything.
+enum class ChoiceProblem {
+    None,
+    NotInList,  // a list choice that is not one of its list's texts
+    NotWhole,   // a number choice that is not a whole number in digits
+    OutOfRange, // a number choice outside its least to most
+};
+
+ChoiceProblem CheckChoice(ListId list, std::string_view text);
+
+// The number of characters (code points) of a UTF-8 text; a text that is not UTF-8 has none.
+std::optional<std::size_t> CharacterCount(std::string_view text);
+
+// The choice of a group by its list.
+const std::string& ChoiceOf(const CameraGroup& group, ListId list);
+
+// The figures of one group, in decimal units, unrounded but for the required capacity,
+// which is rounded to three decimals as the result box shows it.
+struct GroupFigures {
+    int cameras = 0;
+    double bitrate = 0;      // per camera, Mbit/s
+    double bandwidth = 0;    // all its cameras, Mbit/s
+    double dayStorageGb = 0; // GB a day
+    double requiredTb = 0;   // for its days
+};
+
+// A continuous group with the estimate has exactly the figures of the same choices made in
+// the main window. A choice that is not valid counts as 0.
+GroupFigures CalculateGroup(const CameraGroup& group);
+
+// The texts of a row of figures: bitrate and bandwidth with two decimals, storage a day
+// with one, the required capacity with at most three.
+struct FigureTexts {
+    std::string bitrate;
+    std::string bandwidth;
+    std::string dayStorage;
+    std::string required;
+};
+
+FigureTexts FormatFigures(const GroupFigures& figures,
+                          std::string_view separator = kDefaultSeparator);
+
+// The recording mode as a group's row shows it: "连续", or "事件 N%".
+std::string RecordingText(const CameraGroup& group);
+
+} // namespace sorvanta::model

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "model/camera_group.h"
+#include "model/number_text.h"
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sorvanta::model {
+
+// What one recorder takes; no value is no limit.
+struct RecorderLimits {
+    std::optional<int> channels;     // cameras
+    std::optional<double> bandwidth; // incoming Mbit/s
+    std::optional<int> bays;         // disk bays
+    int hotSpares = 0;               // per recorder, in the bays too
+
+    bool operator==(const RecorderLimits&) const = default;
+};
+
+// A whole site: who it is for, its groups of cameras, the disks and layout chosen, and the
+// recorders' limits.
+struct SitePlan {
+    std::string customer;
+    std::string site;
+    std::string author;
+    std::vector<CameraGroup> groups;
+    double diskTb = 0;   // one disk, TB; 0 for none yet
+    int layoutIndex = 0; // in the layout list
+    RecorderLimits recorder;
+
+    bool operator==(const SitePlan&) const = default;
+};
+
+// The sums over a site's groups; the required capacity is the sum of the groups' own
+// (each for its own days), as they show it.
+GroupFigures TotalOf(std::span<const GroupFigures> groups);
+
+// "分组N" with N the smallest number from 1 that no group's name uses yet.
+std::string NextGroupName(std::span<const CameraGroup> groups);
+
+// The limit that decides how many recorders a site needs.
+enum class BindingLimit {
+    None,      // one recorder takes it all
+    Channels,  // 路数
+    Bandwidth, // 接入带宽
+    Bays,      // 盘位
+};
+
+inline constexpr int kMostRecorders = 1000;
+
+struct RecorderSizing {
+    bool fits = false; // false: no number up to kMostRecorders fits
+    int recorders = 0;
+    BindingLimit binding = BindingLimit::None;
+    // The layout's array for one recorder's share of the requirement, hot spares included;
+    // no value without a disk size.
+    std::optional<double> disksPerRecorder;
+};
+
+// The fewest recorders N for which cameras / N fit the channels, bandwidth / N the incoming
+// limit, and the layout's array for requiredTb / N (the exact count) plus the hot spares
+// the bays.
+RecorderSizing SizeRecorders(const GroupFigures& total, int layoutIndex, double diskTb,
+                             const RecorderLimits& limits);
+
+} // namespace sorvanta::model

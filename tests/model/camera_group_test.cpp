@@ -1,0 +1,181 @@
+// A group of cameras: its choices, checked against the lists, and its figures, which for a
+// continuous group with the estimate are the main window's own.
+#include "model/model.h"
+#include "test_text.h"
+
+#include <QTest>
+
+using namespace sorvanta::model;
+using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(sorvanta::model::ListId)
+Q_DECLARE_METATYPE(sorvanta::model::ChoiceProblem)
+
+namespace {
+
+CameraGroup GroupOf(const QStringList& choices) {
+    CameraGroup group = DefaultGroup();
+    for (qsizetype i = 0; i < choices.size(); ++i) {
+        group.choices[std::size_t(i)] = S(choices[i]);
+    }
+    return group;
+}
+
+} // namespace
+
+class CameraGroupTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void defaultGroupHoldsTheStartUpChoices() {
+        const CameraGroup group = DefaultGroup();
+        QCOMPARE(Q(ChoiceOf(group, ListId::CameraNum)), u"8"_s);
+        QCOMPARE(Q(ChoiceOf(group, ListId::ResolvingPowerNum)), u"1080p (1920x1080)"_s);
+        QVERIFY(!group.eventRecording);
+        QVERIFY(!group.measuredBitrate);
+    }
+
+    // One continuous group with the estimate is the main window's plan of the same choices,
+    // figure for figure.
+    void oneGroupIsTheMainWindowsPlan_data() {
+        QTest::addColumn<QStringList>("choices");
+        QTest::addRow("start-up") << QStringList{
+            u"8"_s,  u"15"_s, u"24"_s, u"H.265"_s, u"1080p (1920x1080)"_s,
+            u"中"_s, u"中"_s, u"12"_s};
+        QTest::addRow("largest") << QStringList{u"64"_s,          u"365"_s, u"24"_s, u"MJPEG"_s,
+                                                u"33.2MP (8K)"_s, u"高"_s,  u"高"_s, u"30"_s};
+        QTest::addRow("smallest") << QStringList{
+            u"1"_s, u"1"_s, u"1"_s, u"H.265+"_s, u"CIF (352x240)"_s, u"低"_s, u"低"_s, u"1"_s};
+        QTest::addRow("4MP domes") << QStringList{
+            u"16"_s, u"30"_s, u"24"_s, u"H.265"_s, u"4MP (2688x1520)"_s, u"中"_s, u"中"_s, u"25"_s};
+    }
+
+    void oneGroupIsTheMainWindowsPlan() {
+        QFETCH(QStringList, choices);
+        EstimationState state;
+        std::optional<std::string> shown;
+        for (const ListId id : ParameterLists()) {
+            shown = ApplyListChoice(state, id, S(choices[qsizetype(ParameterIndex(id))]));
+        }
+        const StreamFigures stream = CalculateStreamFigures(state);
+
+        const FigureTexts texts = FormatFigures(CalculateGroup(GroupOf(choices)));
+        QCOMPARE(Q(texts.required), Q(shown));
+        QCOMPARE(Q(texts.bitrate), Q(stream.bitrate));
+        QCOMPARE(Q(texts.bandwidth), Q(stream.bandwidth));
+        QCOMPARE(Q(texts.dayStorage), Q(stream.dayStorage));
+    }
+
+    // storage a day in GB = Mbit/s x 0.45 x hours x cameras x share; the share leaves the
+    // stream as it is. Worked by hand.
+    void measuredBitrateAndEvents_data() {
+        QTest::addColumn<QStringList>("choices");
+        QTest::addColumn<double>("measured");   // 0 for none
+        QTest::addColumn<int>("share");         // 0 for continuous
+        QTest::addColumn<QStringList>("texts"); // bitrate, bandwidth, GB a day, TB
+
+        const QStringList tenFor30 = {u"10"_s, u"30"_s, u"24"_s, u"H.265"_s, u"1080p (1920x1080)"_s,
+                                      u"中"_s, u"中"_s, u"12"_s};
+        // 2 x 0.45 x 24 x 10 = 216 GB; x 30 days = 6.48 TB.
+        QTest::addRow("measured 2 Mbit/s")
+            << tenFor30 << 2.0 << 0 << QStringList{u"2.00"_s, u"20.00"_s, u"216.0"_s, u"6.48"_s};
+        QTest::addRow("measured, events half the time")
+            << tenFor30 << 2.0 << 50 << QStringList{u"2.00"_s, u"20.00"_s, u"108.0"_s, u"3.24"_s};
+        // 4 x 0.45 x 12 x 2 x 0.1 = 4.32 GB; x 7 days = 0.03024 TB, shown 0.03.
+        QTest::addRow("events a tenth, 12 hours")
+            << QStringList{u"2"_s,  u"7"_s,  u"12"_s, u"H.265"_s, u"1080p (1920x1080)"_s,
+                           u"中"_s, u"中"_s, u"12"_s}
+            << 4.0 << 10 << QStringList{u"4.00"_s, u"8.00"_s, u"4.3"_s, u"0.03"_s};
+        // The estimate 1.5671 Mbit/s (the start-up choices), stored a quarter of the time:
+        // 135.404 GB / 4 = 33.851 GB, x 15 days = 0.508 TB.
+        QTest::addRow("estimate, events a quarter")
+            << QStringList{u"8"_s,  u"15"_s, u"24"_s, u"H.265"_s, u"1080p (1920x1080)"_s,
+                           u"中"_s, u"中"_s, u"12"_s}
+            << 0.0 << 25 << QStringList{u"1.57"_s, u"12.54"_s, u"33.9"_s, u"0.508"_s};
+        // Numbers beyond the lists: 9999 cameras for 3650 days.
+        QTest::addRow("beyond the lists")
+            << QStringList{u"9999"_s, u"3650"_s, u"24"_s, u"H.265"_s, u"1080p (1920x1080)"_s,
+                           u"中"_s,   u"中"_s,   u"12"_s}
+            << 1.0 << 0 << QStringList{u"1.00"_s, u"9999.00"_s, u"107989.2"_s, u"394160.58"_s};
+    }
+
+    void measuredBitrateAndEvents() {
+        QFETCH(QStringList, choices);
+        QFETCH(double, measured);
+        QFETCH(int, share);
+        QFETCH(QStringList, texts);
+        CameraGroup group = GroupOf(choices);
+        if (measured > 0) {
+            group.measuredBitrate = measured;
+        }
+        group.eventRecording = share > 0;
+        group.eventShare = share > 0 ? share : 100;
+        const FigureTexts got = FormatFigures(CalculateGroup(group));
+        QCOMPARE(
+            (QStringList{Q(got.bitrate), Q(got.bandwidth), Q(got.dayStorage), Q(got.required)}),
+            texts);
+    }
+
+    void recordingText() {
+        CameraGroup group = DefaultGroup();
+        QCOMPARE(Q(RecordingText(group)), u"连续"_s);
+        group.eventRecording = true;
+        group.eventShare = 30;
+        QCOMPARE(Q(RecordingText(group)), u"事件 30%"_s);
+    }
+
+    void checkChoice_data() {
+        QTest::addColumn<ListId>("list");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<ChoiceProblem>("problem");
+        QTest::addRow("cameras 1") << ListId::CameraNum << u"1"_s << ChoiceProblem::None;
+        QTest::addRow("cameras 9999") << ListId::CameraNum << u"9999"_s << ChoiceProblem::None;
+        QTest::addRow("cameras 0") << ListId::CameraNum << u"0"_s << ChoiceProblem::OutOfRange;
+        QTest::addRow("cameras 10000")
+            << ListId::CameraNum << u"10000"_s << ChoiceProblem::OutOfRange;
+        QTest::addRow("cameras 1.5") << ListId::CameraNum << u"1.5"_s << ChoiceProblem::NotWhole;
+        QTest::addRow("cameras -3") << ListId::CameraNum << u"-3"_s << ChoiceProblem::NotWhole;
+        QTest::addRow("cameras empty") << ListId::CameraNum << QString() << ChoiceProblem::NotWhole;
+        QTest::addRow("cameras huge")
+            << ListId::CameraNum << u"99999999999999999999"_s << ChoiceProblem::NotWhole;
+        QTest::addRow("days 3650") << ListId::DaysNum << u"3650"_s << ChoiceProblem::None;
+        QTest::addRow("days 3651") << ListId::DaysNum << u"3651"_s << ChoiceProblem::OutOfRange;
+        QTest::addRow("hours 24") << ListId::TimesNum << u"24"_s << ChoiceProblem::None;
+        QTest::addRow("hours 25") << ListId::TimesNum << u"25"_s << ChoiceProblem::OutOfRange;
+        QTest::addRow("codec") << ListId::FormatNum << u"H.265+"_s << ChoiceProblem::None;
+        QTest::addRow("codec, other case")
+            << ListId::FormatNum << u"h.265"_s << ChoiceProblem::NotInList;
+        QTest::addRow("resolution 9K")
+            << ListId::ResolvingPowerNum << u"9K"_s << ChoiceProblem::NotInList;
+        QTest::addRow("quality") << ListId::QualityNum << u"低"_s << ChoiceProblem::None;
+        QTest::addRow("frames 25") << ListId::FrameNum << u"25"_s << ChoiceProblem::None;
+        QTest::addRow("frames 13") << ListId::FrameNum << u"13"_s << ChoiceProblem::NotInList;
+    }
+
+    void checkChoice() {
+        QFETCH(ListId, list);
+        QFETCH(QString, text);
+        QFETCH(ChoiceProblem, problem);
+        QCOMPARE(CheckChoice(list, S(text)), problem);
+    }
+
+    void characterCount_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("count"); // -1 for not UTF-8
+        QTest::addRow("ASCII") << QByteArray("PTZ 1") << 5;
+        QTest::addRow("Chinese") << QByteArray("大门球机") << 4;
+        QTest::addRow("astral") << QByteArray("\xF0\x9F\x98\x80") << 1;
+        QTest::addRow("cut short") << QByteArray("\xE5\xA4") << -1;
+        QTest::addRow("stray continuation") << QByteArray("\x80") << -1;
+    }
+
+    void characterCount() {
+        QFETCH(QByteArray, text);
+        QFETCH(int, count);
+        const auto got = CharacterCount(std::string_view(text.constData(), size_t(text.size())));
+        QCOMPARE(got ? int(*got) : -1, count);
+    }
+};
+
+QTEST_GUILESS_MAIN(CameraGroupTest)
+#include "camera_group_test.moc"
