@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/common/program_texts.h"
+
 #include <QStringView>
 
 // Fixed texts of the main window that more than one file needs.
@@ -19,15 +21,6 @@ inline constexpr QStringView kUnitsNote = u"用于存储容量时：\r\n"
                                           u"1MB (Megabyte 兆)=1000KB\r\n"
                                           u"1GB (Gigabyte 千兆)=1000MB\r\n"
                                           u"1TB (Trillionbyte 百万兆)=1000GB\r\n";
-
-// Starts with two ideographic spaces as a paragraph indent; no break after the last line.
-inline constexpr QStringView kDisclaimer = u"\u3000\u3000Sorvanta所得结果仅供参\r\n"
-                                           u"考，实际存储容量可能会因为连接的摄像\r\n"
-                                           u"头的实际数量、所需存储的天数、视频格\r\n"
-                                           u"式、压缩率、摄像头分辨率、每秒帧数、\r\n"
-                                           u"颜色深度、系统容量、元件、硬件、配置\r\n"
-                                           u"、设置和软件等而出现误差，因依赖此工\r\n"
-                                           u"具造成的任何风险均由使用者本人承担。";
 
 // On a typed capacity that the calculators refuse.
 inline constexpr QStringView kRefusedNumberTip = u"请输入大于0的数字";

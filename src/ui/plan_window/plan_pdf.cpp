@@ -25,6 +25,12 @@ QFont PlanFont() {
     return font;
 }
 
+struct Flat {
+    QStringList lines;
+    QList<QStringList> table;
+    QStringList notes;
+};
+
 constexpr double kMarginMm = 20;
 constexpr double kLineSpacing = 1.5;
 constexpr double kColumnGapEm = 2;
@@ -49,7 +55,7 @@ QList<double> ColumnStarts(const QList<QStringList>& table, const QFontMetricsF&
 }
 
 // The document's size in a font: widest line and total height.
-QSizeF Extent(const PlanDocument& document, const QFontMetricsF& metrics) {
+QSizeF Extent(const Flat& document, const QFontMetricsF& metrics) {
     double widest = ColumnStarts(document.table, metrics).last();
     for (const QStringList& lines : {document.lines, document.notes}) {
         for (const QString& line : lines) {
@@ -61,9 +67,29 @@ QSizeF Extent(const PlanDocument& document, const QFontMetricsF& metrics) {
     return {widest, metrics.height() * kLineSpacing * double(lineCount)};
 }
 
+// Until the paged layout: the document as lines, the layout table and notes.
+Flat Flatten(const PlanDocument& document) {
+    Flat flat;
+    flat.lines << document.title;
+    for (const PlanFigure& figure : document.header) {
+        flat.lines << figure.label + u'：' + figure.value;
+    }
+    for (const QStringList& row : document.groups.rows) {
+        flat.lines << row.join(u"  "_s);
+    }
+    for (const PlanFigure& figure : document.totals) {
+        flat.lines << figure.label + u'：' + figure.value + u' ' + figure.unit;
+    }
+    flat.table << document.layouts.headings;
+    flat.table << document.layouts.rows;
+    flat.notes << document.recorder << document.assumptions << document.disclaimer;
+    return flat;
+}
+
 } // namespace
 
-bool WritePlanPdf(const QString& path, const PlanDocument& document, QString* error) {
+bool WritePlanPdf(const QString& path, const PlanDocument& plan, QString* error) {
+    const Flat document = Flatten(plan);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         *error = file.errorString();
@@ -74,7 +100,7 @@ bool WritePlanPdf(const QString& path, const PlanDocument& document, QString* er
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                          QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
                                          QPageLayout::Millimeter));
-        writer.setTitle(u"Sorvanta 方案明细"_s);
+        writer.setTitle(plan.title);
         writer.setCreator(u"Sorvanta"_s);
         QPainter painter;
         if (!painter.begin(&writer)) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/plan_window/plan_sheet.h"
+#include "ui/plan_window/plan_document.h"
 
 #include <QString>
 

@@ -11,15 +11,16 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-void AskPdfPath(QWidget* parent, const QString& suggested,
-                std::function<void(const QString&)> chosen) {
+void AskSavePath(QWidget* parent, const QString& title, const QString& filter,
+                 const QString& suffix, const QString& suggested,
+                 std::function<void(const QString&)> chosen) {
     // Window-modal and opened, not executed: the answer arrives as a signal.
-    auto* dialog = new QFileDialog(parent, u"导出PDF"_s);
+    auto* dialog = new QFileDialog(parent, title);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
-    dialog->setNameFilter(u"PDF 文件 (*.pdf)"_s);
-    dialog->setDefaultSuffix(u"pdf"_s);
+    dialog->setNameFilter(filter);
+    dialog->setDefaultSuffix(suffix);
     dialog->selectFile(suggested);
     QObject::connect(dialog, &QFileDialog::fileSelected, dialog,
                      [chosen = std::move(chosen)](const QString& path) { chosen(path); });
@@ -38,7 +39,18 @@ PlanServices PlanServices::FromSystem() {
     return {
         .today = [] { return QDate::currentDate(); },
         .putOnClipboard = [](const QString& text) { QGuiApplication::clipboard()->setText(text); },
-        .askPdfPath = AskPdfPath,
+        .askPdfPath =
+            [](QWidget* parent, const QString& suggested,
+               std::function<void(const QString&)> chosen) {
+                AskSavePath(parent, u"导出PDF"_s, u"PDF 文件 (*.pdf)"_s, u"pdf"_s, suggested,
+                            std::move(chosen));
+            },
+        .askCsvPath =
+            [](QWidget* parent, const QString& suggested,
+               std::function<void(const QString&)> chosen) {
+                AskSavePath(parent, u"导出CSV"_s, u"CSV 文件 (*.csv)"_s, u"csv"_s, suggested,
+                            std::move(chosen));
+            },
         .warn = Warn,
         .documentsFolder =
             [] { return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation); },

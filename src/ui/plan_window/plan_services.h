@@ -18,6 +18,10 @@ struct PlanServices {
     std::function<void(QWidget* parent, const QString& suggested,
                        std::function<void(const QString& path)> chosen)>
         askPdfPath;
+    // The same for the CSV file.
+    std::function<void(QWidget* parent, const QString& suggested,
+                       std::function<void(const QString& path)> chosen)>
+        askCsvPath;
     std::function<void(QWidget* parent, const QString& title, const QString& text)> warn;
     // Where the PDF is suggested by default: the user's documents folder.
     std::function<QString()> documentsFolder;

@@ -1,9 +1,10 @@
 #include "ui/plan_window/plan_sheet.h"
 
+#include "model/disk_count.h"
 #include "model/layout_table.h"
 #include "model/stream_figures.h"
-
-#include <algorithm>
+#include "ui/common/program_texts.h"
+#include "ui/plan_window/group_columns.h"
 
 namespace sorvanta::ui {
 namespace {
@@ -14,22 +15,68 @@ QString FromModel(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-// Columns a character takes in a fixed-pitch Chinese face: ideographs, full-width forms
-// and the dash the table shows for a missing figure take two, everything else one.
-int DisplayWidth(const QString& text) {
-    int width = 0;
-    for (const char32_t c : text.toUcs4()) {
-        const bool wide = (c >= 0x1100 && c <= 0x115F) || c == 0x2014 ||
-                          (c >= 0x2E80 && c <= 0xA4CF) || (c >= 0xAC00 && c <= 0xD7A3) ||
-                          (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) ||
-                          (c >= 0xFF00 && c <= 0xFF60) || (c >= 0xFFE0 && c <= 0xFFE6) ||
-                          c >= 0x20000;
-        width += wide ? 2 : 1;
-    }
-    return width;
+QString FromModel(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
-constexpr int kColumnGap = 2;
+QString Whole(double value) {
+    return QString::number(value, 'f', 0);
+}
+
+int LayoutOf(const PlanInputs& inputs) {
+    return inputs.layoutIndex >= 0 ? inputs.layoutIndex : model::kLayoutJbod;
+}
+
+QString BindingName(model::BindingLimit limit) {
+    switch (limit) {
+    case model::BindingLimit::Channels:
+        return u"路数"_s;
+    case model::BindingLimit::Bandwidth:
+        return u"接入带宽"_s;
+    case model::BindingLimit::Bays:
+        return u"盘位"_s;
+    case model::BindingLimit::None:
+        break;
+    }
+    return QString();
+}
+
+void SizeRecorders(PlanSheet& sheet, const model::GroupFigures& total, const PlanInputs& inputs,
+                   const model::RecorderLimits& limits) {
+    const model::RecorderSizing sizing = model::SizeRecorders(
+        total, LayoutOf(inputs), model::ShownDecimal(inputs.state.CapacityNums), limits);
+    if (!sizing.fits) {
+        sheet.recorders = FromModel(model::kNoFigure);
+        sheet.recorderNote = u"%1台以内无法满足（受限于%2）"_s.arg(model::kMostRecorders)
+                                 .arg(BindingName(sizing.binding));
+        return;
+    }
+    sheet.recorders = QString::number(sizing.recorders);
+    QString note = sizing.binding == model::BindingLimit::None
+                       ? u"一台即可"_s
+                       : u"受限于"_s + BindingName(sizing.binding);
+    if (sizing.disksPerRecorder) {
+        note += u"；每台 "_s + Whole(*sizing.disksPerRecorder) + u" 块硬盘"_s;
+        if (limits.hotSpares > 0) {
+            note += u"（含热备盘 "_s + QString::number(limits.hotSpares) + u" 块）"_s;
+        }
+    } else {
+        note += u"；未填单个硬盘容量，无法计算硬盘数"_s;
+    }
+    sheet.recorderNote = note;
+}
+
+model::CameraGroup CurrentChoices(const PlanInputs& inputs) {
+    model::CameraGroup group = model::DefaultGroup();
+    for (std::size_t i = 0; i < group.choices.size(); ++i) {
+        group.choices[i] = inputs.choices[i].toStdString();
+    }
+    return group;
+}
+
+QString LimitText(const std::optional<int>& limit) {
+    return limit ? QString::number(*limit) : u"不限"_s;
+}
 
 } // namespace
 
@@ -40,79 +87,129 @@ const QString& CountNote() {
 }
 
 const std::array<QString, 8>& ChoicePrompts() {
-    static const std::array<QString, 8> prompts = {
-        u"摄像头数量"_s, u"存储天数"_s, u"每天录像时间"_s, u"视频压缩格式"_s,
-        u"分辨率"_s,     u"视频质量"_s, u"场景活动频率"_s, u"每秒帧数"_s,
-    };
+    static const std::array<QString, 8> prompts = [] {
+        std::array<QString, 8> texts;
+        for (const model::ListId id : model::ParameterLists()) {
+            texts.at(model::ParameterIndex(id)) = FromModel(model::GetOptionList(id).prompt);
+        }
+        return texts;
+    }();
     return prompts;
 }
 
-PlanSheet MakePlanSheet(const PlanInputs& inputs) {
+PlanSheet MakePlanSheet(const PlanInputs& inputs, const model::SitePlan& site,
+                        std::span<const model::GroupFigures> figures) {
     PlanSheet sheet;
+    const std::string_view separator = inputs.separator;
     sheet.choices = inputs.choices;
-    sheet.requiredCapacity = inputs.requiredCapacity;
-    sheet.diskSize = FromModel(model::AcceptedDiskSizeText(inputs.state, inputs.separator));
-    const model::StreamFigures figures =
-        model::CalculateStreamFigures(inputs.state, inputs.separator);
-    sheet.bitrate = FromModel(figures.bitrate);
-    sheet.bandwidth = FromModel(figures.bandwidth);
-    sheet.dayStorage = FromModel(figures.dayStorage);
+    const model::StreamFigures stream = model::CalculateStreamFigures(inputs.state, separator);
+    sheet.bitrate = FromModel(stream.bitrate);
+    sheet.diskSize = FromModel(model::AcceptedDiskSizeText(inputs.state, separator));
+    sheet.grouped = !site.groups.empty();
+
+    model::GroupFigures total;
+    if (sheet.grouped) {
+        total = model::TotalOf(figures);
+        const model::FigureTexts texts = model::FormatFigures(total, separator);
+        sheet.totalCameras = QString::number(total.cameras);
+        sheet.bandwidth = FromModel(texts.bandwidth);
+        sheet.dayStorage = FromModel(texts.dayStorage);
+        sheet.requiredCapacity = FromModel(texts.required);
+    } else {
+        // The main window's own plan, every figure as it is shown there.
+        total = model::CalculateGroup(CurrentChoices(inputs));
+        total.requiredTb = model::ShownDecimal(inputs.state.CapacityResult);
+        sheet.totalCameras = inputs.choices[0];
+        sheet.bandwidth = FromModel(stream.bandwidth);
+        sheet.dayStorage = FromModel(stream.dayStorage);
+        sheet.requiredCapacity = inputs.requiredCapacity;
+    }
+
     sheet.layoutHeadings = {u"阵列布局"_s, u"硬盘数"_s, u"可用容量(TB)"_s, u"可坏盘数"_s};
-    for (const model::LayoutRow& row :
-         model::CalculateLayoutTable(inputs.state, inputs.separator)) {
-        sheet.layouts.append({FromModel(row.layout), FromModel(row.diskCount),
-                              FromModel(row.usableTb), FromModel(row.mayFail)});
+    for (const model::LayoutRow& row : model::CalculateLayoutTable(
+             total.requiredTb, model::ShownDecimal(inputs.state.CapacityNums), separator)) {
+        const QString usable =
+            row.usableTib == model::kNoFigure
+                ? FromModel(row.usableTb)
+                : FromModel(row.usableTb) + u" ("_s + FromModel(row.usableTib) + u')';
+        sheet.layouts.append(
+            {FromModel(row.layout), FromModel(row.diskCount), usable, FromModel(row.mayFail)});
     }
     if (inputs.layoutIndex >= 0 && inputs.layoutIndex < sheet.layouts.size()) {
         sheet.chosenLayout = inputs.layoutIndex;
     }
+    SizeRecorders(sheet, total, inputs, site.recorder);
     return sheet;
 }
 
-PlanDocument MakePlanDocument(const PlanSheet& sheet, QDate today) {
+PlanDocument MakePlanDocument(const PlanSheet& sheet, const PlanInputs& inputs,
+                              const model::SitePlan& site,
+                              std::span<const model::GroupFigures> figures, QDate today) {
     PlanDocument document;
-    QStringList& lines = document.lines;
-    lines << u"Sorvanta 方案明细"_s;
-    lines << u"日期："_s + today.toString(u"yyyy-MM-dd"_s);
-    for (std::size_t i = 0; i < sheet.choices.size(); ++i) {
-        lines << ChoicePrompts()[i] + u'：' + sheet.choices[i];
-    }
-    lines << u"储存设备预计容量："_s + sheet.requiredCapacity + u" TB"_s;
-    lines << u"单个储存设备容量："_s + sheet.diskSize + u" TB"_s;
-    if (sheet.chosenLayout >= 0) {
-        lines << u"所选阵列布局："_s + sheet.layouts.at(sheet.chosenLayout).at(0);
-    }
-    lines << u"每路码流："_s + sheet.bitrate + u" Mbit/s"_s;
-    lines << u"总带宽："_s + sheet.bandwidth + u" Mbit/s"_s;
-    lines << u"每天存储："_s + sheet.dayStorage + u" GB"_s;
-    document.table = sheet.layouts;
-    document.table.prepend(sheet.layoutHeadings);
-    document.notes << CountNote();
-    return document;
-}
+    document.title = u"视频监控存储方案"_s;
+    document.header = {
+        {u"客户"_s, QString::fromStdString(site.customer), {}},
+        {u"项目"_s, QString::fromStdString(site.site), {}},
+        {u"编制人"_s, QString::fromStdString(site.author), {}},
+        {u"日期"_s, today.toString(u"yyyy-MM-dd"_s), {}},
+    };
 
-QString PlanText(const PlanDocument& document) {
-    QString text = document.lines.join(u'\n') + u"\n\n"_s;
-    QList<int> widths;
-    for (const QStringList& row : document.table) {
-        widths.resize(std::max(widths.size(), row.size()), 0);
-        for (qsizetype column = 0; column < row.size(); ++column) {
-            widths[column] = std::max(widths[column], DisplayWidth(row[column]));
+    document.groups.headings = GroupHeadings();
+    const std::string_view separator = inputs.separator;
+    if (sheet.grouped) {
+        for (std::size_t i = 0; i < site.groups.size() && i < figures.size(); ++i) {
+            document.groups.rows << GroupRowTexts(site.groups[i], figures[i], separator);
         }
+        document.groups.rows << TotalRowTexts(model::TotalOf(figures), separator);
+        document.groups.lastRowIsTotal = true;
+    } else {
+        model::CameraGroup current = CurrentChoices(inputs);
+        current.name = "当前选择";
+        document.groups.rows << GroupRowTexts(current, model::CalculateGroup(current), separator);
     }
-    for (const QStringList& row : document.table) {
-        for (qsizetype column = 0; column < row.size(); ++column) {
-            text += row[column];
-            if (column + 1 < row.size()) {
-                text += QString(widths[column] - DisplayWidth(row[column]) + kColumnGap, u' ');
-            }
-        }
-        text += u'\n';
+
+    document.totals = {
+        {u"摄像头总数"_s, sheet.totalCameras, u"路"_s},
+        {u"总带宽"_s, sheet.bandwidth, u"Mbit/s"_s},
+        {u"每天存储"_s, sheet.dayStorage, u"GB"_s},
+        {u"所需容量"_s, sheet.requiredCapacity, u"TB"_s},
+        {u"单个硬盘容量"_s, sheet.diskSize, u"TB"_s},
+    };
+    if (sheet.chosenLayout >= 0) {
+        document.totals.append({u"所选阵列布局"_s, sheet.layouts.at(sheet.chosenLayout).at(0), {}});
     }
-    for (const QString& note : document.notes) {
-        text += u'\n' + note + u'\n';
+
+    document.layouts.headings = sheet.layoutHeadings;
+    document.layouts.rows = sheet.layouts;
+    document.layouts.markedRow = sheet.chosenLayout;
+
+    const model::RecorderLimits& limits = site.recorder;
+    document.recorder << u"录像机限制：路数 %1，接入带宽 %2，盘位 %3，每台热备盘 %4 块"_s.arg(
+        LimitText(limits.channels),
+        limits.bandwidth
+            ? FromModel(model::PlainTextDouble(*limits.bandwidth, separator)) + u" Mbit/s"_s
+            : u"不限"_s,
+        LimitText(limits.bays), QString::number(limits.hotSpares));
+    document.recorder << u"所需录像机：%1 台（%2）"_s.arg(sheet.recorders, sheet.recorderNote);
+
+    bool measured = false;
+    bool events = false;
+    for (const model::CameraGroup& group : site.groups) {
+        measured = measured || group.measuredBitrate.has_value();
+        events = events || group.eventRecording;
     }
-    return text;
+    document.assumptions
+        << u"容量均按十进制计算（1 GB = 10^9 字节，1 TB = 10^12 字节，1 Mbit = 10^6 位）；TiB 为录像机显示的二进制容量。"_s;
+    document.assumptions << (measured
+                                 ? u"码流标有“实测”的分组按实测码流计算，其余按所选参数估算。"_s
+                                 : u"每路码流按所选参数估算。"_s);
+    if (events) {
+        document.assumptions
+            << u"事件录像的分组按录像时间中事件所占比例计算存储，带宽仍按完整码流计算。"_s;
+    }
+    document.assumptions << CountNote();
+    document.disclaimer = texts::kDisclaimer.toString().remove(u"\r\n"_s).trimmed();
+    return document;
 }
 
 } // namespace sorvanta::ui

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "model/camera_group.h"
+#include "model/site_plan.h"
+#include "ui/plan_window/plan_document.h"
 #include "ui/plan_window/plan_inputs.h"
 
 #include <QDate>
@@ -7,21 +10,27 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <span>
 
 namespace sorvanta::ui {
 
-// Every text the plan window shows, made once from its inputs; the window, the copied text
-// and the PDF all read these, so a figure reads the same in all three.
+// Every text the plan window shows beside the groups' table, made once from its inputs; the
+// window and the document read these, so a figure reads the same everywhere.
 struct PlanSheet {
-    std::array<QString, 8> choices;
-    QString requiredCapacity;
-    QString diskSize;
-    QString bitrate;
+    std::array<QString, 8> choices; // the main window's, in start-up order
+    QString bitrate;                // per camera of those choices
+    // The site's totals: of its groups, or of the main window's choices while it has none.
+    QString totalCameras;
     QString bandwidth;
     QString dayStorage;
+    QString requiredCapacity;
+    QString diskSize;
     QStringList layoutHeadings;
-    QList<QStringList> layouts; // layout, disk count, usable TB, disks that may fail
+    QList<QStringList> layouts; // layout, disk count, usable capacity, disks that may fail
     int chosenLayout = -1;
+    QString recorders;    // how many recorders, the number alone, or a dash
+    QString recorderNote; // the limit that binds and the disks per recorder
+    bool grouped = false;
 };
 
 // Under the layout table: what its counts mean beside the main window's quick count.
@@ -30,21 +39,14 @@ const QString& CountNote();
 // The prompts of the eight choices, in the order of PlanInputs::choices.
 const std::array<QString, 8>& ChoicePrompts();
 
-PlanSheet MakePlanSheet(const PlanInputs& inputs);
+// The plan of the main window's inputs and the site's groups (with their figures, in the
+// groups' order) and recorder limits.
+PlanSheet MakePlanSheet(const PlanInputs& inputs, const model::SitePlan& site,
+                        std::span<const model::GroupFigures> figures);
 
-// The plan to hand over: a title line, the date, one line per choice and figure, then the
-// layout table (its headings first) and the note on its counts. The copied text and the PDF are
-// both made from this.
-struct PlanDocument {
-    QStringList lines;
-    QList<QStringList> table;
-    QStringList notes; // after the table
-};
-
-PlanDocument MakePlanDocument(const PlanSheet& sheet, QDate today);
-
-// The document as plain text, the table as lines aligned for a fixed-pitch Chinese face.
-// Lines end in a line feed.
-QString PlanText(const PlanDocument& document);
+// The plan to hand over.
+PlanDocument MakePlanDocument(const PlanSheet& sheet, const PlanInputs& inputs,
+                              const model::SitePlan& site,
+                              std::span<const model::GroupFigures> figures, QDate today);
 
 } // namespace sorvanta::ui

@@ -1,34 +1,47 @@
 #include "ui/plan_window/plan_window.h"
 
 #include "assets/program_icon.h"
+#include "model/disk_count.h"
+#include "model/number_text.h"
 #include "ui/common/window_fonts.h"
+#include "ui/plan_window/group_delegate.h"
+#include "ui/plan_window/group_table_model.h"
+#include "ui/plan_window/plan_export.h"
 #include "ui/plan_window/plan_pdf.h"
 
 #include <QDir>
+#include <QDoubleValidator>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QIntValidator>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QShortcut>
+#include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <set>
 
 namespace sorvanta::ui {
 namespace {
 
 using namespace Qt::StringLiterals;
 
-constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::CustomizeWindowHint |
-                                         Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                                         Qt::WindowMinimizeButtonHint;
+constexpr Qt::WindowFlags kWindowFlags =
+    Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+    Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
 
 constexpr FontSpec kPromptFont{FontFace::YaHei, 10.5};
 constexpr FontSpec kFigureFont{FontFace::YaHei, 12};
+
+// The most characters a hand-over field takes.
+constexpr int kHandOverLength = 100;
 
 // The object names of the choice boxes, in the order of PlanInputs::choices.
 const std::array<QString, 8> kChoiceNames = {
@@ -44,6 +57,13 @@ QLineEdit* ReadOnlyBox(const QString& name, FontSpec font) {
     return box;
 }
 
+QLineEdit* InputBox(const QString& name, const QString& placeholder) {
+    auto* box = new QLineEdit;
+    box->setObjectName(name);
+    box->setPlaceholderText(placeholder);
+    return box;
+}
+
 QLabel* Prompt(const QString& text) {
     auto* label = new QLabel(text + u'：');
     label->setFont(MakeFont(kPromptFont));
@@ -51,13 +71,27 @@ QLabel* Prompt(const QString& text) {
 }
 
 // A row of prompt, box and unit in a grid, so that the boxes line up whatever the unit.
-void AddFigureRow(QGridLayout* grid, const QString& prompt, QLineEdit* box, const QString& unit) {
+void AddFigureRow(QGridLayout* grid, const QString& prompt, QWidget* box, const QString& unit) {
     const int row = grid->rowCount();
-    grid->addWidget(Prompt(prompt), row, 0);
+    auto* label = Prompt(prompt);
+    label->setBuddy(box);
+    grid->addWidget(label, row, 0);
     grid->addWidget(box, row, 1);
-    auto* label = new QLabel(unit);
-    label->setFont(MakeFont(kPromptFont));
-    grid->addWidget(label, row, 2);
+    auto* unitLabel = new QLabel(unit);
+    unitLabel->setFont(MakeFont(kPromptFont));
+    grid->addWidget(unitLabel, row, 2);
+}
+
+QPushButton* Button(const QString& name, const QString& text) {
+    auto* button = new QPushButton(text);
+    button->setObjectName(name);
+    return button;
+}
+
+std::optional<int> WholeLimit(const QLineEdit* box) {
+    bool ok = false;
+    const int value = box->text().trimmed().toInt(&ok);
+    return ok ? std::optional<int>(value) : std::nullopt;
 }
 
 } // namespace
@@ -68,27 +102,78 @@ PlanWindow::PlanWindow(PlanServices services, QWidget* parent)
     setWindowTitle(u"方案明细"_s);
     setWindowIcon(assets::ProgramIcon());
     setFont(MakeFont(kWindowFont));
+    BuildControls();
+    Update(PlanInputs{});
+}
 
-    auto* choicesBox = new QGroupBox(u"参数选择"_s);
+PlanWindow::~PlanWindow() = default;
+
+void PlanWindow::BuildControls() {
+    // The main window's current choices: what "加入方案" adds as a group.
+    auto* choicesBox = new QGroupBox(u"当前选择"_s);
     auto* choicesForm = new QFormLayout(choicesBox);
     for (std::size_t i = 0; i < choices_.size(); ++i) {
         choices_[i] = ReadOnlyBox(kChoiceNames[i], kWindowFont);
         choicesForm->addRow(Prompt(ChoicePrompts()[i]), choices_[i]);
     }
+    bitrate_ = ReadOnlyBox(u"Text_Bitrate"_s, kWindowFont);
+    choicesForm->addRow(Prompt(u"每路码流(Mbit/s)"_s), bitrate_);
+    addGroup_ = Button(u"Button_AddGroup"_s, u"加入方案"_s);
+    choicesForm->addRow(addGroup_);
 
-    auto* figuresBox = new QGroupBox(u"计算结果"_s);
+    auto* handOverBox = new QGroupBox(u"交付信息"_s);
+    auto* handOverForm = new QFormLayout(handOverBox);
+    customer_ = InputBox(u"Text_Customer"_s, QString());
+    site_ = InputBox(u"Text_Site"_s, QString());
+    author_ = InputBox(u"Text_Author"_s, QString());
+    for (QLineEdit* box : {customer_, site_, author_}) {
+        box->setMaxLength(kHandOverLength);
+    }
+    handOverForm->addRow(Prompt(u"客户"_s), customer_);
+    handOverForm->addRow(Prompt(u"项目"_s), site_);
+    handOverForm->addRow(Prompt(u"编制人"_s), author_);
+
+    auto* figuresBox = new QGroupBox(u"合计"_s);
     auto* figuresGrid = new QGridLayout(figuresBox);
-    result_ = ReadOnlyBox(u"Text_Result"_s, kFigureFont);
-    diskSize_ = ReadOnlyBox(u"Text_CapacityNums"_s, kFigureFont);
-    bitrate_ = ReadOnlyBox(u"Text_Bitrate"_s, kFigureFont);
+    totalCameras_ = ReadOnlyBox(u"Text_TotalCameras"_s, kFigureFont);
     bandwidth_ = ReadOnlyBox(u"Text_Bandwidth"_s, kFigureFont);
     dayStorage_ = ReadOnlyBox(u"Text_DayStorage"_s, kFigureFont);
-    AddFigureRow(figuresGrid, u"储存设备预计容量"_s, result_, u"TB"_s);
-    AddFigureRow(figuresGrid, u"单个储存设备容量"_s, diskSize_, u"TB"_s);
-    AddFigureRow(figuresGrid, u"每路码流"_s, bitrate_, u"Mbit/s"_s);
+    result_ = ReadOnlyBox(u"Text_Result"_s, kFigureFont);
+    diskSize_ = ReadOnlyBox(u"Text_CapacityNums"_s, kFigureFont);
+    AddFigureRow(figuresGrid, u"摄像头总数"_s, totalCameras_, u"路"_s);
     AddFigureRow(figuresGrid, u"总带宽"_s, bandwidth_, u"Mbit/s"_s);
     AddFigureRow(figuresGrid, u"每天存储"_s, dayStorage_, u"GB"_s);
+    AddFigureRow(figuresGrid, u"所需容量"_s, result_, u"TB"_s);
+    AddFigureRow(figuresGrid, u"单个储存设备容量"_s, diskSize_, u"TB"_s);
     figuresGrid->setRowStretch(figuresGrid->rowCount(), 1);
+    auto* rightColumn = new QVBoxLayout;
+    rightColumn->addWidget(figuresBox);
+    rightColumn->addWidget(handOverBox);
+
+    auto* groupsBox = new QGroupBox(u"摄像头分组"_s);
+    auto* groupsColumn = new QVBoxLayout(groupsBox);
+    groups_ = new GroupTableModel(this);
+    groupTable_ = new QTableView;
+    groupTable_->setObjectName(u"Table_Groups"_s);
+    groupTable_->setModel(groups_);
+    groupTable_->setItemDelegate(new GroupDelegate(groupTable_));
+    groupTable_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    groupTable_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    groupTable_->setEditTriggers(QAbstractItemView::DoubleClicked |
+                                 QAbstractItemView::EditKeyPressed |
+                                 QAbstractItemView::AnyKeyPressed);
+    groupTable_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    groupTable_->verticalHeader()->setDefaultSectionSize(
+        groupTable_->verticalHeader()->minimumSectionSize() + 8);
+    groupTable_->setMinimumHeight(160);
+    removeGroup_ = Button(u"Button_RemoveGroup"_s, u"删除分组"_s);
+    auto* groupButtons = new QHBoxLayout;
+    auto* groupsHint = new QLabel(u"双击单元格可修改；没有分组时，方案即主窗口当前选择的方案。"_s);
+    groupsHint->setWordWrap(true);
+    groupButtons->addWidget(groupsHint, 1);
+    groupButtons->addWidget(removeGroup_);
+    groupsColumn->addWidget(groupTable_);
+    groupsColumn->addLayout(groupButtons);
 
     auto* layoutsBox = new QGroupBox(u"阵列布局"_s);
     auto* layoutsColumn = new QVBoxLayout(layoutsBox);
@@ -102,36 +187,82 @@ PlanWindow::PlanWindow(PlanServices services, QWidget* parent)
     layouts_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     layouts_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     layouts_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-    layouts_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    layouts_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    layouts_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    layouts_->horizontalHeader()->setStretchLastSection(true);
     layoutsColumn->addWidget(layouts_);
     auto* countNote = new QLabel(CountNote());
     countNote->setObjectName(u"Label_CountNote"_s);
     countNote->setWordWrap(true);
     layoutsColumn->addWidget(countNote);
 
-    copy_ = new QPushButton(u"复制"_s);
-    copy_->setObjectName(u"Button_Copy"_s);
-    pdf_ = new QPushButton(u"导出PDF…"_s);
-    pdf_->setObjectName(u"Button_Pdf"_s);
+    auto* recorderBox = new QGroupBox(u"录像机"_s);
+    auto* recorderGrid = new QGridLayout(recorderBox);
+    channels_ = InputBox(u"Text_RecorderChannels"_s, u"不限"_s);
+    channels_->setValidator(new QIntValidator(1, 9999, channels_));
+    incoming_ = InputBox(u"Text_RecorderBandwidth"_s, u"不限"_s);
+    auto* bandwidthValidator = new QDoubleValidator(0.01, 1e6, 2, incoming_);
+    bandwidthValidator->setNotation(QDoubleValidator::StandardNotation);
+    bandwidthValidator->setLocale(QLocale::c());
+    incoming_->setValidator(bandwidthValidator);
+    bays_ = InputBox(u"Text_RecorderBays"_s, u"不限"_s);
+    bays_->setValidator(new QIntValidator(1, 999, bays_));
+    hotSpares_ = InputBox(u"Text_HotSpares"_s, QString());
+    hotSpares_->setValidator(new QIntValidator(0, 99, hotSpares_));
+    hotSpares_->setText(u"0"_s);
+    recorders_ = ReadOnlyBox(u"Text_Recorders"_s, kFigureFont);
+    AddFigureRow(recorderGrid, u"路数"_s, channels_, u"路"_s);
+    AddFigureRow(recorderGrid, u"接入带宽"_s, incoming_, u"Mbit/s"_s);
+    AddFigureRow(recorderGrid, u"盘位"_s, bays_, u"个"_s);
+    AddFigureRow(recorderGrid, u"热备盘"_s, hotSpares_, u"块/台"_s);
+    AddFigureRow(recorderGrid, u"所需录像机"_s, recorders_, u"台"_s);
+    recorderNote_ = new QLabel;
+    recorderNote_->setObjectName(u"Label_RecorderNote"_s);
+    recorderNote_->setWordWrap(true);
+    recorderGrid->addWidget(recorderNote_, recorderGrid->rowCount(), 0, 1, 3);
+    recorderGrid->setRowStretch(recorderGrid->rowCount(), 1);
+
+    copy_ = Button(u"Button_Copy"_s, u"复制"_s);
+    csv_ = Button(u"Button_Csv"_s, u"导出CSV…"_s);
+    pdf_ = Button(u"Button_Pdf"_s, u"导出PDF…"_s);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(copy_);
+    buttons->addWidget(csv_);
     buttons->addWidget(pdf_);
 
     auto* top = new QHBoxLayout;
     top->addWidget(choicesBox);
-    top->addWidget(figuresBox);
+    top->addLayout(rightColumn);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(layoutsBox, 3);
+    bottom->addWidget(recorderBox, 2);
     auto* column = new QVBoxLayout(this);
     column->addLayout(top);
-    column->addWidget(layoutsBox);
+    column->addWidget(groupsBox, 1);
+    column->addLayout(bottom);
     column->addLayout(buttons);
-    column->setSizeConstraint(QLayout::SetFixedSize);
 
+    connect(addGroup_, &QPushButton::clicked, this, &PlanWindow::Button_AddGroup_Click);
+    connect(removeGroup_, &QPushButton::clicked, this, &PlanWindow::Button_RemoveGroup_Click);
+    auto* deleteKey = new QShortcut(QKeySequence::Delete, groupTable_);
+    deleteKey->setContext(Qt::WidgetShortcut);
+    connect(deleteKey, &QShortcut::activated, this, &PlanWindow::Button_RemoveGroup_Click);
     connect(copy_, &QPushButton::clicked, this, &PlanWindow::Button_Copy_Click);
+    connect(csv_, &QPushButton::clicked, this, &PlanWindow::Button_Csv_Click);
     connect(pdf_, &QPushButton::clicked, this, &PlanWindow::Button_Pdf_Click);
-
-    Update(PlanInputs{});
+    connect(groups_, &GroupTableModel::GroupsChanged, this, [this] {
+        Refresh();
+        Q_EMIT SiteEdited();
+    });
+    for (QLineEdit* box : {channels_, incoming_, bays_, hotSpares_}) {
+        connect(box, &QLineEdit::textChanged, this, [this] {
+            Refresh();
+            Q_EMIT SiteEdited();
+        });
+    }
+    for (QLineEdit* box : {customer_, site_, author_}) {
+        connect(box, &QLineEdit::textChanged, this, &PlanWindow::SiteEdited);
+    }
 }
 
 void PlanWindow::Show(const PlanInputs& inputs) {
@@ -142,15 +273,25 @@ void PlanWindow::Show(const PlanInputs& inputs) {
 }
 
 void PlanWindow::Update(const PlanInputs& inputs) {
-    sheet_ = MakePlanSheet(inputs);
+    inputs_ = inputs;
+    groups_->SetSeparator(inputs.separator);
+    Refresh();
+}
+
+void PlanWindow::Refresh() {
+    const model::SitePlan site = Site();
+    sheet_ = MakePlanSheet(inputs_, site, groups_->Figures());
     for (std::size_t i = 0; i < choices_.size(); ++i) {
         choices_[i]->setText(sheet_.choices[i]);
     }
-    result_->setText(sheet_.requiredCapacity);
-    diskSize_->setText(sheet_.diskSize);
     bitrate_->setText(sheet_.bitrate);
+    totalCameras_->setText(sheet_.totalCameras);
     bandwidth_->setText(sheet_.bandwidth);
     dayStorage_->setText(sheet_.dayStorage);
+    result_->setText(sheet_.requiredCapacity);
+    diskSize_->setText(sheet_.diskSize);
+    recorders_->setText(sheet_.recorders);
+    recorderNote_->setText(sheet_.recorderNote);
 
     layouts_->setColumnCount(int(sheet_.layoutHeadings.size()));
     layouts_->setHorizontalHeaderLabels(sheet_.layoutHeadings);
@@ -178,17 +319,95 @@ const PlanSheet& PlanWindow::Sheet() const {
     return sheet_;
 }
 
-QString PlanWindow::SuggestedPdfPath() const {
+model::RecorderLimits PlanWindow::Limits() const {
+    model::RecorderLimits limits;
+    limits.channels = WholeLimit(channels_);
+    limits.bays = WholeLimit(bays_);
+    if (const auto bandwidth = model::ReadDouble(incoming_->text().toStdString());
+        bandwidth && *bandwidth > 0) {
+        limits.bandwidth = *bandwidth;
+    }
+    limits.hotSpares = std::max(0, WholeLimit(hotSpares_).value_or(0));
+    return limits;
+}
+
+model::SitePlan PlanWindow::Site() const {
+    model::SitePlan site;
+    site.customer = customer_->text().toStdString();
+    site.site = site_->text().toStdString();
+    site.author = author_->text().toStdString();
+    site.groups = groups_->Groups();
+    site.diskTb = model::ShownDecimal(inputs_.state.CapacityNums);
+    site.layoutIndex = inputs_.layoutIndex >= 0 ? inputs_.layoutIndex : 0;
+    site.recorder = Limits();
+    return site;
+}
+
+void PlanWindow::SetSite(const model::SitePlan& site) {
+    const QSignalBlocker blockCustomer(customer_);
+    const QSignalBlocker blockSite(site_);
+    const QSignalBlocker blockAuthor(author_);
+    const QSignalBlocker blockChannels(channels_);
+    const QSignalBlocker blockIncoming(incoming_);
+    const QSignalBlocker blockBays(bays_);
+    const QSignalBlocker blockSpares(hotSpares_);
+    const QSignalBlocker blockGroups(groups_);
+    customer_->setText(QString::fromStdString(site.customer));
+    site_->setText(QString::fromStdString(site.site));
+    author_->setText(QString::fromStdString(site.author));
+    const auto limitText = [](const auto& limit) {
+        return limit ? QString::fromStdString(model::PlainTextDouble(double(*limit))) : QString();
+    };
+    channels_->setText(limitText(site.recorder.channels));
+    incoming_->setText(limitText(site.recorder.bandwidth));
+    bays_->setText(limitText(site.recorder.bays));
+    hotSpares_->setText(QString::number(site.recorder.hotSpares));
+    groups_->SetGroups(site.groups);
+    Refresh();
+}
+
+PlanDocument PlanWindow::Document() const {
+    return MakePlanDocument(sheet_, inputs_, Site(), groups_->Figures(), services_.today());
+}
+
+QString PlanWindow::SuggestedPath(const QString& suffix) const {
     return QDir(services_.documentsFolder())
-        .filePath(u"Sorvanta方案-"_s + services_.today().toString(u"yyyyMMdd"_s) + u".pdf"_s);
+        .filePath(u"Sorvanta方案-"_s + services_.today().toString(u"yyyyMMdd"_s) + u'.' + suffix);
+}
+
+void PlanWindow::Button_AddGroup_Click() {
+    model::CameraGroup group = model::DefaultGroup();
+    for (std::size_t i = 0; i < group.choices.size(); ++i) {
+        group.choices[i] = inputs_.choices[i].toStdString();
+    }
+    group.name = model::NextGroupName(groups_->Groups());
+    groups_->AddGroup(std::move(group));
+    groupTable_->selectRow(groups_->rowCount() - 1);
+}
+
+void PlanWindow::Button_RemoveGroup_Click() {
+    std::vector<int> rows;
+    for (const QModelIndex& index : groupTable_->selectionModel()->selectedRows()) {
+        rows.push_back(index.row());
+    }
+    groups_->RemoveRows(std::move(rows));
 }
 
 void PlanWindow::Button_Copy_Click() {
-    services_.putOnClipboard(PlanText(MakePlanDocument(sheet_, services_.today())));
+    services_.putOnClipboard(PlanClipboardText(Document()));
+}
+
+void PlanWindow::Button_Csv_Click() {
+    services_.askCsvPath(this, SuggestedPath(u"csv"_s),
+                         [window = QPointer<PlanWindow>(this)](const QString& path) {
+                             if (window && !path.isEmpty()) {
+                                 window->WriteCsv(path);
+                             }
+                         });
 }
 
 void PlanWindow::Button_Pdf_Click() {
-    services_.askPdfPath(this, SuggestedPdfPath(),
+    services_.askPdfPath(this, SuggestedPath(u"pdf"_s),
                          [window = QPointer<PlanWindow>(this)](const QString& path) {
                              if (window && !path.isEmpty()) {
                                  window->WritePdf(path);
@@ -196,9 +415,18 @@ void PlanWindow::Button_Pdf_Click() {
                          });
 }
 
+void PlanWindow::WriteCsv(const QString& path) {
+    QString error;
+    if (!WriteFileWhole(path, PlanCsv(Document()), &error)) {
+        services_.warn(this, u"导出CSV"_s,
+                       u"无法保存CSV文件：\n"_s + QDir::toNativeSeparators(path) + u"\n\n"_s +
+                           error);
+    }
+}
+
 void PlanWindow::WritePdf(const QString& path) {
     QString error;
-    if (!WritePlanPdf(path, MakePlanDocument(sheet_, services_.today()), &error)) {
+    if (!WritePlanPdf(path, Document(), &error)) {
         services_.warn(this, u"导出PDF"_s,
                        u"无法保存PDF文件：\n"_s + QDir::toNativeSeparators(path) + u"\n\n"_s +
                            error);

@@ -67,6 +67,14 @@ struct FakeDesktop {
                         chosen(*answer);
                     }
                 },
+            .askCsvPath =
+                [this](QWidget*, const QString& suggestion,
+                       std::function<void(const QString&)> chosen) {
+                    suggested = suggestion;
+                    if (answer) {
+                        chosen(*answer);
+                    }
+                },
             .warn = [this](QWidget*, const QString&, const QString& text) { warnings << text; },
             .documentsFolder = [this] { return documents; },
         };

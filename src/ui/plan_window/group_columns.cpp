@@ -1,0 +1,136 @@
+#include "ui/plan_window/group_columns.h"
+
+#include "model/number_text.h"
+
+#include <array>
+
+namespace sorvanta::ui {
+namespace {
+
+using namespace Qt::StringLiterals;
+using K = GroupColumnKind;
+using L = model::ListId;
+
+constexpr std::array<GroupColumn, 14> kColumns = {{
+    {K::Name, L::Array},
+    {K::Choice, L::CameraNum},
+    {K::Choice, L::FormatNum},
+    {K::Choice, L::ResolvingPowerNum},
+    {K::Choice, L::QualityNum},
+    {K::Choice, L::ActFreNum},
+    {K::Choice, L::FrameNum},
+    {K::Choice, L::TimesNum},
+    {K::Choice, L::DaysNum},
+    {K::Recording, L::Array},
+    {K::Bitrate, L::Array},
+    {K::Bandwidth, L::Array},
+    {K::DayStorage, L::Array},
+    {K::Required, L::Array},
+}};
+
+QString FromModel(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+} // namespace
+
+std::span<const GroupColumn> GroupColumns() {
+    return kColumns;
+}
+
+const QStringList& GroupHeadings() {
+    static const QStringList headings = [] {
+        QStringList list;
+        for (const GroupColumn& column : kColumns) {
+            switch (column.kind) {
+            case K::Name:
+                list << u"名称"_s;
+                break;
+            case K::Choice:
+                list << FromModel(model::GetOptionList(column.list).heading);
+                break;
+            case K::Recording:
+                list << u"录像方式"_s;
+                break;
+            case K::Bitrate:
+                list << u"每路码流(Mbit/s)"_s;
+                break;
+            case K::Bandwidth:
+                list << u"带宽(Mbit/s)"_s;
+                break;
+            case K::DayStorage:
+                list << u"每天存储(GB)"_s;
+                break;
+            case K::Required:
+                list << u"所需容量(TB)"_s;
+                break;
+            }
+        }
+        return list;
+    }();
+    return headings;
+}
+
+QStringList GroupRowTexts(const model::CameraGroup& group, const model::GroupFigures& figures,
+                          std::string_view separator) {
+    const model::FigureTexts texts = model::FormatFigures(figures, separator);
+    QStringList cells;
+    cells.reserve(qsizetype(kColumns.size()));
+    for (const GroupColumn& column : kColumns) {
+        switch (column.kind) {
+        case K::Name:
+            cells << QString::fromStdString(group.name);
+            break;
+        case K::Choice:
+            cells << QString::fromStdString(model::ChoiceOf(group, column.list));
+            break;
+        case K::Recording:
+            cells << QString::fromStdString(model::RecordingText(group));
+            break;
+        case K::Bitrate:
+            cells << (group.measuredBitrate ? kMeasuredPrefix.toString() : QString()) +
+                         QString::fromStdString(texts.bitrate);
+            break;
+        case K::Bandwidth:
+            cells << QString::fromStdString(texts.bandwidth);
+            break;
+        case K::DayStorage:
+            cells << QString::fromStdString(texts.dayStorage);
+            break;
+        case K::Required:
+            cells << QString::fromStdString(texts.required);
+            break;
+        }
+    }
+    return cells;
+}
+
+QStringList TotalRowTexts(const model::GroupFigures& total, std::string_view separator) {
+    const model::FigureTexts texts = model::FormatFigures(total, separator);
+    QStringList cells;
+    for (const GroupColumn& column : kColumns) {
+        switch (column.kind) {
+        case K::Name:
+            cells << u"合计"_s;
+            break;
+        case K::Choice:
+            cells << (column.list == L::CameraNum ? QString::number(total.cameras) : QString());
+            break;
+        case K::Bandwidth:
+            cells << QString::fromStdString(texts.bandwidth);
+            break;
+        case K::DayStorage:
+            cells << QString::fromStdString(texts.dayStorage);
+            break;
+        case K::Required:
+            cells << QString::fromStdString(texts.required);
+            break;
+        default:
+            cells << QString();
+            break;
+        }
+    }
+    return cells;
+}
+
+} // namespace sorvanta::ui

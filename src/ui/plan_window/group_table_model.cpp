@@ -1,0 +1,191 @@
+#include "ui/plan_window/group_table_model.h"
+
+#include "ui/plan_window/group_columns.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace sorvanta::ui {
+namespace {
+
+using K = GroupColumnKind;
+
+// The most a measured bitrate may be, Mbit/s: far above any camera's stream.
+constexpr double kMostBitrate = 100000;
+
+bool Editable(GroupColumnKind kind) {
+    return kind == K::Name || kind == K::Choice || kind == K::Recording || kind == K::Bitrate;
+}
+
+} // namespace
+
+GroupTableModel::GroupTableModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+int GroupTableModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(groups_.size());
+}
+
+int GroupTableModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(GroupColumns().size());
+}
+
+QVariant GroupTableModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount()) {
+        return {};
+    }
+    const model::CameraGroup& group = groups_[std::size_t(index.row())];
+    const GroupColumn& column = GroupColumns()[std::size_t(index.column())];
+    if (role == Qt::DisplayRole || role == Qt::ToolTipRole) {
+        return GroupRowTexts(group, figures_[std::size_t(index.row())], separator_)
+            .at(index.column());
+    }
+    if (role == kEditRole) {
+        switch (column.kind) {
+        case K::Name:
+            return QString::fromStdString(group.name);
+        case K::Choice:
+            return QString::fromStdString(model::ChoiceOf(group, column.list));
+        case K::Recording:
+            return group.eventRecording ? group.eventShare : 0;
+        case K::Bitrate:
+            return group.measuredBitrate.value_or(0.0);
+        default:
+            return {};
+        }
+    }
+    if (role == Qt::TextAlignmentRole && column.kind != K::Name) {
+        return int(Qt::AlignCenter);
+    }
+    return {};
+}
+
+QVariant GroupTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole) {
+        return {};
+    }
+    if (orientation == Qt::Horizontal) {
+        return GroupHeadings().value(section);
+    }
+    return section + 1;
+}
+
+Qt::ItemFlags GroupTableModel::flags(const QModelIndex& index) const {
+    if (!index.isValid()) {
+        return Qt::NoItemFlags;
+    }
+    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (Editable(GroupColumns()[std::size_t(index.column())].kind)) {
+        flags |= Qt::ItemIsEditable;
+    }
+    return flags;
+}
+
+bool GroupTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (!index.isValid() || (role != Qt::EditRole && role != kEditRole) ||
+        index.row() >= rowCount()) {
+        return false;
+    }
+    model::CameraGroup changed = groups_[std::size_t(index.row())];
+    const GroupColumn& column = GroupColumns()[std::size_t(index.column())];
+    switch (column.kind) {
+    case K::Name: {
+        const std::string name = value.toString().trimmed().toStdString();
+        const auto length = model::CharacterCount(name);
+        if (!length || *length > model::kGroupNameMostCharacters || name.empty()) {
+            return false;
+        }
+        changed.name = name;
+        break;
+    }
+    case K::Choice: {
+        const std::string text = value.toString().trimmed().toStdString();
+        if (model::CheckChoice(column.list, text) != model::ChoiceProblem::None) {
+            return false;
+        }
+        changed.choices[model::ParameterIndex(column.list)] = text;
+        break;
+    }
+    case K::Recording: {
+        bool ok = false;
+        const int share = value.toInt(&ok);
+        if (!ok || share < 0 || share > model::kEventShareMost) {
+            return false;
+        }
+        changed.eventRecording = share > 0;
+        changed.eventShare = share > 0 ? share : model::kEventShareMost;
+        break;
+    }
+    case K::Bitrate: {
+        bool ok = false;
+        const double bitrate = value.toDouble(&ok);
+        if (!ok || !std::isfinite(bitrate) || bitrate < 0 || bitrate > kMostBitrate) {
+            return false;
+        }
+        changed.measuredBitrate =
+            bitrate > 0 ? std::optional<double>(bitrate) : std::optional<double>();
+        break;
+    }
+    default:
+        return false;
+    }
+    if (changed == groups_[std::size_t(index.row())]) {
+        return true;
+    }
+    groups_[std::size_t(index.row())] = changed;
+    figures_[std::size_t(index.row())] = model::CalculateGroup(changed);
+    Q_EMIT dataChanged(this->index(index.row(), 0), this->index(index.row(), columnCount() - 1));
+    Q_EMIT GroupsChanged();
+    return true;
+}
+
+void GroupTableModel::SetGroups(std::vector<model::CameraGroup> groups) {
+    beginResetModel();
+    groups_ = std::move(groups);
+    figures_.clear();
+    figures_.reserve(groups_.size());
+    for (const model::CameraGroup& group : groups_) {
+        figures_.push_back(model::CalculateGroup(group));
+    }
+    endResetModel();
+    Q_EMIT GroupsChanged();
+}
+
+void GroupTableModel::AddGroup(model::CameraGroup group) {
+    const int row = rowCount();
+    beginInsertRows({}, row, row);
+    figures_.push_back(model::CalculateGroup(group));
+    groups_.push_back(std::move(group));
+    endInsertRows();
+    Q_EMIT GroupsChanged();
+}
+
+void GroupTableModel::RemoveRows(std::vector<int> rows) {
+    std::sort(rows.begin(), rows.end(), std::greater<>());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    bool removed = false;
+    for (const int row : rows) {
+        if (row < 0 || row >= rowCount()) {
+            continue;
+        }
+        beginRemoveRows({}, row, row);
+        groups_.erase(groups_.begin() + row);
+        figures_.erase(figures_.begin() + row);
+        endRemoveRows();
+        removed = true;
+    }
+    if (removed) {
+        Q_EMIT GroupsChanged();
+    }
+}
+
+void GroupTableModel::SetSeparator(std::string separator) {
+    if (separator == separator_) {
+        return;
+    }
+    separator_ = std::move(separator);
+    if (rowCount() > 0) {
+        Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    }
+}
+
+} // namespace sorvanta::ui

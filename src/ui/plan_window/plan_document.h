@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace sorvanta::ui {
+
+// A table of the plan to hand over: headings with their units, rows of cells as the window
+// shows them.
+struct PlanTable {
+    QStringList headings;
+    QList<QStringList> rows;
+    int markedRow = -1;          // the chosen layout's row, -1 for none
+    bool lastRowIsTotal = false; // the groups' table ends with its total row
+};
+
+// One figure with its label and unit, as "所需容量：16.01 TB" reads.
+struct PlanFigure {
+    QString label;
+    QString value;
+    QString unit;
+};
+
+// The plan as it is handed to a customer; the copied text, the CSV and the PDF are all made
+// from this one, so a figure reads the same in all three.
+struct PlanDocument {
+    QString title;            // "视频监控存储方案"
+    QList<PlanFigure> header; // customer, site, author, date
+    PlanTable groups;         // one row per group, then the total row
+    QList<PlanFigure> totals; // cameras, bandwidth, storage a day, required capacity, disk
+    PlanTable layouts;        // one row per array layout
+    QStringList recorder;     // the recorder check, a line each
+    QStringList assumptions;  // a short paragraph, a sentence each
+    QString disclaimer;
+};
+
+} // namespace sorvanta::ui
