@@ -88,7 +88,8 @@ void CheckPlanMatchesMainWindow(QWidget& main, const QWidget& plan) {
     QCOMPARE(TextOf(plan, u"Text_Result"), TextOf(main, u"Text_Result"));
     const int layout = Find<QComboBox>(main, u"Combo_Array")->currentIndex();
     QCOMPARE(SelectedRows(plan), QList<int>{layout});
-    const double usable = Layouts(plan)->item(layout, 2)->text().toDouble();
+    // "3 (约 2.73 TiB)": TB first, then what a recorder displays.
+    const double usable = Layouts(plan)->item(layout, 2)->text().section(u' ', 0, 0).toDouble();
     QVERIFY2(usable >= TextOf(main, u"Text_Result").toDouble(),
              qPrintable(DiskCount(plan, layout)));
     if (layout != 4) {

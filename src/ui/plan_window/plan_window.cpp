@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QTableView>
 #include <QTableWidget>
@@ -236,7 +237,17 @@ void PlanWindow::BuildControls() {
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(layoutsBox, 3);
     bottom->addWidget(recorderBox, 2);
-    auto* column = new QVBoxLayout(this);
+    // The content scrolls where the screen is smaller than the plan.
+    content_ = new QWidget;
+    auto* content = content_;
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(content);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
+    auto* column = new QVBoxLayout(content);
     column->addLayout(top);
     column->addWidget(groupsBox, 1);
     column->addLayout(bottom);
@@ -313,6 +324,12 @@ void PlanWindow::Refresh() {
                                            QItemSelectionModel::ClearAndSelect |
                                                QItemSelectionModel::Rows);
     }
+}
+
+QSize PlanWindow::sizeHint() const {
+    // The whole plan, without scroll bars, where the screen has room; a scroll area alone
+    // would ask for a small part of it.
+    return content_->sizeHint() + QSize(2, 2);
 }
 
 const PlanSheet& PlanWindow::Sheet() const {

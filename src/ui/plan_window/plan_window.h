@@ -55,6 +55,8 @@ public:
     QString SuggestedPath(const QString& suffix) const;
     QString SuggestedPdfPath() const { return SuggestedPath(QStringLiteral("pdf")); }
 
+    QSize sizeHint() const override;
+
 Q_SIGNALS:
     // After any change that a saved project holds: a group, a hand-over field, a limit.
     void SiteEdited();
@@ -98,6 +100,7 @@ private:
     QPushButton* copy_ = nullptr;
     QPushButton* csv_ = nullptr;
     QPushButton* pdf_ = nullptr;
+    QWidget* content_ = nullptr;
 };
 
 } // namespace sorvanta::ui

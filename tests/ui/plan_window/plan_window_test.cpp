@@ -110,7 +110,7 @@ private Q_SLOTS:
             << startUp.lists << startUp.diskSize << startUp.layout
             << QStringList{u"2.031"_s, u"1"_s, u"1.57"_s, u"12.54"_s, u"135.4"_s}
             << QStringList{u"3"_s, u"3"_s, u"6"_s, u"4"_s, u"6"_s, u"5"_s}
-            << QStringList{u"3"_s, u"3"_s, u"3"_s, u"3"_s, u"3"_s, u"3"_s};
+            << QStringList(6, u"3 (约 2.73 TiB)"_s);
         // MJPEG: p = 71.851584, 15.967019 Mbit/s, x 8 = 127.73615, x 24 x 8 / 10 = 1379.5504;
         // 20.693 TB on 4 TB disks: 6 data disks, RAID 10 in pairs of them.
         QStringList mjpeg = startUp.lists;
@@ -119,7 +119,7 @@ private Q_SLOTS:
             << mjpeg << u"4"_s << 5
             << QStringList{u"20.693"_s, u"4"_s, u"15.97"_s, u"127.74"_s, u"1379.6"_s}
             << QStringList{u"6"_s, u"6"_s, u"12"_s, u"7"_s, u"12"_s, u"8"_s}
-            << QStringList{u"24"_s, u"24"_s, u"24"_s, u"24"_s, u"24"_s, u"24"_s};
+            << QStringList(6, u"24 (约 21.83 TiB)"_s);
     }
 
     void figuresOfTheInputs() {
@@ -168,11 +168,25 @@ private Q_SLOTS:
         PlanWindow window(desktop_.Services());
         window.Show(InputsFor(StartUpChoices()));
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        const auto boxes = window.findChildren<QLineEdit*>();
-        QCOMPARE(boxes.size(), 13);
-        for (QLineEdit* box : boxes) {
-            QVERIFY2(box->isReadOnly(), qPrintable(box->objectName()));
+        // Only the hand-over fields and the recorder's limits take typing; every figure and
+        // every choice copied from the main window is read-only.
+        const QStringList inputs = {u"Text_Customer"_s,
+                                    u"Text_Site"_s,
+                                    u"Text_Author"_s,
+                                    u"Text_RecorderChannels"_s,
+                                    u"Text_RecorderBandwidth"_s,
+                                    u"Text_RecorderBays"_s,
+                                    u"Text_HotSpares"_s};
+        int readOnly = 0;
+        for (QLineEdit* box : window.findChildren<QLineEdit*>()) {
+            if (box->objectName().isEmpty()) {
+                continue; // a spin box's own editor
+            }
+            QVERIFY2(box->isReadOnly() != inputs.contains(box->objectName()),
+                     qPrintable(box->objectName()));
+            readOnly += box->isReadOnly() ? 1 : 0;
         }
+        QCOMPARE(readOnly, 15);
         auto* table = Find<QTableWidget>(window, u"Table_Layouts"_s);
         QCOMPARE(table->editTriggers(), QAbstractItemView::NoEditTriggers);
         // A click elsewhere in the table leaves the chosen layout selected.

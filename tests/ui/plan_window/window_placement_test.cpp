@@ -20,10 +20,20 @@ private Q_SLOTS:
             << QRect(1300, 100, 510, 330) << QSize(600, 500) << QPoint(692, 100);
         QTest::addRow("bottom kept on screen")
             << QRect(700, 800, 510, 330) << QSize(600, 500) << QPoint(1218, 540);
+        // Neither side has the whole width: the left one, moved inside the area, still leaves
+        // the main window free.
         QTest::addRow("no room either side")
-            << QRect(600, 355, 760, 330) << QSize(600, 500) << QPoint(660, 270);
+            << QRect(600, 355, 760, 330) << QSize(600, 500) << QPoint(0, 355);
+        // Wide windows: nothing fits beside; below it covers nothing.
+        QTest::addRow("below") << QRect(100, 100, 1700, 330) << QSize(1500, 500)
+                               << QPoint(100, 438);
+        QTest::addRow("above") << QRect(100, 600, 1700, 330) << QSize(1500, 500) << QPoint(100, 92);
+        // Nowhere free: the least covered, and inside the area.
+        QTest::addRow("least overlap")
+            << QRect(100, 300, 1700, 500) << QSize(1500, 500) << QPoint(100, 0);
+        // The title bar stays on screen however tall the window is.
         QTest::addRow("taller than the area")
-            << QRect(700, 355, 510, 330) << QSize(600, 1100) << QPoint(660, -30);
+            << QRect(700, 355, 510, 330) << QSize(600, 1100) << QPoint(1218, 0);
     }
 
     void placeBeside() {

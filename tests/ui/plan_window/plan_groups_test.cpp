@@ -1,0 +1,311 @@
+// The plan of a whole site: groups added from the main window's choices, edited in place
+// with editors that take only valid values, removed by button or Delete key, and totals,
+// layouts and the recorder check that follow every edit.
+#include "plan_fixture.h"
+#include "ui/plan_window/plan_window.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTest>
+
+using namespace sorvanta::ui;
+using namespace plan_test;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+template <typename T> T* Find(const QWidget& window, const QString& name) {
+    auto* control = window.findChild<T*>(name);
+    if (control == nullptr) {
+        qFatal("no control named %s", qPrintable(name));
+    }
+    return control;
+}
+
+QString TextOf(const QWidget& window, const QString& name) {
+    return Find<QLineEdit>(window, name)->text();
+}
+
+QTableView* Groups(const QWidget& window) {
+    return Find<QTableView>(window, u"Table_Groups"_s);
+}
+
+int ColumnOf(const QTableView* table, const QString& heading) {
+    for (int column = 0; column < table->model()->columnCount(); ++column) {
+        if (table->model()->headerData(column, Qt::Horizontal).toString() == heading) {
+            return column;
+        }
+    }
+    qFatal("no column %s", qPrintable(heading));
+}
+
+QString Cell(const QTableView* table, int row, const QString& heading) {
+    return table->model()->index(row, ColumnOf(table, heading)).data().toString();
+}
+
+// Opens the cell's editor with F2, as a user does, and hands it to `edit`; Enter commits,
+// once the event loop has run, and closes the editor.
+template <typename Editor, typename Edit>
+void EditCell(QTableView* table, int row, const QString& heading, Edit edit) {
+    table->setFocus();
+    table->setCurrentIndex(table->model()->index(row, ColumnOf(table, heading)));
+    QTest::keyClick(table, Qt::Key_F2);
+    auto* editor = qobject_cast<Editor*>(QApplication::focusWidget());
+    QVERIFY2(editor != nullptr, qPrintable(heading));
+    edit(editor);
+    const QPointer<QWidget> open(editor);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(open.isNull(), 5000);
+}
+
+MainWindowChoices Choices(const QString& cameras, const QString& days, const QString& resolution,
+                          const QString& frames) {
+    MainWindowChoices choices = StartUpChoices();
+    choices.lists[0] = cameras;
+    choices.lists[1] = days;
+    choices.lists[4] = resolution;
+    choices.lists[7] = frames;
+    choices.diskSize = u"8"_s;
+    choices.layout = 3; // RAID 5
+    return choices;
+}
+
+void Click(const QWidget& window, const QString& button) {
+    QTest::mouseClick(Find<QPushButton>(window, button), Qt::LeftButton);
+}
+
+} // namespace
+
+class PlanGroupsTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void addingTakesTheMainWindowsChoices() {
+        FakeDesktop desktop;
+        PlanWindow window(desktop.Services());
+        window.Show(InputsFor(StartUpChoices()));
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QString single = TextOf(window, u"Text_Result"_s);
+
+        Click(window, u"Button_AddGroup"_s);
+        QTableView* table = Groups(window);
+        QCOMPARE(table->model()->rowCount(), 1);
+        QCOMPARE(Cell(table, 0, u"名称"_s), u"分组1"_s);
+        QCOMPARE(Cell(table, 0, u"分辨率"_s), u"1080p (1920x1080)"_s);
+        QCOMPARE(Cell(table, 0, u"录像方式"_s), u"连续"_s);
+        // One group of the current choices is the plan without groups.
+        QCOMPARE(TextOf(window, u"Text_Result"_s), single);
+        QCOMPARE(Cell(table, 0, u"所需容量(TB)"_s), single);
+
+        window.Update(InputsFor(Choices(u"16"_s, u"30"_s, u"4MP (2688x1520)"_s, u"25"_s)));
+        Click(window, u"Button_AddGroup"_s);
+        QCOMPARE(Cell(table, 1, u"名称"_s), u"分组2"_s);
+        QCOMPARE(Cell(table, 1, u"数量"_s), u"16"_s);
+        QCOMPARE(TextOf(window, u"Text_TotalCameras"_s), u"24"_s);
+        // The left panel still shows the main window's choices, live.
+        QCOMPARE(TextOf(window, u"Text_CameraNum"_s), u"16"_s);
+    }
+
+    // Cells edited with the keyboard; the totals, the layouts and the recorders follow.
+    void editedCellsRefigureTheSite() {
+        FakeDesktop desktop;
+        PlanWindow window(desktop.Services());
+        window.Show(InputsFor(Choices(u"16"_s, u"30"_s, u"4MP (2688x1520)"_s, u"25"_s)));
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        Click(window, u"Button_AddGroup"_s);
+        QTableView* table = Groups(window);
+        const QString before = TextOf(window, u"Text_Result"_s);
+        const QString layoutsBefore =
+            Find<QTableWidget>(window, u"Table_Layouts"_s)->item(3, 1)->text();
+
+        EditCell<QSpinBox>(table, 0, u"数量"_s, [](QSpinBox* spin) {
+            spin->selectAll();
+            QTest::keyClicks(spin, u"32"_s);
+        });
+        QCOMPARE(Cell(table, 0, u"数量"_s), u"32"_s);
+        QCOMPARE(TextOf(window, u"Text_TotalCameras"_s), u"32"_s);
+        // Twice the cameras, twice the capacity, to the rounding of the last decimal.
+        QVERIFY(qAbs(TextOf(window, u"Text_Result"_s).toDouble() - 2 * before.toDouble()) <=
+                0.0015);
+        QVERIFY(Find<QTableWidget>(window, u"Table_Layouts"_s)->item(3, 1)->text() !=
+                layoutsBefore);
+
+        // A number beyond the range is not taken: the spin box stops at 9999.
+        EditCell<QSpinBox>(table, 0, u"数量"_s, [](QSpinBox* spin) {
+            spin->selectAll();
+            QTest::keyClicks(spin, u"123456"_s);
+        });
+        QCOMPARE(Cell(table, 0, u"数量"_s).toInt() <= 9999, true);
+
+        EditCell<QComboBox>(table, 0, u"分辨率"_s, [](QComboBox* combo) {
+            combo->setCurrentIndex(combo->findText(u"8MP (4K)"_s));
+        });
+        QCOMPARE(Cell(table, 0, u"分辨率"_s), u"8MP (4K)"_s);
+
+        EditCell<QLineEdit>(table, 0, u"名称"_s, [](QLineEdit* edit) {
+            edit->selectAll();
+            edit->insert(u"大门球机"_s); // typed through an input method
+        });
+        QCOMPARE(Cell(table, 0, u"名称"_s), u"大门球机"_s);
+    }
+
+    // The editors' model takes only what a group may hold, whatever reaches it.
+    void refusedValuesLeaveTheGroup_data() {
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<QVariant>("value");
+        QTest::addRow("no cameras") << u"数量"_s << QVariant(u"0"_s);
+        QTest::addRow("too many cameras") << u"数量"_s << QVariant(u"10000"_s);
+        QTest::addRow("days beyond ten years") << u"存储天数"_s << QVariant(u"3651"_s);
+        QTest::addRow("25 hours") << u"每天录像(小时)"_s << QVariant(u"25"_s);
+        QTest::addRow("a resolution not in the list") << u"分辨率"_s << QVariant(u"9K"_s);
+        QTest::addRow("13 frames") << u"帧数"_s << QVariant(u"13"_s);
+        QTest::addRow("a share above 100") << u"录像方式"_s << QVariant(101);
+        QTest::addRow("a negative bitrate") << u"每路码流(Mbit/s)"_s << QVariant(-1.0);
+        QTest::addRow("an empty name") << u"名称"_s << QVariant(QString());
+        QTest::addRow("a name of 41 characters") << u"名称"_s << QVariant(QString(41, u'摄'));
+    }
+
+    void refusedValuesLeaveTheGroup() {
+        QFETCH(QString, heading);
+        QFETCH(QVariant, value);
+        FakeDesktop desktop;
+        PlanWindow window(desktop.Services());
+        window.Update(InputsFor(StartUpChoices()));
+        Click(window, u"Button_AddGroup"_s);
+        QTableView* table = Groups(window);
+        QStringList row;
+        for (int column = 0; column < table->model()->columnCount(); ++column) {
+            row << table->model()->index(0, column).data().toString();
+        }
+        QVERIFY(!table->model()->setData(table->model()->index(0, ColumnOf(table, heading)), value,
+                                         Qt::UserRole + 1));
+        for (int column = 0; column < table->model()->columnCount(); ++column) {
+            QCOMPARE(table->model()->index(0, column).data().toString(), row.at(column));
+        }
+    }
+
+    void measuredBitrateAndEventsInTheRow() {
+        FakeDesktop desktop;
+        PlanWindow window(desktop.Services());
+        window.Update(InputsFor(Choices(u"10"_s, u"30"_s, u"1080p (1920x1080)"_s, u"12"_s)));
+        Click(window, u"Button_AddGroup"_s);
+        QTableView* table = Groups(window);
+        QAbstractItemModel* groups = table->model();
+        QVERIFY(groups->setData(groups->index(0, ColumnOf(table, u"每路码流(Mbit/s)"_s)), 2.0,
+                                Qt::UserRole + 1));
+        QVERIFY(groups->setData(groups->index(0, ColumnOf(table, u"录像方式"_s)), 50,
+                                Qt::UserRole + 1));
+        // 2 Mbit/s x 0.45 x 24 h x 10 x 50% = 108 GB a day; 30 days 3.24 TB; the stream stays.
+        QCOMPARE(Cell(table, 0, u"每路码流(Mbit/s)"_s), u"实测 2.00"_s);
+        QCOMPARE(Cell(table, 0, u"录像方式"_s), u"事件 50%"_s);
+        QCOMPARE(Cell(table, 0, u"带宽(Mbit/s)"_s), u"20.00"_s);
+        QCOMPARE(TextOf(window, u"Text_DayStorage"_s), u"108.0"_s);
+        QCOMPARE(TextOf(window, u"Text_Result"_s), u"3.24"_s);
+    }
+
+    void removedByButtonAndDeleteKey() {
+        FakeDesktop desktop;
+        PlanWindow window(desktop.Services());
+        window.Show(InputsFor(StartUpChoices()));
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        for (int i = 0; i < 4; ++i) {
+            Click(window, u"Button_AddGroup"_s);
+        }
+        QTableView* table = Groups(window);
+        QCOMPARE(TextOf(window, u"Text_TotalCameras"_s), u"32"_s);
+
+        table->selectionModel()->select(table->model()->index(1, 0),
+                                        QItemSelectionModel::ClearAndSelect |
+                                            QItemSelectionModel::Rows);
+        table->selectionModel()->select(table->model()->index(2, 0),
+                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        Click(window, u"Button_RemoveGroup"_s);
+        QCOMPARE(table->model()->rowCount(), 2);
+        QCOMPARE(Cell(table, 1, u"名称"_s), u"分组4"_s);
+
+        table->setFocus();
+        table->selectRow(0);
+        QTest::keyClick(table, Qt::Key_Delete);
+        QCOMPARE(table->model()->rowCount(), 1);
+        QCOMPARE(TextOf(window, u"Text_TotalCameras"_s), u"8"_s);
+
+        // The next group takes the first free number.
+        Click(window, u"Button_AddGroup"_s);
+        QCOMPARE(Cell(table, 1, u"名称"_s), u"分组1"_s);
+
+        // Without groups the plan is the main window's again.
+        table->selectAll();
+        Click(window, u"Button_RemoveGroup"_s);
+        QCOMPARE(TextOf(window, u"Text_Result"_s), u"2.031"_s);
+    }
+
+    // The three-group site: 16 4MP domes for 30 days, 4 8MP bullets for 90 days, 2 1080p PTZ
+    // on events a fifth of the time; 16-channel recorders with 8 bays and a hot spare.
+    void recordersOfAMixedSite() {
+        FakeDesktop desktop;
+        PlanWindow window(desktop.Services());
+        for (const MainWindowChoices& choices :
+             {Choices(u"16"_s, u"30"_s, u"4MP (2688x1520)"_s, u"25"_s),
+              Choices(u"4"_s, u"90"_s, u"8MP (4K)"_s, u"25"_s),
+              Choices(u"2"_s, u"30"_s, u"1080p (1920x1080)"_s, u"25"_s)}) {
+            window.Update(InputsFor(choices));
+            Click(window, u"Button_AddGroup"_s);
+        }
+        QTableView* table = Groups(window);
+        QVERIFY(table->model()->setData(table->model()->index(2, ColumnOf(table, u"录像方式"_s)),
+                                        20, Qt::UserRole + 1));
+        double sum = 0;
+        for (int row = 0; row < 3; ++row) {
+            sum += Cell(table, row, u"所需容量(TB)"_s).toDouble();
+        }
+        QCOMPARE(TextOf(window, u"Text_TotalCameras"_s), u"22"_s);
+        QCOMPARE(TextOf(window, u"Text_Result"_s).toDouble(), sum);
+
+        QCOMPARE(TextOf(window, u"Text_Recorders"_s), u"1"_s);
+        QTest::keyClicks(Find<QLineEdit>(window, u"Text_RecorderChannels"_s), u"16"_s);
+        QCOMPARE(TextOf(window, u"Text_Recorders"_s), u"2"_s);
+        const auto* note = window.findChild<QLabel*>(u"Label_RecorderNote"_s);
+        QVERIFY2(note->text().contains(u"路数"_s), qPrintable(note->text()));
+
+        // Two bays and RAID 5: no number of recorders can hold an array.
+        QTest::keyClicks(Find<QLineEdit>(window, u"Text_RecorderBays"_s), u"2"_s);
+        QCOMPARE(TextOf(window, u"Text_Recorders"_s), u"—"_s);
+        QVERIFY2(note->text().contains(u"无法满足"_s), qPrintable(note->text()));
+    }
+
+    // What a saved project takes back: the site without the main window's disk and layout.
+    void siteRoundTripsThroughTheWindow() {
+        FakeDesktop desktop;
+        PlanWindow first(desktop.Services());
+        first.Update(InputsFor(Choices(u"16"_s, u"30"_s, u"4MP (2688x1520)"_s, u"25"_s)));
+        Click(first, u"Button_AddGroup"_s);
+        Find<QLineEdit>(first, u"Text_Customer"_s)->insert(u"某某物流园"_s);
+        QTest::keyClicks(Find<QLineEdit>(first, u"Text_RecorderBays"_s), u"8"_s);
+        const auto site = first.Site();
+
+        PlanWindow second(desktop.Services());
+        second.Update(InputsFor(Choices(u"16"_s, u"30"_s, u"4MP (2688x1520)"_s, u"25"_s)));
+        second.SetSite(site);
+        QCOMPARE(second.Site(), site);
+        QCOMPARE(TextOf(second, u"Text_Customer"_s), u"某某物流园"_s);
+        QCOMPARE(TextOf(second, u"Text_Result"_s), TextOf(first, u"Text_Result"_s));
+        QCOMPARE(TextOf(second, u"Text_Recorders"_s), TextOf(first, u"Text_Recorders"_s));
+    }
+};
+
+QTEST_MAIN(PlanGroupsTest)
+#include "plan_groups_test.moc"
