@@ -3,7 +3,7 @@
 #include "model/estimation_state.h"
 #include "model/option_lists.h"
 #include "ui/main_window/system_settings.h"
-#include "ui/plan_window/plan_inputs.h"
+#include "ui/common/plan_inputs.h"
 
 #include <QWidget>
 #include <functional>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/site_plan.h"
-#include "ui/plan_window/plan_inputs.h"
+#include "ui/common/plan_inputs.h"
 #include "ui/plan_window/plan_services.h"
 #include "ui/plan_window/plan_sheet.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/plan_window/plan_inputs.h"
+#include "ui/common/plan_inputs.h"
 #include "ui/plan_window/plan_services.h"
 
 #include <QObject>

@@ -8,7 +8,8 @@
 
 namespace sorvanta::ui {
 
-// What the plan window is shown: the main window's choices and state as they stand.
+// What the main window sends the plan window: its choices and state as they stand. Both
+// windows include it; neither links the other.
 struct PlanInputs {
     // The eight parameter lists' texts as the lists show them: cameras, days, hours, codec,
     // resolution, quality, activity, frames.
