@@ -8,6 +8,7 @@
 # Each target's mutations start from a random seed, printed, so that a finding can be
 # replayed: FUZZ_SEED=<seed> bash scripts/fuzz.sh. FUZZ_RUNS=<n> runs each target for n
 # executions instead of a time (scripts/fuzz-soak.sh does this), without a time limit.
+# FUZZ_TARGETS="fuzz_project ..." runs only the targets named.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -16,6 +17,7 @@ seconds=${FUZZ_SECONDS:-60}
 runs=${FUZZ_RUNS:-}
 dir=${FUZZ_BUILD_DIR:-build-fuzz}
 seeds=tests/fuzz/corpus
+only=${FUZZ_TARGETS:-}
 work="$dir/fuzz-run"
 
 if [ -n "$runs" ]; then
@@ -61,6 +63,9 @@ passed=0
 failed=0
 for corpus in "$seeds"/*/; do
     target=$(basename "$corpus")
+    if [ -n "$only" ] && [[ " $only " != *" $target "* ]]; then
+        continue
+    fi
     exe="$dir/tests/fuzz/$target"
     log="$work/$target.log"
     artifacts="$work/$target-findings/"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # make_big_seeds.sh <dir>: writes the seeds too big to keep in the repository into
-# <dir>/<target>/: notices of 1 MiB with their markers at the very end, and typed texts of
-# 1 MiB. The same files every time.
+# <dir>/<target>/: notices of 1 MiB with their markers at the very end, typed texts of
+# 1 MiB, and project files of 10,000 and 10,001 groups and of just over 16 MiB. The same
+# files every time.
 set -euo pipefail
 out=$(mkdir -p "$1" && cd "$1" && pwd)
 mib=1048576
@@ -12,7 +13,7 @@ utf16() { iconv -f UTF-8 -t UTF-16LE; }
 version='版本号：v'
 file='文件名：'
 
-mkdir -p "$out/fuzz_notice" "$out/fuzz_typed_text"
+mkdir -p "$out/fuzz_notice" "$out/fuzz_typed_text" "$out/fuzz_project"
 cd "$out/fuzz_notice"
 { filler $mib a; printf '%s' "${file}Setup.exe"$'\r\n'"${version}"; } >mib_version_marker_at_end
 { filler $mib a; printf '%s' "${version}01.02.03 "$'\r\n'"${file}"; } >mib_file_marker_at_end
@@ -30,3 +31,11 @@ filler $mib 7 >mib_digits
 { printf '0.'; filler $mib 0; printf '1'; } >mib_fraction_zeros
 { filler $mib ' '; printf '1'; filler $mib ' '; } >mib_blanks_around
 { printf '1E'; filler $mib 9; } >mib_exponent_digits
+
+cd "$out/fuzz_project"
+project_head='{"format":"sorvanta-project","version":1,"customer":"","site":"","author":"","diskTb":0,"layout":"跨区卷(JBOD)","recorder":{"channels":null,"bandwidth":null,"bays":null,"hotSpares":0},"groups":['
+project_group='{"name":"分组","cameras":"8","days":"15","hours":"24","codec":"H.265","resolution":"1080p (1920x1080)","quality":"中","activity":"中","frames":"12","eventRecording":false,"eventShare":100,"measuredBitrate":null}'
+groups() { awk -v n="$1" -v g="$project_group" 'BEGIN { for (i = 1; i <= n; i++) printf "%s%s", (i > 1 ? "," : ""), g }'; }
+{ printf '%s' "$project_head"; groups 10000; printf ']}'; } >groups_10000
+{ printf '%s' "$project_head"; groups 10001; printf ']}'; } >groups_10001
+{ printf '%s' "$project_head"; printf ']}'; filler $((16 * mib)) ' '; } >over_16_mib

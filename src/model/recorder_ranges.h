@@ -1,0 +1,15 @@
+#pragma once
+
+namespace sorvanta::model {
+
+// What a recorder's limits may be, in the editors and in a stored plan alike. The largest
+// recorders and storage servers stay well inside these; beyond them a number is a typing
+// slip, not a recorder.
+inline constexpr int kChannelsLeast = 1;
+inline constexpr int kChannelsMost = 9999;
+inline constexpr int kBaysLeast = 1;
+inline constexpr int kBaysMost = 999;
+inline constexpr int kHotSparesLeast = 0;
+inline constexpr int kHotSparesMost = 999;
+
+} // namespace sorvanta::model

@@ -1,0 +1,6 @@
+#pragma once
+
+// Project files: a site plan written to and read from a *.sorvanta file.
+#include "project/project_file.h"
+#include "project/project_reader.h"
+#include "project/project_writer.h"

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QLatin1StringView>
+#include <QString>
+#include <QtGlobal>
+
+// What a project file is made of: its kind, its version, its limits and the names of its
+// fields. The writer and the reader both take them from here.
+namespace sorvanta::project {
+
+inline constexpr QLatin1StringView kFormatName{"sorvanta-project"};
+// The version this program writes; it reads this one and none later.
+inline constexpr int kFormatVersion = 1;
+// Far above any real site (10,000 groups take some 4 MiB), and small enough that a file
+// that is not a project is refused before it is parsed.
+inline constexpr qsizetype kMostFileBytes = 16 * 1024 * 1024;
+inline constexpr qsizetype kMostGroups = 10000;
+
+// The groups' choices are stored under their option lists' keys.
+namespace key {
+inline constexpr QLatin1StringView kFormat{"format"};
+inline constexpr QLatin1StringView kVersion{"version"};
+inline constexpr QLatin1StringView kCustomer{"customer"};
+inline constexpr QLatin1StringView kSite{"site"};
+inline constexpr QLatin1StringView kAuthor{"author"};
+inline constexpr QLatin1StringView kGroups{"groups"};
+inline constexpr QLatin1StringView kDiskTb{"diskTb"};
+inline constexpr QLatin1StringView kLayout{"layout"};
+inline constexpr QLatin1StringView kRecorder{"recorder"};
+inline constexpr QLatin1StringView kChannels{"channels"};
+inline constexpr QLatin1StringView kBandwidth{"bandwidth"};
+inline constexpr QLatin1StringView kBays{"bays"};
+inline constexpr QLatin1StringView kHotSpares{"hotSpares"};
+inline constexpr QLatin1StringView kName{"name"};
+inline constexpr QLatin1StringView kEventRecording{"eventRecording"};
+inline constexpr QLatin1StringView kEventShare{"eventShare"};
+inline constexpr QLatin1StringView kMeasuredBitrate{"measuredBitrate"};
+} // namespace key
+
+// The message for a file over kMostFileBytes, from the reader and from the file's size alike.
+QString FileTooLargeMessage();
+
+} // namespace sorvanta::project

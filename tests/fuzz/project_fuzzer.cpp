@@ -1,0 +1,80 @@
+// libFuzzer target: the bytes are a project file. Whatever the reader accepts is a plan the
+// editors could have made, and writes back to a file that reads as the same plan and writes
+// the same bytes again; whatever it refuses has a message and no plan.
+#include "fuzz_check.h"
+#include "model/recorder_ranges.h"
+#include "project/project_format.h"
+#include "project/project_reader.h"
+#include "project/project_writer.h"
+
+#include <QByteArray>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+
+using namespace sorvanta;
+
+namespace {
+
+bool InRange(const std::optional<int>& value, int least, int most) {
+    return !value || (*value >= least && *value <= most);
+}
+
+bool Positive(const std::optional<double>& value) {
+    return !value || (std::isfinite(*value) && *value > 0);
+}
+
+void CheckPlan(const model::SitePlan& plan) {
+    fuzz::Check(plan.groups.size() <= std::size_t(project::kMostGroups),
+                "an accepted plan has at most 10,000 groups");
+    for (const model::CameraGroup& group : plan.groups) {
+        fuzz::Check(model::CharacterCount(group.name).value_or(0) <=
+                        model::kGroupNameMostCharacters,
+                    "an accepted group's name has at most forty characters");
+        for (const model::ListId list : model::ParameterLists()) {
+            fuzz::Check(model::CheckChoice(list, model::ChoiceOf(group, list)) ==
+                            model::ChoiceProblem::None,
+                        "an accepted group's choices are all valid");
+        }
+        fuzz::Check(group.eventShare >= model::kEventShareLeast &&
+                        group.eventShare <= model::kEventShareMost,
+                    "an accepted event share is 1 to 100");
+        fuzz::Check(Positive(group.measuredBitrate),
+                    "an accepted measured bitrate is finite and above 0");
+    }
+    fuzz::Check(std::isfinite(plan.diskTb) && plan.diskTb >= 0,
+                "an accepted disk size is finite and not below 0");
+    fuzz::Check(plan.layoutIndex >= 0 &&
+                    std::size_t(plan.layoutIndex) <
+                        model::GetOptionList(model::ListId::Array).texts.size(),
+                "an accepted layout is one of the list");
+    fuzz::Check(
+        InRange(plan.recorder.channels, model::kChannelsLeast, model::kChannelsMost) &&
+            InRange(plan.recorder.bays, model::kBaysLeast, model::kBaysMost) &&
+            InRange(plan.recorder.hotSpares, model::kHotSparesLeast, model::kHotSparesMost) &&
+            Positive(plan.recorder.bandwidth),
+        "accepted recorder limits are in their ranges");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const project::ProjectReadResult read = project::ReadProject(bytes);
+    const project::ProjectReadResult again = project::ReadProject(bytes);
+    fuzz::Check(read.plan == again.plan && read.message == again.message,
+                "the same bytes read the same way twice");
+    fuzz::Check(read.plan.has_value() == read.message.isEmpty(),
+                "a file gives either a plan or a message");
+    if (!read.plan) {
+        return 0;
+    }
+    CheckPlan(*read.plan);
+    const QByteArray written = project::WriteProject(*read.plan);
+    const project::ProjectReadResult reread = project::ReadProject(written);
+    fuzz::Check(reread.plan.has_value(), "an accepted plan, written, is accepted");
+    fuzz::Check(*reread.plan == *read.plan, "an accepted plan, written, reads as the same plan");
+    fuzz::Check(project::WriteProject(*reread.plan) == written,
+                "an accepted plan, written and read, writes the same bytes");
+    return 0;
+}

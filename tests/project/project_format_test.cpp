@@ -1,0 +1,444 @@
+// The project file's format: plans saved and read back whole, to the byte; a file of this
+// version that stays readable; and each kind of bad file refused with its own message.
+#include "model/recorder_ranges.h"
+#include "project/project_format.h"
+#include "project/project_reader.h"
+#include "project/project_writer.h"
+#include "sample_plans.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+#include <random>
+
+using namespace sorvanta;
+using namespace sorvanta::testing;
+using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(sorvanta::model::SitePlan)
+
+namespace {
+
+QString Describe(const project::ProjectReadResult& result) {
+    return result.plan ? u"a plan"_s : u"refused: "_s + result.message;
+}
+
+// Names of every kind a user can type: Chinese, quotes, backslashes, slashes, control
+// characters, characters beyond the basic plane, and exactly forty characters.
+const QStringList kAwkwardNames = {
+    u"一号楼 \"东门\""_s,
+    u"C:\\录像\\2号机"_s,
+    u"</script>&amp;'"_s,
+    u"行一\n行二\t制表\r"_s,
+    QString(u"零\u0000一"_s),
+    u"😀 表情 𠀋"_s,
+    u"一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十"_s,
+    u"\u202e右至左"_s,
+};
+
+model::SitePlan PlanWithNames(const QString& text) {
+    model::SitePlan plan = ThreeGroupSite();
+    plan.customer = text.toStdString();
+    plan.site = text.toStdString();
+    plan.author = text.toStdString();
+    for (model::CameraGroup& group : plan.groups) {
+        group.name = text.toStdString();
+    }
+    return plan;
+}
+
+// A plan as random as the editors allow: any number of groups, any list text or number in
+// range, any name of up to forty characters, a measured bitrate or none, any limits.
+class RandomPlans {
+public:
+    explicit RandomPlans(std::uint32_t seed) : random_(seed) {}
+
+    model::SitePlan Next() {
+        model::SitePlan plan;
+        plan.customer = Name();
+        plan.site = Name();
+        plan.author = Name();
+        const int groups = Between(0, Chance(10) ? 200 : 6);
+        for (int i = 0; i < groups; ++i) {
+            plan.groups.push_back(Group());
+        }
+        plan.diskTb = Chance(3) ? 0 : Amount();
+        plan.layoutIndex =
+            Between(0, int(model::GetOptionList(model::ListId::Array).texts.size()) - 1);
+        if (Chance(2)) {
+            plan.recorder.channels = Between(model::kChannelsLeast, model::kChannelsMost);
+        }
+        if (Chance(2)) {
+            plan.recorder.bandwidth = Amount();
+        }
+        if (Chance(2)) {
+            plan.recorder.bays = Between(model::kBaysLeast, model::kBaysMost);
+        }
+        plan.recorder.hotSpares = Between(model::kHotSparesLeast, model::kHotSparesMost);
+        return plan;
+    }
+
+private:
+    int Between(int least, int most) { return std::uniform_int_distribution(least, most)(random_); }
+    bool Chance(int oneIn) { return Between(1, oneIn) == 1; }
+
+    // Positive and finite, from the smallest doubles to the largest, and plain decimals.
+    double Amount() {
+        switch (Between(0, 3)) {
+        case 0:
+            return std::uniform_real_distribution(0.001, 100.0)(random_);
+        case 1:
+            return double(Between(1, 100000)) / 1000;
+        case 2:
+            return std::ldexp(std::uniform_real_distribution(0.5, 1.0)(random_),
+                              Between(-1073, 1024));
+        default:
+            return Chance(2) ? std::numeric_limits<double>::denorm_min()
+                             : std::numeric_limits<double>::max();
+        }
+    }
+
+    std::string Name() {
+        QString name;
+        const int length = Between(0, int(model::kGroupNameMostCharacters));
+        for (int i = 0; i < length; ++i) {
+            char32_t c = 0;
+            switch (Between(0, 3)) {
+            case 0:
+                c = char32_t(Between(0, 0x7f));
+                break;
+            case 1:
+                c = char32_t(Between(0x4e00, 0x9fff));
+                break;
+            case 2:
+                c = char32_t(Between(0x80, 0xd7ff));
+                break;
+            default:
+                c = char32_t(Between(0x10000, 0x10ffff));
+                break;
+            }
+            name += QString::fromUcs4(&c, 1);
+        }
+        return name.toStdString();
+    }
+
+    model::CameraGroup Group() {
+        model::CameraGroup group;
+        group.name = Name();
+        for (const model::ListId list : model::ParameterLists()) {
+            const model::OptionList& options = model::GetOptionList(list);
+            std::string& choice = group.choices[model::ParameterIndex(list)];
+            if (options.most > 0 && Chance(2)) {
+                choice = std::to_string(Between(options.least, options.most));
+            } else {
+                choice = options.texts[std::size_t(Between(0, int(options.texts.size()) - 1))];
+            }
+        }
+        group.eventRecording = Chance(2);
+        group.eventShare = Between(model::kEventShareLeast, model::kEventShareMost);
+        if (Chance(2)) {
+            group.measuredBitrate = Amount();
+        }
+        return group;
+    }
+
+    std::mt19937 random_;
+};
+
+QJsonObject SiteObject() {
+    return QJsonDocument::fromJson(project::WriteProject(ThreeGroupSite())).object();
+}
+
+QByteArray Bytes(const QJsonObject& root) {
+    return QJsonDocument(root).toJson();
+}
+
+// The three-group site's file with one field of the file changed; an undefined value
+// removes it.
+QByteArray FileWith(QLatin1StringView key, const QJsonValue& value) {
+    QJsonObject root = SiteObject();
+    if (value.isUndefined()) {
+        root.remove(key);
+    } else {
+        root.insert(key, value);
+    }
+    return Bytes(root);
+}
+
+QByteArray RecorderWith(QLatin1StringView key, const QJsonValue& value) {
+    QJsonObject recorder = SiteObject().value(project::key::kRecorder).toObject();
+    if (value.isUndefined()) {
+        recorder.remove(key);
+    } else {
+        recorder.insert(key, value);
+    }
+    return FileWith(project::key::kRecorder, recorder);
+}
+
+// Group 1 is the first.
+QByteArray GroupWith(int number, QLatin1StringView key, const QJsonValue& value) {
+    QJsonArray groups = SiteObject().value(project::key::kGroups).toArray();
+    QJsonObject group = groups.at(number - 1).toObject();
+    if (value.isUndefined()) {
+        group.remove(key);
+    } else {
+        group.insert(key, value);
+    }
+    groups.replace(number - 1, group);
+    return FileWith(project::key::kGroups, groups);
+}
+
+const QJsonValue kRemoved(QJsonValue::Undefined);
+const QJsonValue kNull(QJsonValue::Null);
+
+} // namespace
+
+class ProjectFormatTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void savedPlanReadsBackToTheByte_data() {
+        QTest::addColumn<model::SitePlan>("plan");
+        QTest::addRow("empty plan") << model::SitePlan{};
+        QTest::addRow("three-group site") << ThreeGroupSite();
+
+        model::SitePlan measured = ThreeGroupSite();
+        measured.groups[0].measuredBitrate = 4.096;
+        measured.groups[1].measuredBitrate = 0.1;
+        measured.groups[2].measuredBitrate = 1e-3;
+        QTest::addRow("measured bitrates") << measured;
+
+        model::SitePlan limits = ThreeGroupSite();
+        limits.recorder = {
+            .channels = 64, .bandwidth = 256.5, .bays = std::nullopt, .hotSpares = 2};
+        limits.diskTb = 0.5;
+        QTest::addRow("some recorder limits, no bays") << limits;
+
+        model::SitePlan none = ThreeGroupSite();
+        none.recorder = {};
+        none.diskTb = 0;
+        QTest::addRow("no limits, no disk size") << none;
+
+        model::SitePlan edges = ThreeGroupSite();
+        for (const model::ListId list : model::ParameterLists()) {
+            const model::OptionList& options = model::GetOptionList(list);
+            if (options.most > 0) {
+                edges.groups[0].choices[model::ParameterIndex(list)] = std::to_string(options.most);
+                edges.groups[1].choices[model::ParameterIndex(list)] =
+                    std::to_string(options.least);
+            }
+        }
+        edges.groups[0].eventRecording = true;
+        edges.groups[0].eventShare = model::kEventShareLeast;
+        edges.groups[1].eventShare = 37; // kept while continuous, for a switch back to events
+        edges.recorder = {.channels = model::kChannelsMost,
+                          .bandwidth = 1e-9,
+                          .bays = model::kBaysMost,
+                          .hotSpares = model::kHotSparesMost};
+        edges.layoutIndex = 5;
+        QTest::addRow("edges of every range") << edges;
+
+        for (qsizetype i = 0; i < kAwkwardNames.size(); ++i) {
+            QTest::addRow("awkward names %d", int(i)) << PlanWithNames(kAwkwardNames[i]);
+        }
+    }
+
+    void savedPlanReadsBackToTheByte() {
+        QFETCH(model::SitePlan, plan);
+        const QByteArray bytes = project::WriteProject(plan);
+        const project::ProjectReadResult read = project::ReadProject(bytes);
+        QVERIFY2(read.plan, qPrintable(Describe(read)));
+        QVERIFY(read.message.isEmpty());
+        QVERIFY(*read.plan == plan);
+        QCOMPARE(project::WriteProject(*read.plan), bytes);
+    }
+
+    void randomPlansReadBackToTheByte() {
+        constexpr std::uint32_t kSeed = 20240611;
+        RandomPlans plans(kSeed);
+        for (int i = 0; i < 300; ++i) {
+            const model::SitePlan plan = plans.Next();
+            const QByteArray bytes = project::WriteProject(plan);
+            const project::ProjectReadResult read = project::ReadProject(bytes);
+            const QString where = u"plan %1 of seed %2: "_s.arg(i).arg(kSeed);
+            QVERIFY2(read.plan, qPrintable(where + Describe(read)));
+            QVERIFY2(*read.plan == plan, qPrintable(where + u"read back differently"_s));
+            QVERIFY2(project::WriteProject(*read.plan) == bytes,
+                     qPrintable(where + u"written back differently"_s));
+        }
+    }
+
+    // The file of this version that the program writes today: a later program must still
+    // read it, and this one must still write it, byte for byte.
+    void fileOfThisVersionStaysTheSame() {
+        QFile file(QFINDTESTDATA("three_group_site.sorvanta"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray stored = file.readAll();
+        const project::ProjectReadResult read = project::ReadProject(stored);
+        QVERIFY2(read.plan, qPrintable(Describe(read)));
+        QVERIFY(*read.plan == ThreeGroupSite());
+        QCOMPARE(project::WriteProject(ThreeGroupSite()), stored);
+    }
+
+    void filesWrittenOtherwiseRead_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray written = project::WriteProject(ThreeGroupSite());
+        QTest::addRow("on one line")
+            << QJsonDocument::fromJson(written).toJson(QJsonDocument::Compact);
+        QTest::addRow("with a byte order mark") << "\xEF\xBB\xBF" + written;
+        QTest::addRow("with CR LF line ends") << QByteArray(written).replace("\n", "\r\n");
+        QTest::addRow("with a field of its own")
+            << FileWith(QLatin1StringView("comment"), u"给客户看的版本"_s);
+    }
+
+    void filesWrittenOtherwiseRead() {
+        QFETCH(QByteArray, bytes);
+        const project::ProjectReadResult read = project::ReadProject(bytes);
+        QVERIFY2(read.plan, qPrintable(Describe(read)));
+        QVERIFY(*read.plan == ThreeGroupSite());
+    }
+
+    void badFileIsRefusedWithItsMessage_data() {
+        using project::key::kBandwidth, project::key::kBays, project::key::kChannels,
+            project::key::kCustomer, project::key::kDiskTb, project::key::kEventRecording,
+            project::key::kEventShare, project::key::kFormat, project::key::kGroups,
+            project::key::kHotSpares, project::key::kLayout, project::key::kMeasuredBitrate,
+            project::key::kName, project::key::kRecorder, project::key::kVersion;
+        const auto cameras = QLatin1StringView("cameras");
+        const auto days = QLatin1StringView("days");
+        const auto hours = QLatin1StringView("hours");
+        const auto codec = QLatin1StringView("codec");
+        const auto resolution = QLatin1StringView("resolution");
+        const auto frames = QLatin1StringView("frames");
+
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("message");
+
+        QByteArray padded = project::WriteProject(ThreeGroupSite());
+        padded.append(QByteArray(project::kMostFileBytes + 1 - padded.size(), ' '));
+        QTest::addRow("over 16 MiB") << padded << u"文件大于16 MiB，不是Sorvanta方案文件"_s;
+        QTest::addRow("not JSON") << QByteArray("{\"format\": \"sorvanta-project\",")
+                                  << u"文件不是有效的JSON：unterminated object（位置30）"_s;
+        QTest::addRow("not UTF-8") << QByteArray("{\"customer\": \"\xff\"}")
+                                   << u"文件不是有效的JSON：invalid UTF8 string（位置14）"_s;
+        QTest::addRow("empty file")
+            << QByteArray() << u"文件不是有效的JSON：illegal value（位置0）"_s;
+        QTest::addRow("JSON array") << QByteArray("[]") << u"这不是Sorvanta方案文件"_s;
+        QTest::addRow("no format name")
+            << FileWith(kFormat, kRemoved) << u"这不是Sorvanta方案文件"_s;
+        QTest::addRow("another format")
+            << FileWith(kFormat, u"sorvanta-settings"_s) << u"这不是Sorvanta方案文件"_s;
+        QTest::addRow("no version") << FileWith(kVersion, kRemoved) << u"文件缺少格式版本"_s;
+        QTest::addRow("version as text") << FileWith(kVersion, u"1"_s) << u"格式版本应为数字"_s;
+        QTest::addRow("version not whole") << FileWith(kVersion, 1.5) << u"格式版本“1.5”无效"_s;
+        QTest::addRow("version 0") << FileWith(kVersion, 0) << u"格式版本“0”无效"_s;
+        QTest::addRow("newer version")
+            << FileWith(kVersion, 2) << u"此文件的格式版本为2，需要更新版本的Sorvanta才能打开"_s;
+
+        QTest::addRow("no customer") << FileWith(kCustomer, kRemoved) << u"文件缺少客户名称"_s;
+        QTest::addRow("customer as number") << FileWith(kCustomer, 7) << u"客户名称应为文字"_s;
+        QTest::addRow("disk size as text")
+            << FileWith(kDiskTb, u"8"_s) << u"单个储存设备容量应为数字"_s;
+        QTest::addRow("negative disk size")
+            << FileWith(kDiskTb, -0.5) << u"单个储存设备容量“-0.5”不能小于0"_s;
+        QTest::addRow("layout not in list")
+            << FileWith(kLayout, u"RAID 7"_s) << u"阵列布局“RAID 7”不在列表中"_s;
+        QTest::addRow("layout by index") << FileWith(kLayout, 3) << u"阵列布局应为文字"_s;
+        QTest::addRow("long text cut short in the message")
+            << FileWith(kLayout, QString(100, u'阵'))
+            << u"阵列布局“"_s + QString(40, u'阵') + u"…”不在列表中"_s;
+
+        QTest::addRow("no recorder limits")
+            << FileWith(kRecorder, kRemoved) << u"文件缺少录像机限制"_s;
+        QTest::addRow("recorder limits as list")
+            << FileWith(kRecorder, QJsonArray{32, 320, 8, 1}) << u"录像机限制应为JSON对象"_s;
+        QTest::addRow("no channels")
+            << RecorderWith(kChannels, kRemoved) << u"文件缺少录像机路数"_s;
+        QTest::addRow("channels as text")
+            << RecorderWith(kChannels, u"32"_s) << u"录像机路数应为数字或null"_s;
+        QTest::addRow("channels 0")
+            << RecorderWith(kChannels, 0) << u"录像机路数“0”不在1到9999之间"_s;
+        QTest::addRow("channels not whole")
+            << RecorderWith(kChannels, 2.5) << u"录像机路数“2.5”不是整数"_s;
+        QTest::addRow("bandwidth 0")
+            << RecorderWith(kBandwidth, 0) << u"录像机接入带宽“0”应大于0"_s;
+        QTest::addRow("bays 1000")
+            << RecorderWith(kBays, 1000) << u"录像机盘位“1000”不在1到999之间"_s;
+        QTest::addRow("hot spares null")
+            << RecorderWith(kHotSpares, kNull) << u"热备盘数应为数字"_s;
+        QTest::addRow("hot spares -1")
+            << RecorderWith(kHotSpares, -1) << u"热备盘数“-1”不在0到999之间"_s;
+
+        QTest::addRow("no groups") << FileWith(kGroups, kRemoved) << u"文件缺少分组"_s;
+        QTest::addRow("groups as object")
+            << FileWith(kGroups, QJsonObject()) << u"分组应为JSON数组"_s;
+        QJsonArray tooMany;
+        const QJsonValue oneGroup = SiteObject().value(kGroups).toArray().at(0);
+        for (qsizetype i = 0; i <= project::kMostGroups; ++i) {
+            tooMany.append(oneGroup);
+        }
+        QTest::addRow("10,001 groups") << FileWith(kGroups, tooMany) << u"分组超过10000个"_s;
+        QJsonArray withText = SiteObject().value(kGroups).toArray();
+        withText.replace(1, u"枪机"_s);
+        QTest::addRow("group as text") << FileWith(kGroups, withText) << u"第2个分组应为JSON对象"_s;
+        QTest::addRow("group without resolution")
+            << GroupWith(2, resolution, kRemoved) << u"第2个分组缺少分辨率"_s;
+        QTest::addRow("resolution not in list")
+            << GroupWith(3, resolution, u"9K"_s) << u"第3个分组的分辨率“9K”不在列表中"_s;
+        QTest::addRow("codec not in list")
+            << GroupWith(1, codec, u"h.265"_s) << u"第1个分组的视频压缩格式“h.265”不在列表中"_s;
+        QTest::addRow("frames not in list")
+            << GroupWith(1, frames, u"60"_s) << u"第1个分组的每秒帧数“60”不在列表中"_s;
+        QTest::addRow("cameras as number")
+            << GroupWith(1, cameras, 16) << u"第1个分组的摄像头数量应为文字"_s;
+        QTest::addRow("cameras not whole")
+            << GroupWith(1, cameras, u"1.5"_s) << u"第1个分组的摄像头数量“1.5”不是整数"_s;
+        QTest::addRow("cameras 0")
+            << GroupWith(1, cameras, u"0"_s) << u"第1个分组的摄像头数量“0”不在1到9999之间"_s;
+        QTest::addRow("cameras 10000") << GroupWith(1, cameras, u"10000"_s)
+                                       << u"第1个分组的摄像头数量“10000”不在1到9999之间"_s;
+        QTest::addRow("days 3651")
+            << GroupWith(2, days, u"3651"_s) << u"第2个分组的存储天数“3651”不在1到3650之间"_s;
+        QTest::addRow("hours 25") << GroupWith(1, hours, u"25"_s)
+                                  << u"第1个分组的每天录像时间“25”不在1到24之间"_s;
+        QTest::addRow("name of 41 characters")
+            << GroupWith(1, kName, QString(41, u'名')) << u"第1个分组的名称超过40个字符"_s;
+        QTest::addRow("name as null") << GroupWith(1, kName, kNull) << u"第1个分组的名称应为文字"_s;
+        QTest::addRow("recording mode as text")
+            << GroupWith(3, kEventRecording, u"事件"_s) << u"第3个分组的录像方式应为true或false"_s;
+        QTest::addRow("event share 0")
+            << GroupWith(3, kEventShare, 0) << u"第3个分组的事件录像比例“0”不在1到100之间"_s;
+        QTest::addRow("event share 101")
+            << GroupWith(3, kEventShare, 101) << u"第3个分组的事件录像比例“101”不在1到100之间"_s;
+        QTest::addRow("event share not whole")
+            << GroupWith(3, kEventShare, 20.5) << u"第3个分组的事件录像比例“20.5”不是整数"_s;
+        QTest::addRow("measured bitrate 0")
+            << GroupWith(1, kMeasuredBitrate, 0) << u"第1个分组的实测码流“0”应大于0"_s;
+        QTest::addRow("measured bitrate negative")
+            << GroupWith(1, kMeasuredBitrate, -2.5) << u"第1个分组的实测码流“-2.5”应大于0"_s;
+        QTest::addRow("measured bitrate as text")
+            << GroupWith(1, kMeasuredBitrate, u"4"_s) << u"第1个分组的实测码流应为数字或null"_s;
+
+        QJsonArray twoBad = SiteObject().value(kGroups).toArray();
+        for (const int index : {2, 1}) {
+            QJsonObject group = twoBad.at(index).toObject();
+            group.insert(resolution, u"9K"_s);
+            twoBad.replace(index, group);
+        }
+        QTest::addRow("two problems, the first named")
+            << FileWith(kGroups, twoBad) << u"第2个分组的分辨率“9K”不在列表中"_s;
+    }
+
+    void badFileIsRefusedWithItsMessage() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        const project::ProjectReadResult read = project::ReadProject(bytes);
+        QVERIFY(!read.plan);
+        QCOMPARE(read.message, message);
+    }
+};
+
+QTEST_GUILESS_MAIN(ProjectFormatTest)
+#include "project_format_test.moc"
