@@ -1,9 +1,13 @@
 #include "ui/plan_window/plan_services.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
 #include <QStandardPaths>
 
 namespace sorvanta::ui {
@@ -25,6 +29,43 @@ void AskSavePath(QWidget* parent, const QString& title, const QString& filter,
     QObject::connect(dialog, &QFileDialog::fileSelected, dialog,
                      [chosen = std::move(chosen)](const QString& path) { chosen(path); });
     dialog->open();
+}
+
+void AskOpenPath(QWidget* parent, const QString& folder,
+                 std::function<void(const QString&)> chosen) {
+    auto* dialog = new QFileDialog(parent, u"打开方案"_s, folder, u"Sorvanta 方案 (*.sorvanta)"_s);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    QObject::connect(dialog, &QFileDialog::fileSelected, dialog,
+                     [chosen = std::move(chosen)](const QString& path) { chosen(path); });
+    dialog->open();
+}
+
+void AskUnsaved(QWidget* parent, const QString& name,
+                std::function<void(PlanServices::UnsavedAnswer)> answered) {
+    auto* box =
+        new QMessageBox(QMessageBox::Question, u"方案明细"_s,
+                        u"方案“%1”已修改，是否保存？"_s.arg(name), QMessageBox::NoButton, parent);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    auto* save = box->addButton(u"保存"_s, QMessageBox::AcceptRole);
+    auto* discard = box->addButton(u"不保存"_s, QMessageBox::DestructiveRole);
+    auto* cancel = box->addButton(u"取消"_s, QMessageBox::RejectRole);
+    box->setDefaultButton(save);
+    box->setEscapeButton(cancel);
+    QObject::connect(box, &QMessageBox::finished, box,
+                     [box, save, discard, answered = std::move(answered)] {
+                         const auto* clicked = box->clickedButton();
+                         answered(clicked == save      ? PlanServices::UnsavedAnswer::Save
+                                  : clicked == discard ? PlanServices::UnsavedAnswer::Discard
+                                                       : PlanServices::UnsavedAnswer::Cancel);
+                     });
+    box->open();
+}
+
+QString DocumentsOrHome() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
 void Warn(QWidget* parent, const QString& title, const QString& text) {
@@ -51,9 +92,25 @@ PlanServices PlanServices::FromSystem() {
                 AskSavePath(parent, u"导出CSV"_s, u"CSV 文件 (*.csv)"_s, u"csv"_s, suggested,
                             std::move(chosen));
             },
+        .askProjectPath =
+            [](QWidget* parent, const QString& suggested,
+               std::function<void(const QString&)> chosen) {
+                AskSavePath(parent, u"保存方案"_s, u"Sorvanta 方案 (*.sorvanta)"_s, u"sorvanta"_s,
+                            suggested, std::move(chosen));
+            },
+        .askOpenPath = AskOpenPath,
+        .askUnsaved = AskUnsaved,
         .warn = Warn,
-        .documentsFolder =
-            [] { return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation); },
+        .documentsFolder = DocumentsOrHome,
+        .lastFolder = [] { return QSettings().value(u"files/lastFolder"_s).toString(); },
+        .rememberFolder =
+            [](const QString& folder) { QSettings().setValue(u"files/lastFolder"_s, folder); },
+        .recentProjects =
+            [] { return QSettings().value(u"files/recentProjects"_s).toStringList(); },
+        .rememberRecentProjects =
+            [](const QStringList& paths) {
+                QSettings().setValue(u"files/recentProjects"_s, paths);
+            },
     };
 }
 

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QWidget;
@@ -22,9 +23,29 @@ struct PlanServices {
     std::function<void(QWidget* parent, const QString& suggested,
                        std::function<void(const QString& path)> chosen)>
         askCsvPath;
+    // The same for a project to save.
+    std::function<void(QWidget* parent, const QString& suggested,
+                       std::function<void(const QString& path)> chosen)>
+        askProjectPath;
+    // Asks for a project to open, starting in the folder given.
+    std::function<void(QWidget* parent, const QString& folder,
+                       std::function<void(const QString& path)> chosen)>
+        askOpenPath;
+    // Asks what to do with unsaved changes of the named project: 保存, 不保存 or 取消.
+    enum class UnsavedAnswer { Save, Discard, Cancel };
+    std::function<void(QWidget* parent, const QString& name,
+                       std::function<void(UnsavedAnswer answer)> answered)>
+        askUnsaved;
     std::function<void(QWidget* parent, const QString& title, const QString& text)> warn;
-    // Where the PDF is suggested by default: the user's documents folder.
+    // Where files are suggested until the user has chosen one: the documents folder where it
+    // exists, else the home folder.
     std::function<QString()> documentsFolder;
+    // The folder of the last file the user chose, kept between runs; empty before the first.
+    std::function<QString()> lastFolder;
+    std::function<void(const QString& folder)> rememberFolder;
+    // The projects opened or saved last, the newest first, kept between runs.
+    std::function<QStringList()> recentProjects;
+    std::function<void(const QStringList& paths)> rememberRecentProjects;
 
     static PlanServices FromSystem();
 };

@@ -2,8 +2,8 @@
 
 #include "model/camera_group.h"
 #include "model/site_plan.h"
-#include "ui/plan_window/plan_document.h"
 #include "ui/common/plan_inputs.h"
+#include "ui/plan_window/plan_document.h"
 
 #include <QDate>
 #include <QList>

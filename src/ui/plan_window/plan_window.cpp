@@ -8,7 +8,9 @@
 #include "ui/plan_window/group_table_model.h"
 #include "ui/plan_window/plan_export.h"
 #include "ui/plan_window/plan_pdf.h"
+#include "ui/plan_window/project_actions.h"
 
+#include <QCloseEvent>
 #include <QDir>
 #include <QDoubleValidator>
 #include <QFormLayout>
@@ -18,6 +20,7 @@
 #include <QHeaderView>
 #include <QIntValidator>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -26,7 +29,9 @@
 #include <QShortcut>
 #include <QTableView>
 #include <QTableWidget>
+#include <QToolBar>
 #include <QVBoxLayout>
+#include <memory>
 #include <set>
 
 namespace sorvanta::ui {
@@ -105,6 +110,45 @@ PlanWindow::PlanWindow(PlanServices services, QWidget* parent)
     setFont(MakeFont(kWindowFont));
     BuildControls();
     Update(PlanInputs{});
+    project_ = new ProjectActions(
+        *this, services_, [this] { return Site(); },
+        [this](const model::SitePlan& site) { SetSite(site); });
+    static_cast<QVBoxLayout*>(layout())->insertWidget(0, project_->ToolBar());
+    connect(this, &PlanWindow::SiteEdited, project_, &ProjectActions::SiteChanged);
+}
+
+void PlanWindow::closeEvent(QCloseEvent* event) {
+    if (closing_ || !project_->HasUnsavedChanges()) {
+        closing_ = false;
+        QWidget::closeEvent(event);
+        return;
+    }
+    // Asked without waiting: an answer given at once lets this close go on; one that comes
+    // later closes the window again.
+    auto asking = std::make_shared<bool>(true);
+    auto settled = std::make_shared<bool>(false);
+    project_->ProceedIfSaved([window = QPointer<PlanWindow>(this), asking, settled] {
+        *settled = true;
+        if (!*asking && window) {
+            window->closing_ = true;
+            window->close();
+        }
+    });
+    *asking = false;
+    if (*settled) {
+        QWidget::closeEvent(event);
+        return;
+    }
+    event->ignore();
+}
+
+void PlanWindow::keyPressEvent(QKeyEvent* event) {
+    // A key no control took: Escape closes the window, as it does a dialog.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 PlanWindow::~PlanWindow() = default;
@@ -287,6 +331,9 @@ void PlanWindow::Update(const PlanInputs& inputs) {
     inputs_ = inputs;
     groups_->SetSeparator(inputs.separator);
     Refresh();
+    if (project_ != nullptr) {
+        project_->SiteChanged();
+    }
 }
 
 void PlanWindow::Refresh() {

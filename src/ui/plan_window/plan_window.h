@@ -17,6 +17,7 @@ class QTableWidget;
 namespace sorvanta::ui {
 
 class GroupTableModel;
+class ProjectActions;
 
 // The window "FangAn": one plan for a whole site. It shows the main window's current
 // choices, which "加入方案" adds as a group; the groups' totals (or, without groups, the
@@ -57,9 +58,16 @@ public:
 
     QSize sizeHint() const override;
 
+    // The project file behind the plan: its actions, caption and unsaved changes.
+    ProjectActions& Project() const { return *project_; }
+
 Q_SIGNALS:
     // After any change that a saved project holds: a group, a hand-over field, a limit.
     void SiteEdited();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void BuildControls();
@@ -101,6 +109,8 @@ private:
     QPushButton* csv_ = nullptr;
     QPushButton* pdf_ = nullptr;
     QWidget* content_ = nullptr;
+    ProjectActions* project_ = nullptr;
+    bool closing_ = false; // the user has settled the unsaved changes
 };
 
 } // namespace sorvanta::ui

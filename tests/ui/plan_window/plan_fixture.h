@@ -54,6 +54,11 @@ struct FakeDesktop {
     std::optional<QString> answer; // the path the file dialog gives; none: cancelled
     QString suggested;
     QList<QString> warnings;
+    QString lastFolder;
+    QStringList recent;
+    QStringList asked; // the projects the unsaved-changes question named
+    sorvanta::ui::PlanServices::UnsavedAnswer unsavedAnswer =
+        sorvanta::ui::PlanServices::UnsavedAnswer::Cancel;
 
     sorvanta::ui::PlanServices Services() {
         return {
@@ -75,8 +80,34 @@ struct FakeDesktop {
                         chosen(*answer);
                     }
                 },
+            .askProjectPath =
+                [this](QWidget*, const QString& suggestion,
+                       std::function<void(const QString&)> chosen) {
+                    suggested = suggestion;
+                    if (answer) {
+                        chosen(*answer);
+                    }
+                },
+            .askOpenPath =
+                [this](QWidget*, const QString& folder,
+                       std::function<void(const QString&)> chosen) {
+                    suggested = folder;
+                    if (answer) {
+                        chosen(*answer);
+                    }
+                },
+            .askUnsaved =
+                [this](QWidget*, const QString& name,
+                       std::function<void(sorvanta::ui::PlanServices::UnsavedAnswer)> answered) {
+                    asked << name;
+                    answered(unsavedAnswer);
+                },
             .warn = [this](QWidget*, const QString&, const QString& text) { warnings << text; },
             .documentsFolder = [this] { return documents; },
+            .lastFolder = [this] { return lastFolder; },
+            .rememberFolder = [this](const QString& folder) { lastFolder = folder; },
+            .recentProjects = [this] { return recent; },
+            .rememberRecentProjects = [this](const QStringList& paths) { recent = paths; },
         };
     }
 };

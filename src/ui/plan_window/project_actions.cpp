@@ -1,0 +1,237 @@
+#include "ui/plan_window/project_actions.h"
+
+#include "project/project.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeySequence>
+#include <QMenu>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QToolBar>
+#include <QToolButton>
+#include <QWidget>
+
+namespace sorvanta::ui {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+constexpr int kRecentCount = 5;
+
+QAction* AddAction(QToolBar* bar, const QString& name, const QString& text,
+                   const QKeySequence& keys) {
+    auto* action = bar->addAction(text);
+    action->setShortcut(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    action->setToolTip(text + u" ("_s + keys.toString(QKeySequence::NativeText) + u')');
+    bar->widgetForAction(action)->setObjectName(name);
+    return action;
+}
+
+} // namespace
+
+ProjectActions::ProjectActions(QWidget& window, PlanServices& services,
+                               std::function<model::SitePlan()> site,
+                               std::function<void(const model::SitePlan&)> putSite)
+    : QObject(&window), window_(window), services_(services), site_(std::move(site)),
+      putSite_(std::move(putSite)) {
+    toolBar_ = new QToolBar(&window);
+    toolBar_->setObjectName(u"ToolBar_Project"_s);
+    toolBar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    connect(AddAction(toolBar_, u"Button_New"_s, u"新建"_s, QKeySequence::New), &QAction::triggered,
+            this, &ProjectActions::New);
+    connect(AddAction(toolBar_, u"Button_Open"_s, u"打开…"_s, QKeySequence::Open),
+            &QAction::triggered, this, &ProjectActions::Open);
+    connect(AddAction(toolBar_, u"Button_Save"_s, u"保存"_s, QKeySequence::Save),
+            &QAction::triggered, this, [this] { Save({}); });
+    connect(AddAction(toolBar_, u"Button_SaveAs"_s, u"另存为…"_s,
+                      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)),
+            &QAction::triggered, this, [this] { SaveAs({}); });
+
+    recentMenu_ = new QMenu(&window);
+    recentMenu_->setObjectName(u"Menu_Recent"_s);
+    auto* recent = new QToolButton(toolBar_);
+    recent->setObjectName(u"Button_Recent"_s);
+    recent->setText(u"最近的方案"_s);
+    recent->setMenu(recentMenu_);
+    recent->setPopupMode(QToolButton::InstantPopup);
+    toolBar_->addWidget(recent);
+    connect(recentMenu_, &QMenu::aboutToShow, this, &ProjectActions::FillRecentMenu);
+    FillRecentMenu();
+
+    saved_ = site_();
+    ShowCaption();
+}
+
+QString ProjectActions::DisplayName() const {
+    return path_.isEmpty() ? u"未命名"_s : QFileInfo(path_).fileName();
+}
+
+void ProjectActions::ShowCaption() {
+    window_.setWindowTitle(u"方案明细 - "_s + DisplayName() + u"[*]"_s);
+    window_.setWindowModified(HasUnsavedChanges());
+}
+
+bool ProjectActions::HasUnsavedChanges() const {
+    model::SitePlan now = site_();
+    if (path_.isEmpty()) {
+        // The disk size and layout are the main window's until they are saved with a plan:
+        // a new plan with nothing in it has nothing to lose.
+        now.diskTb = saved_.diskTb;
+        now.layoutIndex = saved_.layoutIndex;
+    }
+    return now != saved_;
+}
+
+void ProjectActions::SiteChanged() {
+    window_.setWindowModified(HasUnsavedChanges());
+}
+
+QString ProjectActions::StartFolder() const {
+    const QString last = services_.lastFolder ? services_.lastFolder() : QString();
+    return !last.isEmpty() && QFileInfo(last).isDir() ? last : services_.documentsFolder();
+}
+
+void ProjectActions::ProceedIfSaved(const std::function<void()>& proceed) {
+    if (!HasUnsavedChanges()) {
+        proceed();
+        return;
+    }
+    services_.askUnsaved(
+        &window_, DisplayName(),
+        [this, guard = QPointer<QObject>(this), proceed](PlanServices::UnsavedAnswer answer) {
+            if (!guard) {
+                return;
+            }
+            switch (answer) {
+            case PlanServices::UnsavedAnswer::Save:
+                Save(proceed);
+                break;
+            case PlanServices::UnsavedAnswer::Discard:
+                putSite_(saved_);
+                ShowCaption();
+                proceed();
+                break;
+            case PlanServices::UnsavedAnswer::Cancel:
+                break;
+            }
+        });
+}
+
+void ProjectActions::New() {
+    ProceedIfSaved([this] {
+        path_.clear();
+        model::SitePlan empty;
+        empty.diskTb = site_().diskTb;
+        empty.layoutIndex = site_().layoutIndex;
+        putSite_(empty);
+        saved_ = site_();
+        ShowCaption();
+    });
+}
+
+void ProjectActions::Open() {
+    ProceedIfSaved([this] {
+        services_.askOpenPath(&window_, StartFolder(),
+                              [guard = QPointer<ProjectActions>(this)](const QString& path) {
+                                  if (guard && !path.isEmpty()) {
+                                      guard->OpenPath(path);
+                                  }
+                              });
+    });
+}
+
+bool ProjectActions::OpenPath(const QString& path) {
+    const project::ProjectReadResult result = project::OpenProjectFile(path);
+    if (!result.plan) {
+        services_.warn(&window_, u"打开方案"_s,
+                       u"无法打开方案文件：\n"_s + QDir::toNativeSeparators(path) + u"\n\n"_s +
+                           result.message);
+        return false;
+    }
+    path_ = QFileInfo(path).absoluteFilePath();
+    putSite_(*result.plan);
+    // The disk size and layout are the main window's; once it has them, the site is whole.
+    Q_EMIT DiskAndLayoutOpened(result.plan->diskTb, result.plan->layoutIndex);
+    saved_ = *result.plan;
+    Remember(path_);
+    ShowCaption();
+    return true;
+}
+
+void ProjectActions::Save(const std::function<void()>& saved) {
+    if (path_.isEmpty()) {
+        SaveAs(saved);
+        return;
+    }
+    if (SaveTo(path_) && saved) {
+        saved();
+    }
+}
+
+void ProjectActions::SaveAs(const std::function<void()>& saved) {
+    const model::SitePlan site = site_();
+    QString name = QString::fromStdString(site.customer).trimmed();
+    name.remove(QRegularExpression(u"[\\\\/:*?\"<>|\\x00-\\x1f]"_s));
+    if (name.isEmpty()) {
+        name = u"Sorvanta方案"_s;
+    }
+    const QString suggested =
+        path_.isEmpty() ? QDir(StartFolder())
+                              .filePath(name + u'-' + services_.today().toString(u"yyyyMMdd"_s) +
+                                        u".sorvanta"_s)
+                        : path_;
+    services_.askProjectPath(&window_, suggested,
+                             [guard = QPointer<ProjectActions>(this), saved](const QString& path) {
+                                 if (guard && !path.isEmpty() && guard->SaveTo(path) && saved) {
+                                     saved();
+                                 }
+                             });
+}
+
+bool ProjectActions::SaveTo(const QString& path) {
+    const model::SitePlan site = site_();
+    QString error;
+    if (!project::SaveProjectFile(path, site, &error)) {
+        services_.warn(&window_, u"保存方案"_s,
+                       u"无法保存方案文件：\n"_s + QDir::toNativeSeparators(path) + u"\n\n"_s +
+                           error);
+        return false;
+    }
+    path_ = QFileInfo(path).absoluteFilePath();
+    saved_ = site;
+    Remember(path_);
+    ShowCaption();
+    return true;
+}
+
+void ProjectActions::Remember(const QString& path) {
+    if (services_.rememberFolder) {
+        services_.rememberFolder(QFileInfo(path).absolutePath());
+    }
+    if (!services_.recentProjects || !services_.rememberRecentProjects) {
+        return;
+    }
+    QStringList recent = services_.recentProjects();
+    recent.removeAll(path);
+    recent.prepend(path);
+    services_.rememberRecentProjects(recent.mid(0, kRecentCount));
+}
+
+void ProjectActions::FillRecentMenu() {
+    recentMenu_->clear();
+    const QStringList recent =
+        services_.recentProjects ? services_.recentProjects().mid(0, kRecentCount) : QStringList();
+    for (const QString& path : recent) {
+        auto* action = recentMenu_->addAction(QDir::toNativeSeparators(path));
+        connect(action, &QAction::triggered, this,
+                [this, path] { ProceedIfSaved([this, path] { OpenPath(path); }); });
+    }
+    if (recent.isEmpty()) {
+        recentMenu_->addAction(u"（无）"_s)->setEnabled(false);
+    }
+}
+
+} // namespace sorvanta::ui
