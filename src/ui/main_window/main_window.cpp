@@ -4,6 +4,7 @@
 #include "model/model.h"
 #include "sorvanta/build_info.h"
 #include "ui/common/label_fit.h"
+#include "ui/common/tab_stops.h"
 #include "ui/common/twips.h"
 #include "ui/common/window_fonts.h"
 #include "ui/common/window_frame.h"
@@ -171,6 +172,11 @@ void MainWindow::Label_More_Click() {
     time_->move(right - time_->width(), time_->y());
     SetLabelText(more_, (widen ? texts::kMoreWide : texts::kMoreNarrow).toString());
     more_->setToolTip((widen ? texts::kMoreWideTip : texts::kMoreNarrowTip).toString());
+    // Typing must not reach a box that has just gone out of sight: the focus goes to the
+    // label that brings it back.
+    if (const QWidget* focus = focusWidget(); focus != nullptr && !LiesWithin(*focus, *this)) {
+        more_->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void MainWindow::Lab_ZanZhu_Click() {
@@ -222,6 +228,16 @@ void MainWindow::showEvent(QShowEvent* event) {
         CentreOnScreen(*this);
     }
     QWidget::showEvent(event);
+}
+
+bool MainWindow::focusNextPrevChild(bool next) {
+    const QWidget* from = focusWidget() != nullptr ? focusWidget() : this;
+    QWidget* to = NextTabStop(*from, next, *this);
+    if (to == nullptr) {
+        return false;
+    }
+    to->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 void MainWindow::SetOuterWidth(int twips) {

@@ -55,6 +55,8 @@ Q_SIGNALS:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // Tab and Shift+Tab keep to the controls the window's width shows.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void ConnectHandlers();

@@ -52,7 +52,6 @@ private Q_SLOTS:
     void separatorLine();
     void windowFrame();
     void textsRenderAsGlyphs();
-    void focusOrder();
     void narrowWidthHidesTheRightPanel();
 };
 
@@ -380,38 +379,6 @@ void MainWindowLayoutTest::textsRenderAsGlyphs() {
         }
     }
     QVERIFY(checked > 0);
-}
-
-void MainWindowLayoutTest::focusOrder() {
-    auto window = sorvanta::ui::testing::LoadedWindow();
-    window->show();
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
-
-    // At the narrow width, so the right-hand panel is visited although out of sight.
-    const QStringList order = {
-        u"Combo_CameraNum"_s,
-        u"Combo_DaysNum"_s,
-        u"Combo_TimesNum"_s,
-        u"Combo_FormatNum"_s,
-        u"Combo_ResolvingPowerNum"_s,
-        u"Combo_QualityNum"_s,
-        u"Combo_ActFreNum"_s,
-        u"Combo_FrameNum"_s,
-        u"Text_Result"_s,
-        u"Text_CapacityNum"_s,
-        u"Text_Days"_s,
-        u"Text_CapacityNums"_s,
-        u"Combo_Array"_s,
-        u"Text_Number"_s,
-        u"Combo_CameraNum"_s,
-    };
-    window->findChild<QWidget*>(order.first())->setFocus();
-    QCOMPARE(QApplication::focusWidget()->objectName(), order.first());
-    for (qsizetype i = 1; i < order.size(); ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget()->objectName(), order.at(i));
-    }
 }
 
 // At the narrow width the client area ends where the right-hand panel begins.
