@@ -10,7 +10,8 @@ set(SORVANTA_TEST_ENVIRONMENT
 #                   [SCALES <factors...>])
 #
 # Builds one Qt Test executable and registers it with CTest. GUI tests run on the
-# offscreen platform at 96 dpi so that font metrics and geometry hold on any machine.
+# offscreen platform at 96 dpi, on a screen of 1920 x 1200 pixels (tests/screens), so that
+# font metrics and geometry hold on any machine and the main window fits whole up to scale 2.
 # COMMAND runs something else in the test's place (a checker of the program's output, say);
 # the program is then $<TARGET_FILE:<name>>. SCALES registers the GUI test once more for each
 # other QT_SCALE_FACTOR, as <name>_scale_<factor> (1.5 gives <name>_scale_1_5).
@@ -26,7 +27,9 @@ function(sorvanta_add_test name)
 
     set(env ${SORVANTA_TEST_ENVIRONMENT})
     if(ARG_GUI)
-        list(APPEND env "QT_QPA_PLATFORM=offscreen" "QT_FONT_DPI=96" "QT_ENABLE_HIGHDPI_SCALING=0"
+        list(APPEND env
+             "QT_QPA_PLATFORM=offscreen:configfile=${PROJECT_SOURCE_DIR}/tests/screens/desktop.json"
+             "QT_FONT_DPI=96" "QT_ENABLE_HIGHDPI_SCALING=0"
              "QT_SCALE_FACTOR=1")
     endif()
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)

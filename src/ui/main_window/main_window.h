@@ -14,6 +14,7 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QScrollArea;
 
 namespace sorvanta::ui {
 
@@ -55,6 +56,7 @@ Q_SIGNALS:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     // Tab and Shift+Tab keep to the controls the window's width shows.
     bool focusNextPrevChild(bool next) override;
 
@@ -76,6 +78,10 @@ private:
     void CalculateCapacity();
     void ShowCurrentDate();
     void SetOuterWidth(int twips);
+    // Sizes and places the window inside its screen's free area; on a screen too small for
+    // it the client area scrolls.
+    void FitToScreen();
+    void LayOutView();
 
     SystemSettings settings_;
     std::string separator_;
@@ -84,6 +90,11 @@ private:
     std::function<void(const PlanInputs&)> planOpener_;
     bool loading_ = false;
     bool placed_ = false;
+
+    // The client area as designed, at the width the panel state gives it, inside a view that
+    // scrolls only where the screen is too small for it.
+    QScrollArea* view_ = nullptr;
+    QWidget* client_ = nullptr;
 
     std::vector<std::pair<model::ListId, QComboBox*>> parameterLists_;
     QComboBox* array_ = nullptr;

@@ -149,7 +149,14 @@ void MainWindowLayoutTest::controls() {
     auto* control = window.findChild<QWidget*>(name);
     QVERIFY2(control != nullptr, qPrintable(name));
     QVERIFY(control->inherits(className.toLatin1().constData()));
-    QCOMPARE(control->parentWidget()->objectName(), parent);
+    if (parent == window.objectName()) {
+        // On the window's client area itself, not inside a group box.
+        QVERIFY(!control->parentWidget()->inherits("QGroupBox"));
+        QCOMPARE(control->window(), &window);
+        QCOMPARE(control->parentWidget()->mapTo(&window, QPoint(0, 0)), QPoint(0, 0));
+    } else {
+        QCOMPARE(control->parentWidget()->objectName(), parent);
+    }
     QVERIFY(control->isVisibleTo(&window));
     QVERIFY(control->isEnabled());
 
@@ -329,7 +336,7 @@ void MainWindowLayoutTest::separatorLine() {
     const MainWindow window(FixedSettings());
     auto* line = window.findChild<QWidget*>(u"Line1"_s);
     QVERIFY(line != nullptr);
-    QCOMPARE(line->parentWidget(), &window);
+    QVERIFY(!line->parentWidget()->inherits("QGroupBox"));
     QCOMPARE(line->geometry(), QRect(0, Px(4440), Px(11400), 1));
     QVERIFY(line->autoFillBackground());
     QCOMPARE(line->palette().color(QPalette::Window), window.palette().color(QPalette::Dark));
