@@ -234,10 +234,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::Form_Unload() {
-    // The sponsor and plan windows have no owner and would otherwise stay open on their own;
-    // whoever opened them closes them.
+    // The program that holds this window ends when it hears this, closing the sponsor and
+    // plan windows first: they have no owner and would otherwise stay open on their own.
     Q_EMIT Unloading();
-    QCoreApplication::exit(0);
 }
 
 void MainWindow::showEvent(QShowEvent* event) {

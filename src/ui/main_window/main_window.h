@@ -50,7 +50,8 @@ Q_SIGNALS:
     // now stand; an open plan window follows it. Start-up itself sends none.
     void PlanInputsChanged(const sorvanta::ui::PlanInputs& inputs);
 
-    // The window is closing and the program ends; windows of its own go with it.
+    // The window is closing: the program ends, and windows opened from this one go with it.
+    // Ending the program is the job of whoever holds the windows.
     void Unloading();
 
 protected:
