@@ -6,14 +6,17 @@ set(SORVANTA_TEST_ENVIRONMENT
     "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
     "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0")
 
-# sorvanta_add_test(<name> SOURCES <files...> LIBS <targets...> [GUI] [COMMAND <args...>])
+# sorvanta_add_test(<name> SOURCES <files...> LIBS <targets...> [GUI] [COMMAND <args...>]
+#                   [SCALES <factors...>])
 #
 # Builds one Qt Test executable and registers it with CTest. GUI tests run on the
-# offscreen platform at 96 dpi so that font metrics and geometry hold on any machine.
+# offscreen platform at 96 dpi, on a screen of 1920 x 1200 pixels (tests/screens), so that
+# font metrics and geometry hold on any machine and the main window fits whole up to scale 2.
 # COMMAND runs something else in the test's place (a checker of the program's output, say);
-# the program is then $<TARGET_FILE:<name>>.
+# the program is then $<TARGET_FILE:<name>>. SCALES registers the GUI test once more for each
+# other QT_SCALE_FACTOR, as <name>_scale_<factor> (1.5 gives <name>_scale_1_5).
 function(sorvanta_add_test name)
-    cmake_parse_arguments(ARG "GUI" "" "SOURCES;LIBS;COMMAND" ${ARGN})
+    cmake_parse_arguments(ARG "GUI" "" "SOURCES;LIBS;COMMAND;SCALES" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBS})
     if(ARG_COMMAND)
@@ -24,8 +27,21 @@ function(sorvanta_add_test name)
 
     set(env ${SORVANTA_TEST_ENVIRONMENT})
     if(ARG_GUI)
-        list(APPEND env "QT_QPA_PLATFORM=offscreen" "QT_FONT_DPI=96" "QT_ENABLE_HIGHDPI_SCALING=0"
+        list(APPEND env
+             "QT_QPA_PLATFORM=offscreen:configfile=${PROJECT_SOURCE_DIR}/tests/screens/desktop.json"
+             "QT_FONT_DPI=96" "QT_ENABLE_HIGHDPI_SCALING=0"
              "QT_SCALE_FACTOR=1")
     endif()
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
+
+    foreach(scale IN LISTS ARG_SCALES)
+        if(scale STREQUAL "1")
+            continue()
+        endif()
+        string(REPLACE "." "_" suffix "${scale}")
+        add_test(NAME ${name}_scale_${suffix} COMMAND ${name})
+        set_tests_properties(${name}_scale_${suffix} PROPERTIES
+            ENVIRONMENT "${env}" ENVIRONMENT_MODIFICATION "QT_SCALE_FACTOR=set:${scale}"
+            TIMEOUT 300)
+    endforeach()
 endfunction()

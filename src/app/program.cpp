@@ -1,5 +1,6 @@
 #include "app/program.h"
 
+#include <QCoreApplication>
 #include <utility>
 
 namespace sorvanta::app {
@@ -15,8 +16,12 @@ void Program::ConnectPlanWindow() {
     });
     QObject::connect(window_.get(), &ui::MainWindow::PlanInputsChanged, &planOpener_,
                      &ui::PlanWindowOpener::Update);
-    QObject::connect(window_.get(), &ui::MainWindow::Unloading, &planOpener_,
-                     &ui::PlanWindowOpener::CloseWindow);
+}
+
+void Program::Unload() {
+    sponsor_.CloseWindow();
+    planOpener_.CloseWindow();
+    QCoreApplication::exit(0);
 }
 
 void Program::Start() {
@@ -32,9 +37,9 @@ void Program::Start() {
     checkReady_ = checkReady_ || !check_;
 
     window_ = std::make_unique<ui::MainWindow>(settings_);
-    window_->SetSponsorOpener([this] { opener_.Open(); });
-    QObject::connect(window_.get(), &ui::MainWindow::Unloading, &opener_,
-                     &ui::SponsorWindowOpener::CloseWindow);
+    window_->SetSponsorOpener([this] { sponsor_.Open(); });
+    QObject::connect(window_.get(), &ui::MainWindow::Unloading, window_.get(),
+                     [this] { Unload(); });
     ConnectPlanWindow();
     window_->Form_Load();
     loaded_ = true;

@@ -1,17 +1,19 @@
 #pragma once
 
 #include "app/startup_check.h"
+#include "ui/common/one_window.h"
 #include "ui/main_window/main_window.h"
 #include "ui/plan_window/plan_window_opener.h"
-#include "ui/sponsor_window/sponsor_window_opener.h"
+#include "ui/sponsor_window/sponsor_window.h"
 
 #include <memory>
 
 namespace sorvanta::app {
 
-// The program's windows and its start-up: the main window, the sponsor window that its
-// "[赞助]" label opens, and the check that runs while the main window is built. Owns both
-// windows for the life of the process.
+// The program's windows and its start-up: the main window, the sponsor and plan windows that
+// its "[赞助]" and "[方案]" labels open, and the check that runs while the main window is
+// built. Owns every window for the life of the process, and ends the program when the main
+// window unloads, closing the others first.
 class Program {
 public:
     explicit Program(std::unique_ptr<StartupCheck> check = nullptr,
@@ -31,19 +33,21 @@ public:
 
     // The main window; exists from Start on.
     ui::MainWindow& Window() { return *window_; }
-    ui::SponsorWindowOpener& SponsorOpener() { return opener_; }
+    ui::OneWindow<ui::SponsorWindow>& SponsorOpener() { return sponsor_; }
     ui::PlanWindowOpener& PlanOpener() { return planOpener_; }
 
 private:
     // "[方案]" opens the plan window; it follows the main window's inputs and closes with it.
     void ConnectPlanWindow();
+    // The main window is closing: the others close with it and the event loop ends.
+    void Unload();
     void CheckReady();
     void Continue();
     void FinishStartUp();
 
     ui::SystemSettings settings_;
     std::unique_ptr<StartupCheck> check_;
-    ui::SponsorWindowOpener opener_;
+    ui::OneWindow<ui::SponsorWindow> sponsor_;
     ui::PlanWindowOpener planOpener_;
     // Declared last, so that it goes first: its click handlers use the openers.
     std::unique_ptr<ui::MainWindow> window_;

@@ -1,8 +1,10 @@
 #include "ui/main_window/control_builder.h"
 
 #include "model/option_lists.h"
+#include "ui/common/figure_box.h"
 #include "ui/common/label_fit.h"
 #include "ui/common/twips.h"
+#include "ui/common/whole_text_combo_box.h"
 #include "ui/common/window_fonts.h"
 #include "ui/main_window/clickable_label.h"
 #include "ui/main_window/control_table.h"
@@ -71,7 +73,9 @@ QWidget* MakeLabel(const ControlSpec& row, QWidget* parent, MainWindowControls& 
 }
 
 QWidget* MakeTextBox(const ControlSpec& row, QWidget* parent, MainWindowControls& controls) {
-    auto* box = new QLineEdit(row.text.toString(), parent);
+    // The read-only boxes show figures, which must never be shown cut.
+    QLineEdit* box = row.look & kReadOnly ? new FigureBox(parent) : new QLineEdit(parent);
+    box->setText(row.text.toString());
     box->setAlignment(AlignmentOf(row.look));
     box->setReadOnly(row.look & kReadOnly);
     if (row.look & kButtonFace) {
@@ -85,7 +89,7 @@ QWidget* MakeTextBox(const ControlSpec& row, QWidget* parent, MainWindowControls
 }
 
 QWidget* MakeList(const ControlSpec& row, QWidget* parent, MainWindowControls& controls) {
-    auto* list = new QComboBox(parent);
+    auto* list = new WholeTextComboBox(parent);
     const model::ListId id = std::get<model::ListId>(row.slot);
     for (const auto& text : model::GetOptionList(id).texts) {
         list->addItem(QString::fromStdString(text));

@@ -164,11 +164,12 @@ static_assert(EveryListOnce(), "each option list is shown by exactly one control
 static_assert(Uses(&W::textResult) == 1 && Uses(&W::textCapacityNum) == 1 &&
                   Uses(&W::textDays) == 1 && Uses(&W::textCapacityNums) == 1 &&
                   Uses(&W::textNumber) == 1 && Uses(&W::labelMore) == 1 &&
-                  Uses(&W::labZanZhu) == 1 && Uses(&W::labFangAn) == 1 &&
-                  Uses(&W::labelTime) == 1,
+                  Uses(&W::labZanZhu) == 1 && Uses(&W::labFangAn) == 1 && Uses(&W::labelTime) == 1,
               "every control the handlers use is filled in exactly once");
 
-constexpr std::array<QStringView, 14> kFocusOrder = {
+// The designed order, with the three link labels where they stand on screen: ">>" after the
+// result it widens the window beside, the bottom row's links last.
+constexpr std::array<QStringView, 17> kFocusOrder = {
     u"Combo_CameraNum",
     u"Combo_DaysNum",
     u"Combo_TimesNum",
@@ -178,11 +179,14 @@ constexpr std::array<QStringView, 14> kFocusOrder = {
     u"Combo_ActFreNum",
     u"Combo_FrameNum",
     u"Text_Result",
+    u"Label_More",
     u"Text_CapacityNum",
     u"Text_Days",
     u"Text_CapacityNums",
     u"Combo_Array",
     u"Text_Number",
+    u"Lab_ZanZhu",
+    u"Lab_FangAn",
 };
 
 constexpr bool FocusOrderNamesControls() {

@@ -79,7 +79,8 @@ struct ControlSpec {
 // Every control in creation order: a group box always comes before what it holds.
 std::span<const ControlSpec> ControlTable();
 
-// The controls that take the focus, in tab order.
+// The controls that take the focus, in tab order. Tab passes over those that the window's
+// width hides.
 std::span<const QStringView> FocusOrder();
 
 } // namespace sorvanta::ui

@@ -4,6 +4,8 @@
 #include "model/model.h"
 #include "sorvanta/build_info.h"
 #include "ui/common/label_fit.h"
+#include "ui/common/screen_fit.h"
+#include "ui/common/tab_stops.h"
 #include "ui/common/twips.h"
 #include "ui/common/window_fonts.h"
 #include "ui/common/window_frame.h"
@@ -18,7 +20,11 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QResizeEvent>
 #include <QScopedValueRollback>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <optional>
 
 namespace sorvanta::ui {
@@ -56,8 +62,17 @@ MainWindow::MainWindow(SystemSettings settings, QWidget* parent)
     setWindowTitle(texts::kStoredCaption.toString());
     setWindowIcon(assets::ProgramIcon());
     setFont(MakeFont(kWindowFont));
-    setFixedSize(Px(kDesignClientWidth), Px(kClientHeight));
-    const MainWindowControls controls = BuildControls(this);
+    view_ = new QScrollArea(this);
+    view_->setFrameShape(QFrame::NoFrame);
+    // Only the controls take the focus; the view scrolls to whichever has it.
+    view_->setFocusPolicy(Qt::NoFocus);
+    view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    client_ = new QWidget();
+    client_->setFixedSize(Px(kDesignClientWidth), Px(kClientHeight));
+    view_->setWidget(client_);
+    const MainWindowControls controls = BuildControls(client_);
+    FitToScreen();
 
     for (const model::ListId id : model::ParameterLists()) {
         parameterLists_.emplace_back(id, controls.List(id));
@@ -185,10 +200,19 @@ void MainWindow::ShowCurrentDate() {
 void MainWindow::Label_More_Click() {
     const bool widen = more_->text() == texts::kMoreNarrow;
     SetOuterWidth(widen ? kWideOuterWidth : kNarrowOuterWidth);
+    if (widen) {
+        // Where the window cannot show all of itself, the panel just asked for comes first.
+        view_->horizontalScrollBar()->setValue(view_->horizontalScrollBar()->maximum());
+    }
     const int right = Px(widen ? kWideTimeRight : kNarrowTimeRight);
     time_->move(right - time_->width(), time_->y());
     SetLabelText(more_, (widen ? texts::kMoreWide : texts::kMoreNarrow).toString());
     more_->setToolTip((widen ? texts::kMoreWideTip : texts::kMoreNarrowTip).toString());
+    // Typing must not reach a box that has just gone out of sight: the focus goes to the
+    // label that brings it back.
+    if (const QWidget* focus = focusWidget(); focus != nullptr && !LiesWithin(*focus, *client_)) {
+        more_->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void MainWindow::Lab_ZanZhu_Click() {
@@ -228,22 +252,76 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::Form_Unload() {
-    // The sponsor and plan windows have no owner and would otherwise stay open on their own;
-    // whoever opened them closes them.
+    // The program that holds this window ends when it hears this, closing the sponsor and
+    // plan windows first: they have no owner and would otherwise stay open on their own.
     Q_EMIT Unloading();
-    QCoreApplication::exit(0);
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
     if (!placed_) {
         placed_ = true;
+        FitToScreen();
         CentreOnScreen(*this);
     }
     QWidget::showEvent(event);
 }
 
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    LayOutView();
+    QWidget::resizeEvent(event);
+}
+
+void MainWindow::LayOutView() {
+    view_->setGeometry(rect());
+    // A view not yet shown hears of its size only as it is shown, and lays its parts out
+    // then; told now, it puts the client area at the window's corner from the first.
+    QResizeEvent resized(view_->size(), view_->size());
+    QCoreApplication::sendEvent(view_, &resized);
+}
+
+bool MainWindow::focusNextPrevChild(bool next) {
+    const QWidget* from = focusWidget() != nullptr ? focusWidget() : this;
+    QWidget* to = NextTabStop(*from, next, *client_);
+    if (to == nullptr) {
+        return false;
+    }
+    to->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
 void MainWindow::SetOuterWidth(int twips) {
-    setFixedSize(ClientWidthPx(twips), Px(kClientHeight));
+    client_->setFixedSize(ClientWidthPx(twips), Px(kClientHeight));
+    FitToScreen();
+}
+
+void MainWindow::FitToScreen() {
+    const QScreen* screen = this->screen();
+    if (screen == nullptr) {
+        setFixedSize(client_->size());
+        LayOutView();
+        return;
+    }
+    // The frame the window manager adds is known once the window is on screen.
+    const QRect frame = frameGeometry();
+    const QRect inner = geometry();
+    const QMargins margins =
+        isVisible() ? QMargins(inner.left() - frame.left(), inner.top() - frame.top(),
+                               frame.right() - inner.right(), frame.bottom() - inner.bottom())
+                    : QMargins();
+    const ScreenFit fit =
+        FitOnScreen(client_->size(), margins, frame.topLeft(), screen->availableGeometry(),
+                    style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this));
+    // Scroll bars where the screen cuts the window, decided here rather than by the view,
+    // which would only find out once shown.
+    view_->setHorizontalScrollBarPolicy(fit.scrollsAcross ? Qt::ScrollBarAlwaysOn
+                                                          : Qt::ScrollBarAlwaysOff);
+    view_->setVerticalScrollBarPolicy(fit.scrollsDown ? Qt::ScrollBarAlwaysOn
+                                                      : Qt::ScrollBarAlwaysOff);
+    setFixedSize(fit.client);
+    LayOutView();
+    if (isVisible() && fit.frameTopLeft != frame.topLeft()) {
+        move(fit.frameTopLeft);
+    }
 }
 
 } // namespace sorvanta::ui

@@ -14,6 +14,7 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QScrollArea;
 
 namespace sorvanta::ui {
 
@@ -49,12 +50,16 @@ Q_SIGNALS:
     // now stand; an open plan window follows it. Start-up itself sends none.
     void PlanInputsChanged(const sorvanta::ui::PlanInputs& inputs);
 
-    // The window is closing and the program ends; windows of its own go with it.
+    // The window is closing: the program ends, and windows opened from this one go with it.
+    // Ending the program is the job of whoever holds the windows.
     void Unloading();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    // Tab and Shift+Tab keep to the controls the window's width shows.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void ConnectHandlers();
@@ -78,6 +83,10 @@ private:
     void CalculateCapacity();
     void ShowCurrentDate();
     void SetOuterWidth(int twips);
+    // Sizes and places the window inside its screen's free area; on a screen too small for
+    // it the client area scrolls.
+    void FitToScreen();
+    void LayOutView();
 
     SystemSettings settings_;
     std::string separator_;
@@ -86,6 +95,11 @@ private:
     std::function<void(const PlanInputs&)> planOpener_;
     bool loading_ = false;
     bool placed_ = false;
+
+    // The client area as designed, at the width the panel state gives it, inside a view that
+    // scrolls only where the screen is too small for it.
+    QScrollArea* view_ = nullptr;
+    QWidget* client_ = nullptr;
 
     std::vector<std::pair<model::ListId, QComboBox*>> parameterLists_;
     QComboBox* array_ = nullptr;

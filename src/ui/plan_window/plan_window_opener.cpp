@@ -6,36 +6,33 @@
 namespace sorvanta::ui {
 
 PlanWindowOpener::PlanWindowOpener(PlanServices services, QObject* parent)
-    : QObject(parent), services_(std::move(services)) {}
+    : QObject(parent),
+      window_([services = std::move(services)] { return new PlanWindow(services); }) {}
 
-// The window has no parent widget (the main window must not own it), so the opener frees it.
-PlanWindowOpener::~PlanWindowOpener() {
-    delete window_.data();
-}
+PlanWindowOpener::~PlanWindowOpener() = default;
 
 void PlanWindowOpener::Open(const PlanInputs& inputs, const QRect& mainFrame) {
-    if (window_.isNull()) {
-        window_ = new PlanWindow(services_);
-        window_->Update(inputs);
-        MoveBeside(*window_, mainFrame);
+    const bool first = window_.Window() == nullptr;
+    PlanWindow& window = window_.Get();
+    if (first) {
+        window.Update(inputs);
+        MoveBeside(window, mainFrame);
     }
-    window_->Show(inputs);
+    window.Show(inputs);
 }
 
 void PlanWindowOpener::Update(const PlanInputs& inputs) {
-    if (!window_.isNull() && window_->isVisible()) {
-        window_->Update(inputs);
+    if (PlanWindow* window = window_.Window(); window != nullptr && window->isVisible()) {
+        window->Update(inputs);
     }
 }
 
 void PlanWindowOpener::CloseWindow() {
-    if (!window_.isNull()) {
-        window_->close();
-    }
+    window_.CloseWindow();
 }
 
 PlanWindow* PlanWindowOpener::Window() const {
-    return window_.data();
+    return window_.Window();
 }
 
 } // namespace sorvanta::ui

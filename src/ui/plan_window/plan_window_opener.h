@@ -1,10 +1,10 @@
 #pragma once
 
+#include "ui/common/one_window.h"
 #include "ui/common/plan_inputs.h"
 #include "ui/plan_window/plan_services.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QRect>
 
 namespace sorvanta::ui {
@@ -28,14 +28,13 @@ public:
     // Shows the plan of these inputs if the window is open; does nothing otherwise.
     void Update(const PlanInputs& inputs);
 
-    // Closes the window if it is open; the main window calls this as it closes.
+    // Closes the window if it is open; the program calls this as the main window closes.
     void CloseWindow();
 
     PlanWindow* Window() const;
 
 private:
-    PlanServices services_;
-    QPointer<PlanWindow> window_;
+    OneWindow<PlanWindow> window_;
 };
 
 } // namespace sorvanta::ui

@@ -7,6 +7,7 @@
 #include "ui/common/window_fonts.h"
 #include "ui/common/window_frame.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
 
@@ -56,6 +57,14 @@ SponsorWindow::SponsorWindow(QWidget* parent) : QWidget(parent, kCloseBoxOnly) {
 
     // It has no owner to be centred on, so it starts in the middle of the screen.
     CentreOnScreen(*this);
+}
+
+void SponsorWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 QLabel* SponsorWindow::AddPicture(const QString& objectName, QStringView resource, int leftTwips) {

@@ -1,5 +1,6 @@
+// The sponsor window as the program keeps it: one window, made on first use.
+#include "ui/common/one_window.h"
 #include "ui/sponsor_window/sponsor_window.h"
-#include "ui/sponsor_window/sponsor_window_opener.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -8,7 +9,7 @@
 
 using namespace Qt::StringLiterals;
 using sorvanta::ui::SponsorWindow;
-using sorvanta::ui::SponsorWindowOpener;
+using SponsorWindowOpener = sorvanta::ui::OneWindow<SponsorWindow>;
 
 namespace {
 

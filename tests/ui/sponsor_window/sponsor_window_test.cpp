@@ -185,7 +185,7 @@ private Q_SLOTS:
 
     void nothingReactsToTheKeyboard_data() {
         QTest::addColumn<int>("key");
-        QTest::addRow("Escape") << int(Qt::Key_Escape);
+        // Escape closes it, as its close box does (the keyboard test of both windows).
         QTest::addRow("Return") << int(Qt::Key_Return);
         QTest::addRow("Space") << int(Qt::Key_Space);
         QTest::addRow("Tab") << int(Qt::Key_Tab);
