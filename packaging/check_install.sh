@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
-# check_install.sh <build dir> <scratch prefix> <application id>
+# check_install.sh <build dir> <scratch prefix> <application id> <project file>
 # Installs the build into the scratch prefix and checks what a Linux desktop needs there.
+# With SORVANTA_CHECK_OPEN=1 it also starts the installed program on the project file
+# through the desktop entry's command line, offscreen, and expects it still running after a
+# few seconds; otherwise it checks that command line's form only.
 set -euo pipefail
 build=$1
 prefix=$2
 id=$3
+sample=$4
+type=application/x-sorvanta-project
 
 rm -rf "$prefix"
 cmake --install "$build" --prefix "$prefix" >/dev/null
@@ -19,6 +24,7 @@ expect() {
 expect bin/sorvanta
 expect "share/applications/$id.desktop"
 expect "share/metainfo/$id.metainfo.xml"
+expect "share/mime/packages/$id.xml"
 for size in 16 32 48; do
     expect "share/icons/hicolor/${size}x${size}/apps/$id.png"
     if [ -f "$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png" ]; then
@@ -35,14 +41,73 @@ done
 [ -x "$prefix/bin/sorvanta" ] || { echo "not executable: bin/sorvanta"; status=1; }
 [ $status -eq 0 ] || exit $status
 
-# The entry starts the installed program by name and shows the installed icon.
-for line in 'Exec=sorvanta' "Icon=$id"; do
-    grep -qx "$line" "$prefix/share/applications/$id.desktop" || {
+entry="$prefix/share/applications/$id.desktop"
+# The entry starts the installed program by name with the file it is given, shows the
+# installed icon and handles project files; the metainfo says so too.
+for line in 'Exec=sorvanta %f' "Icon=$id" "MimeType=$type;"; do
+    grep -qxF "$line" "$entry" || {
         echo "the desktop entry lacks $line"
         exit 1
     }
 done
+grep -qF "<mediatype>$type</mediatype>" "$prefix/share/metainfo/$id.metainfo.xml" || {
+    echo "the metainfo does not provide $type"
+    exit 1
+}
 
-desktop-file-validate "$prefix/share/applications/$id.desktop"
+desktop-file-validate "$entry"
 # Checks the metainfo together with the desktop entry and the icons it points to.
 appstreamcli validate-tree --no-net "$prefix"
+
+# The installed file type, built into a database as the package's trigger does: a project's
+# name says its type.
+messages=$(XDG_DATA_DIRS="$prefix/share" XDG_DATA_HOME="$prefix/share" \
+    update-mime-database "$prefix/share/mime" 2>&1)
+if [ -n "$messages" ] || ! grep -qxF "50:$type:*.sorvanta" "$prefix/share/mime/globs2"; then
+    echo "the installed MIME database does not map *.sorvanta to $type: $messages"
+    exit 1
+fi
+
+# The command line a desktop runs for a project: the Exec value split into words (the entry
+# quotes nothing, so no unquoting applies) and %f replaced by the file's path, whole, even
+# with blanks and Chinese characters in it.
+project="$prefix/方案 一号.sorvanta"
+cp "$sample" "$project"
+exec_value=$(sed -n 's/^Exec=//p' "$entry")
+case $exec_value in
+*[\"\'\\\`\$]*)
+    echo "the Exec line quotes or escapes, which this check does not unquote: $exec_value"
+    exit 1
+    ;;
+esac
+read -r -a words <<<"$exec_value"
+command=()
+for word in "${words[@]}"; do
+    case $word in
+    %f) command+=("$project") ;;
+    *%*)
+        echo "the Exec line has a field code other than %f: $exec_value"
+        exit 1
+        ;;
+    *) command+=("$word") ;;
+    esac
+done
+found=$(PATH="$prefix/bin"; command -v "${command[0]}" || true)
+if [ "$found" != "$prefix/bin/sorvanta" ] || [ ${#command[@]} -ne 2 ] ||
+    [ "${command[1]}" != "$project" ]; then
+    echo "the Exec line does not run the installed program on the file alone: $exec_value"
+    exit 1
+fi
+
+if [ "${SORVANTA_CHECK_OPEN:-0}" = 1 ]; then
+    # Still running at the deadline (timeout's 124): it started with the project and took it.
+    log="$prefix/open.log"
+    status=0
+    PATH="$prefix/bin:$PATH" XDG_CONFIG_HOME="$prefix/config" QT_QPA_PLATFORM=offscreen \
+        timeout --kill-after=5 10 "${command[@]}" >"$log" 2>&1 || status=$?
+    if [ $status -ne 124 ]; then
+        echo "sorvanta on a project ended with status $status before the deadline:"
+        cat "$log"
+        exit 1
+    fi
+fi

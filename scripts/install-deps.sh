@@ -25,6 +25,8 @@ test_packages=(
     libx11-dev
     # desktop integration checks and packaging
     desktop-file-utils appstream dpkg-dev file
+    # the file type: building a MIME database from the package file, reading its XML
+    shared-mime-info libxml2-utils
     # reading PDF files in tests
     poppler-utils
 )
