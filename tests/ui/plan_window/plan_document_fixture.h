@@ -86,7 +86,7 @@ inline sorvanta::ui::PlanDocument ThreeGroupPlan() {
     document.layouts.markedRow = 5;
     document.recorder = {
         u"录像机限制：路数 16，接入带宽 不限，盘位 8，每台热备盘 1 块"_s,
-        u"所需录像机：2 台（受限于路数；每台 5 块硬盘（含热备盘 1 块））"_s,
+        u"所需录像机：2 台。受限于路数；每台 5 块硬盘（含热备盘 1 块）。"_s,
     };
     document.assumptions = {
         u"容量均按十进制计算（1 GB = 10^9 字节，1 TB = 10^12 字节，1 Mbit = 10^6 位）；TiB 为录像机显示的二进制容量。"_s,
