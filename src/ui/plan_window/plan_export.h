@@ -4,17 +4,33 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 
 namespace sorvanta::ui {
 
-// The plan for the clipboard: tables as tab-separated lines (a spreadsheet splits the
-// columns; a chat still reads it), units in the headings. Lines end in a line feed.
+// The headings of the plan's parts, the same in the copy, the CSV and the PDF.
+inline constexpr QStringView kGroupsPart = u"摄像头分组";
+inline constexpr QStringView kTotalsPart = u"汇总";
+inline constexpr QStringView kLayoutsPart = u"阵列布局";
+inline constexpr QStringView kRecorderPart = u"录像机";
+inline constexpr QStringView kNotesPart = u"说明";
+
+// The layouts' table as the exports show it: with a column that marks the chosen layout, when
+// one is chosen.
+PlanTable MarkedLayouts(const PlanTable& layouts);
+
+// The plan for the clipboard: the figures as "label：value unit" lines, the tables as
+// tab-separated lines with the units in their headings (a spreadsheet splits the columns; a
+// chat still reads it). Lines end in a line feed.
 QString PlanClipboardText(const PlanDocument& document);
 
-// The plan as CSV for Excel and WPS: UTF-8 with a byte-order mark, cells quoted where they
-// need it, lines ending in CR LF; one row per group with its name first, the total row, then
-// the layout rows.
+// The plan as CSV for Excel and WPS: UTF-8 with a byte-order mark, lines ending in CR LF,
+// cells quoted where they need it. The hand-over fields, one row per group with its name
+// first, the total row, the layout rows, then the totals, the recorder check and the notes.
 QByteArray PlanCsv(const PlanDocument& document);
+
+// Why a file could not be written, in words, with the system's own text after it.
+QString WriteFailureText(const QString& path, const QString& systemText);
 
 // Writes the bytes whole or not at all: through a temporary file beside the target and a
 // rename. On failure returns false, says why in `error`, and leaves nothing behind.

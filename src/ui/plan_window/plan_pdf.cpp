@@ -1,5 +1,8 @@
 #include "ui/plan_window/plan_pdf.h"
 
+#include "ui/plan_window/plan_export.h"
+#include "ui/plan_window/plan_pdf_table.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -14,135 +17,347 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
+// Landscape: the groups' fourteen columns then read at 9 points with no heading broken
+// more than once, where an upright page would need 7 points and wrapped choices.
+constexpr QPageLayout::Orientation kOrientation = QPageLayout::Landscape;
+constexpr double kSideMarginMm = 15;
+constexpr double kTopMarginMm = 12;
+constexpr double kBottomMarginMm = 9;
+
+constexpr double kTitlePt = 18;
+constexpr double kSectionPt = 11.5;
+constexpr double kBodyPt = 10;
+constexpr double kTablePt = 9;
+constexpr double kSmallestTablePt = 6.5;
+constexpr double kMarginalPt = 8; // the running head and the page numbers
+// The space above a section's heading, and between the heading and what it heads, in
+// lines of the body text.
+constexpr double kSectionGapLines = 0.9;
+constexpr double kHeadingGapLines = 0.35;
+// Between two tables set beside each other.
+constexpr double kSideBySideGapPt = 28;
+
+const QColor kText(0x1A, 0x1A, 0x1A);
+const QColor kHeadingColour(0x1F, 0x38, 0x64);
+const QColor kQuiet(0x59, 0x59, 0x59);
+
 // TrueType faces only: the PDF writer embeds those as text, while it draws the outlines of
 // other faces as shapes that no reader can search or copy.
-QFont PlanFont() {
+QFont PlanFont(double points, bool bold = false) {
     QFont font;
     font.setFamilies({u"微软雅黑"_s, u"Microsoft YaHei"_s, u"宋体"_s, u"SimSun"_s,
                       u"WenQuanYi Micro Hei"_s, u"AR PL UMing CN"_s});
     font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(11);
+    font.setPointSizeF(points);
+    font.setBold(bold);
     return font;
 }
 
-struct Flat {
-    QStringList lines;
-    QList<QStringList> table;
-    QStringList notes;
+// The totals as a table of two columns without headings: each label beside its figure
+// and unit.
+PlanTable TotalsTable(const QList<PlanFigure>& totals) {
+    PlanTable table;
+    for (const PlanFigure& figure : totals) {
+        table.rows << QStringList{
+            figure.label, figure.unit.isEmpty() ? figure.value : figure.value + u' ' + figure.unit};
+    }
+    return table;
+}
+
+// Lays the plan out on pages and, given a painter, draws them. Run once without a painter to
+// learn the number of pages for the foot of each, then once with one.
+class PlanPages {
+public:
+    PlanPages(QPdfWriter& writer, const PlanDocument& document)
+        : writer_(writer), document_(document),
+          groups_(document.groups, PlanFont(kTablePt), &writer, writer.width(), PdfTable::Fit::Full,
+                  kSmallestTablePt),
+          totals_(TotalsTable(document.totals), PlanFont(kTablePt), &writer, writer.width(),
+                  PdfTable::Fit::Natural, kSmallestTablePt),
+          layouts_(MarkedLayouts(document.layouts), PlanFont(kTablePt), &writer, writer.width(),
+                   PdfTable::Fit::Natural, kSmallestTablePt) {}
+
+    int Set(QPainter* painter, int pageCount) {
+        painter_ = painter;
+        pageCount_ = pageCount;
+        page_ = 0;
+        StartPage();
+        Title();
+        if (!document_.groups.rows.isEmpty()) {
+            Section(kGroupsPart, groups_.HeaderHeight() + groups_.RowHeight(0));
+            Table(groups_, false);
+        }
+        SideBySide(kTotalsPart, totals_, kLayoutsPart, layouts_);
+        const QFont body = PlanFont(kBodyPt);
+        if (!document_.recorder.isEmpty()) {
+            Section(kRecorderPart, 2 * LineHeight(body));
+            for (const QString& line : document_.recorder) {
+                Paragraph(line, body, kText);
+            }
+        }
+        if (!document_.assumptions.isEmpty() || !document_.disclaimer.isEmpty()) {
+            Section(kNotesPart, 2 * LineHeight(body));
+            if (!document_.assumptions.isEmpty()) {
+                Paragraph(document_.assumptions.join(QString()), body, kText);
+            }
+            if (!document_.disclaimer.isEmpty()) {
+                y_ += LineHeight(body) / 2;
+                Paragraph(document_.disclaimer, PlanFont(kMarginalPt + 1), kQuiet);
+            }
+        }
+        EndPage();
+        return page_;
+    }
+
+private:
+    double Pt(double points) const { return points * writer_.resolution() / 72.0; }
+
+    double LineHeight(const QFont& font) const { return QFontMetricsF(font, &writer_).height(); }
+
+    double Width() const { return writer_.width(); }
+
+    // The lowest any block reaches: above the page number.
+    double Bottom() const { return writer_.height() - 2 * LineHeight(PlanFont(kMarginalPt)); }
+
+    static double TableHeight(const PdfTable& table) {
+        double height = table.HeaderHeight();
+        for (qsizetype row = 0; row < table.RowCount(); ++row) {
+            height += table.RowHeight(row);
+        }
+        return height;
+    }
+
+    void Text(QPointF baseline, const QString& text, const QFont& font, const QColor& colour) {
+        if (painter_ != nullptr) {
+            painter_->setFont(font);
+            painter_->setPen(colour);
+            painter_->drawText(baseline, text);
+        }
+    }
+
+    void Rule(double y, double widthPt, const QColor& colour) {
+        if (painter_ != nullptr) {
+            painter_->setPen(QPen(colour, Pt(widthPt)));
+            painter_->drawLine(QPointF(0, y), QPointF(Width(), y));
+        }
+    }
+
+    // From the second page on, a line with the title, the customer and site, and the date,
+    // so that a loose page still says whose plan it is.
+    void StartPage() {
+        ++page_;
+        y_ = 0;
+        if (page_ == 1) {
+            return;
+        }
+        const QFont font = PlanFont(kMarginalPt);
+        const QFontMetricsF metrics(font, &writer_);
+        // The fields in their order: customer, site, author, date.
+        QStringList left{document_.title};
+        for (qsizetype field = 0; field < 2; ++field) {
+            if (!document_.header.value(field).value.isEmpty()) {
+                left << document_.header.value(field).value;
+            }
+        }
+        const QString date = document_.header.value(3).value;
+        const QString head =
+            metrics.elidedText(left.join(u"　"_s), Qt::ElideRight,
+                               Width() - metrics.horizontalAdvance(date) - Pt(kMarginalPt * 2));
+        Text(QPointF(0, metrics.ascent()), head, font, kQuiet);
+        Text(QPointF(Width() - metrics.horizontalAdvance(date), metrics.ascent()), date, font,
+             kQuiet);
+        y_ = metrics.height() + Pt(2);
+        Rule(y_, 0.4, kQuiet);
+        y_ += Pt(8);
+    }
+
+    void EndPage() {
+        const QFont font = PlanFont(kMarginalPt);
+        const QFontMetricsF metrics(font, &writer_);
+        const QString number = u"第 %1 页 / 共 %2 页"_s.arg(page_).arg(pageCount_);
+        Text(QPointF((Width() - metrics.horizontalAdvance(number)) / 2,
+                     writer_.height() - metrics.descent()),
+             number, font, kQuiet);
+    }
+
+    void NewPage() {
+        EndPage();
+        if (painter_ != nullptr) {
+            writer_.newPage();
+        }
+        StartPage();
+    }
+
+    void EnsureRoom(double height) {
+        if (y_ + height > Bottom() && y_ > Pt(40)) {
+            NewPage();
+        }
+    }
+
+    // The title, and the hand-over fields two to a line under it.
+    void Title() {
+        const QFont title = PlanFont(kTitlePt, true);
+        const QFontMetricsF titleMetrics(title, &writer_);
+        Text(QPointF((Width() - titleMetrics.horizontalAdvance(document_.title)) / 2,
+                     titleMetrics.ascent()),
+             document_.title, title, kText);
+        y_ = titleMetrics.height() + Pt(10);
+
+        const QFont body = PlanFont(kBodyPt);
+        const QFontMetricsF metrics(body, &writer_);
+        const double half = Width() / 2;
+        for (qsizetype i = 0; i < document_.header.size(); i += 2) {
+            double lowest = y_;
+            for (qsizetype j = i; j < std::min(i + 2, document_.header.size()); ++j) {
+                const PlanFigure& field = document_.header[j];
+                double top = y_;
+                for (const QString& line :
+                     BreakText(field.label + u'：' + field.value, body, &writer_, half - Pt(12))) {
+                    Text(QPointF(double(j - i) * half, top + metrics.ascent()), line, body, kText);
+                    top += metrics.height() * 1.2;
+                }
+                lowest = std::max(lowest, top);
+            }
+            y_ = lowest;
+        }
+        y_ += Pt(4);
+        Rule(y_, 0.8, kHeadingColour);
+        y_ += Pt(4);
+    }
+
+    double HeadingHeight() const {
+        return LineHeight(PlanFont(kSectionPt, true)) +
+               kHeadingGapLines * LineHeight(PlanFont(kBodyPt));
+    }
+
+    void Heading(QStringView heading, double x) {
+        const QFont font = PlanFont(kSectionPt, true);
+        Text(QPointF(x, y_ + QFontMetricsF(font, &writer_).ascent()), heading.toString(), font,
+             kHeadingColour);
+    }
+
+    // A part's heading, on the page of the first `following` of what it heads.
+    void Section(QStringView heading, double following) {
+        y_ += kSectionGapLines * LineHeight(PlanFont(kBodyPt));
+        EnsureRoom(HeadingHeight() + following);
+        Heading(heading, 0);
+        y_ += HeadingHeight();
+    }
+
+    // Two small tables under their headings beside each other where the page is wide enough
+    // for both, else one under the other.
+    void SideBySide(QStringView leftHeading, const PdfTable& left, QStringView rightHeading,
+                    const PdfTable& right) {
+        const double gap = Pt(kSideBySideGapPt);
+        if (left.Width() + gap + right.Width() > Width()) {
+            Section(leftHeading, TableHeight(left));
+            Table(left, true);
+            Section(rightHeading, TableHeight(right));
+            Table(right, true);
+            return;
+        }
+        y_ += kSectionGapLines * LineHeight(PlanFont(kBodyPt));
+        EnsureRoom(HeadingHeight() + std::max(TableHeight(left), TableHeight(right)));
+        Heading(leftHeading, 0);
+        Heading(rightHeading, left.Width() + gap);
+        y_ += HeadingHeight();
+        const double top = y_;
+        Table(left, true);
+        const double leftBottom = y_;
+        y_ = top;
+        Table(right, true, left.Width() + gap);
+        y_ = std::max(y_, leftBottom);
+    }
+
+    // A table from here down, its heading row again at the top of each further page; a table
+    // kept whole starts on a new page when this one has no room for all of it.
+    void Table(const PdfTable& table, bool whole, double x = 0) {
+        if (whole) {
+            EnsureRoom(TableHeight(table));
+        }
+        double top = y_;
+        const auto header = [&] {
+            if (painter_ != nullptr) {
+                table.DrawHeader(*painter_, QPointF(x, y_));
+            }
+            y_ += table.HeaderHeight();
+        };
+        const auto rules = [&] {
+            if (painter_ != nullptr) {
+                table.DrawColumnRules(*painter_, QPointF(x, top), y_ - top);
+            }
+        };
+        header();
+        for (qsizetype row = 0; row < table.RowCount(); ++row) {
+            if (y_ + table.RowHeight(row) > Bottom()) {
+                rules();
+                NewPage();
+                top = y_;
+                header();
+            }
+            if (painter_ != nullptr) {
+                table.DrawRow(*painter_, row, QPointF(x, y_));
+            }
+            y_ += table.RowHeight(row);
+        }
+        rules();
+    }
+
+    void Paragraph(const QString& text, const QFont& font, const QColor& colour) {
+        const QFontMetricsF metrics(font, &writer_);
+        const double step = metrics.height() * 1.25;
+        for (const QString& line : BreakText(text, font, &writer_, Width())) {
+            EnsureRoom(step);
+            Text(QPointF(0, y_ + metrics.ascent()), line, font, colour);
+            y_ += step;
+        }
+    }
+
+    QPdfWriter& writer_;
+    const PlanDocument& document_;
+    PdfTable groups_;
+    PdfTable totals_;
+    PdfTable layouts_;
+    QPainter* painter_ = nullptr;
+    int page_ = 0;
+    int pageCount_ = 0;
+    double y_ = 0;
 };
-
-constexpr double kMarginMm = 20;
-constexpr double kLineSpacing = 1.5;
-constexpr double kColumnGapEm = 2;
-
-// Where each table column starts, from the widest cell of the column before it.
-QList<double> ColumnStarts(const QList<QStringList>& table, const QFontMetricsF& metrics) {
-    QList<double> widths;
-    for (const QStringList& row : table) {
-        widths.resize(std::max(widths.size(), row.size()), 0);
-        for (qsizetype column = 0; column < row.size(); ++column) {
-            widths[column] = std::max(widths[column], metrics.horizontalAdvance(row[column]));
-        }
-    }
-    QList<double> starts;
-    double x = 0;
-    for (const double width : widths) {
-        starts << x;
-        x += width + kColumnGapEm * metrics.height();
-    }
-    starts << x - kColumnGapEm * metrics.height(); // the table's right edge
-    return starts;
-}
-
-// The document's size in a font: widest line and total height.
-QSizeF Extent(const Flat& document, const QFontMetricsF& metrics) {
-    double widest = ColumnStarts(document.table, metrics).last();
-    for (const QStringList& lines : {document.lines, document.notes}) {
-        for (const QString& line : lines) {
-            widest = std::max(widest, metrics.horizontalAdvance(line));
-        }
-    }
-    const auto lineCount =
-        document.lines.size() + 1 + document.table.size() + 1 + document.notes.size();
-    return {widest, metrics.height() * kLineSpacing * double(lineCount)};
-}
-
-// Until the paged layout: the document as lines, the layout table and notes.
-Flat Flatten(const PlanDocument& document) {
-    Flat flat;
-    flat.lines << document.title;
-    for (const PlanFigure& figure : document.header) {
-        flat.lines << figure.label + u'：' + figure.value;
-    }
-    for (const QStringList& row : document.groups.rows) {
-        flat.lines << row.join(u"  "_s);
-    }
-    for (const PlanFigure& figure : document.totals) {
-        flat.lines << figure.label + u'：' + figure.value + u' ' + figure.unit;
-    }
-    flat.table << document.layouts.headings;
-    flat.table << document.layouts.rows;
-    flat.notes << document.recorder << document.assumptions << document.disclaimer;
-    return flat;
-}
 
 } // namespace
 
-bool WritePlanPdf(const QString& path, const PlanDocument& plan, QString* error) {
-    const Flat document = Flatten(plan);
+bool WritePlanPdf(const QString& path, const PlanDocument& document, QString* error) {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        *error = file.errorString();
+    const auto fail = [&](const QString& reason) {
+        file.cancelWriting();
+        if (error != nullptr) {
+            *error = reason;
+        }
         return false;
+    };
+    if (!file.open(QIODevice::WriteOnly)) {
+        return fail(WriteFailureText(path, file.errorString()));
     }
     {
         QPdfWriter writer(&file);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                         QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
-                                         QPageLayout::Millimeter));
-        writer.setTitle(plan.title);
+        writer.setPageLayout(
+            QPageLayout(QPageSize(QPageSize::A4), kOrientation,
+                        QMarginsF(kSideMarginMm, kTopMarginMm, kSideMarginMm, kBottomMarginMm),
+                        QPageLayout::Millimeter));
+        writer.setTitle(document.title);
         writer.setCreator(u"Sorvanta"_s);
+        PlanPages pages(writer, document);
+        const int pageCount = pages.Set(nullptr, 0);
         QPainter painter;
         if (!painter.begin(&writer)) {
-            *error = u"无法生成PDF"_s;
-            file.cancelWriting();
-            return false;
+            return fail(u"无法生成PDF"_s);
         }
-        // One page: should a face run wider than the page, the text gets smaller until it fits.
-        QFont font = PlanFont();
-        for (int attempt = 0; attempt < 10; ++attempt) {
-            const QSizeF extent = Extent(document, QFontMetricsF(font, &writer));
-            if (extent.width() <= writer.width() && extent.height() <= writer.height()) {
-                break;
-            }
-            font.setPointSizeF(font.pointSizeF() * 0.85);
-        }
-        painter.setFont(font);
-        const QFontMetricsF metrics(font, &writer);
-        const double step = metrics.height() * kLineSpacing;
-        double y = metrics.ascent();
-        for (const QString& line : document.lines) {
-            painter.drawText(QPointF(0, y), line);
-            y += step;
-        }
-        y += step;
-        const QList<double> starts = ColumnStarts(document.table, metrics);
-        for (const QStringList& row : document.table) {
-            for (qsizetype column = 0; column < row.size(); ++column) {
-                painter.drawText(QPointF(starts[column], y), row[column]);
-            }
-            y += step;
-        }
-        y += step;
-        for (const QString& note : document.notes) {
-            painter.drawText(QPointF(0, y), note);
-            y += step;
-        }
+        painter.setRenderHint(QPainter::Antialiasing);
+        pages.Set(&painter, pageCount);
         painter.end();
     }
     if (!file.commit()) {
-        *error = file.errorString();
-        return false;
+        return fail(WriteFailureText(path, file.errorString()));
     }
     return true;
 }

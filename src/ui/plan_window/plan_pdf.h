@@ -6,10 +6,13 @@
 
 namespace sorvanta::ui {
 
-// Writes the plan as a one-page A4 PDF with its Chinese face embedded, so that its text can
-// be searched and copied. The file appears whole or not at all: it is written beside its
-// place under another name and renamed at the end. On failure returns false and says why in
-// `error`.
+// Writes the plan as an A4 document to hand to a customer: the title and hand-over fields,
+// the groups as a ruled table over as many pages as it takes (its heading row on each), the
+// totals, the layouts with the chosen one marked, the recorder check, the notes and the
+// disclaimer; "第 1 页 / 共 N 页" at the foot of each page. The Chinese face is embedded, so
+// that the text can be searched and copied. The file appears whole or not at all: it is
+// written beside its place under another name and renamed at the end. On failure returns
+// false and says why in `error`.
 bool WritePlanPdf(const QString& path, const PlanDocument& document, QString* error);
 
 } // namespace sorvanta::ui

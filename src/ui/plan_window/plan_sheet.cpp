@@ -190,7 +190,12 @@ PlanDocument MakePlanDocument(const PlanSheet& sheet, const PlanInputs& inputs,
             ? FromModel(model::PlainTextDouble(*limits.bandwidth, separator)) + u" Mbit/s"_s
             : u"不限"_s,
         LimitText(limits.bays), QString::number(limits.hotSpares));
-    document.recorder << u"所需录像机：%1 台（%2）"_s.arg(sheet.recorders, sheet.recorderNote);
+    // The note has brackets of its own; a sentence after the count reads better than
+    // brackets in brackets.
+    document.recorder << (sheet.recorders == FromModel(model::kNoFigure)
+                              ? u"所需录像机：%1。"_s.arg(sheet.recorderNote)
+                              : u"所需录像机：%1 台。%2。"_s.arg(sheet.recorders,
+                                                                 sheet.recorderNote));
 
     bool measured = false;
     bool events = false;

@@ -2,11 +2,13 @@
 // Figures worked by hand: p = codec x resolution x quality x activity x frames; bitrate
 // p x 2 / 9 Mbit/s, bandwidth that times the cameras, day storage p x hours x cameras / 10 GB.
 #include "plan_fixture.h"
+#include "poppler.h"
 #include "ui/plan_window/plan_window.h"
 
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -51,19 +53,42 @@ QList<int> SelectedRows(const QTableWidget& table) {
     return rows;
 }
 
-// Runs a poppler tool on a file; no value when the tool is not installed.
-std::optional<QString> Poppler(const QString& tool, const QStringList& arguments) {
-    const QString program = QStandardPaths::findExecutable(tool);
-    if (program.isEmpty()) {
-        return std::nullopt;
+// The rows of a table view as it shows them, its headings first.
+QList<QStringList> Shown(const QAbstractItemModel& model) {
+    QList<QStringList> rows{{}};
+    for (int column = 0; column < model.columnCount(); ++column) {
+        rows.first() << model.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
     }
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0) {
-        qWarning("%s failed: %s", qPrintable(tool), process.readAllStandardError().constData());
-        return QString();
+    for (int row = 0; row < model.rowCount(); ++row) {
+        rows << QStringList{};
+        for (int column = 0; column < model.columnCount(); ++column) {
+            rows.last() << model.index(row, column).data(Qt::DisplayRole).toString();
+        }
     }
-    return QString::fromUtf8(process.readAllStandardOutput());
+    return rows;
+}
+
+// Chinese is typed through an input method, which hands the box the finished text.
+void TypeChinese(QLineEdit* box, const QString& text) {
+    QInputMethodEvent commit;
+    commit.setCommitString(text);
+    QCoreApplication::sendEvent(box, &commit);
+}
+
+// A site of one group from the main window's choices, with the three hand-over fields.
+void FillSite(PlanWindow& window) {
+    TypeChinese(Find<QLineEdit>(window, u"Text_Customer"_s), u"华东建设"_s);
+    TypeChinese(Find<QLineEdit>(window, u"Text_Site"_s), u"滨江花园"_s);
+    TypeChinese(Find<QLineEdit>(window, u"Text_Author"_s), u"张工"_s);
+    QTest::mouseClick(Find<QPushButton>(window, u"Button_AddGroup"_s), Qt::LeftButton);
+}
+
+// The figures beside the groups as "label：figure unit", read from the window's boxes.
+QStringList ShownFigures(const PlanWindow& window) {
+    return {u"摄像头总数："_s + TextOf(window, u"Text_TotalCameras"_s) + u" 路"_s,
+            u"总带宽："_s + TextOf(window, u"Text_Bandwidth"_s) + u" Mbit/s"_s,
+            u"每天存储："_s + TextOf(window, u"Text_DayStorage"_s) + u" GB"_s,
+            u"所需容量："_s + TextOf(window, u"Text_Result"_s) + u" TB"_s};
 }
 
 const QStringList kAllLayouts = {u"跨区卷(JBOD)"_s,         u"条带集(RAID 0)"_s,
@@ -88,7 +113,8 @@ private Q_SLOTS:
         window.Show(InputsFor(StartUpChoices()));
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(window.objectName(), u"FangAn"_s);
-        QCOMPARE(window.windowTitle(), u"方案明细"_s);
+        // The caption names the project file; a new plan has none yet.
+        QCOMPARE(window.windowTitle(), u"方案明细 - 未命名[*]"_s);
         QVERIFY(window.isWindow());
         QVERIFY(window.parentWidget() == nullptr);
         QCOMPARE(window.windowModality(), Qt::NonModal);
@@ -207,34 +233,28 @@ private Q_SLOTS:
         PlanWindow window(desktop_.Services());
         window.Show(InputsFor({StartUpChoices().lists, u"1"_s, 5}));
         QVERIFY(QTest::qWaitForWindowExposed(&window));
+        FillSite(window);
         QTest::mouseClick(Find<QPushButton>(window, u"Button_Copy"_s), Qt::LeftButton);
 
         const QStringList lines = desktop_.clipboard.split(u'\n');
-        for (const QString& expected :
-             {u"2026-12-13"_s, u"摄像头数量：8"_s, u"存储天数：15"_s, u"每天录像时间：24"_s,
-              u"视频压缩格式：H.265"_s, u"分辨率：1080p (1920x1080)"_s, u"视频质量：中"_s,
-              u"场景活动频率：中"_s, u"每秒帧数：12"_s, u"储存设备预计容量：2.031 TB"_s,
-              u"单个储存设备容量：1 TB"_s, u"所选阵列布局：带区集与双重奇偶校验(RAID6)"_s,
-              u"每路码流：1.57 Mbit/s"_s, u"总带宽：12.54 Mbit/s"_s, u"每天存储：135.4 GB"_s,
-              u"主窗口的快速估算不计使用不足5%的最后一块硬盘"_s}) {
-            QVERIFY2(desktop_.clipboard.contains(expected), qPrintable(expected));
+        QCOMPARE(lines.first(), u"视频监控存储方案"_s);
+        QStringList expected = {u"客户：华东建设"_s, u"项目：滨江花园"_s, u"编制人：张工"_s,
+                                u"日期：2026-12-13"_s};
+        expected << ShownFigures(window);
+        // The tables a line a row, cells apart by tabs, as the window's tables show them; the
+        // chosen layout marked in a column of its own.
+        for (const QStringList& row :
+             Shown(*Find<QTableView>(window, u"Table_Groups"_s)->model())) {
+            expected << row.join(u'\t');
         }
-        QVERIFY(lines.first().contains(u"方案明细"_s));
-
-        // The table: a heading line, then one line per layout, cells apart by blanks, each
-        // cell as the window's table shows it.
-        const auto& table = *Find<QTableWidget>(window, u"Table_Layouts"_s);
-        const qsizetype heading = lines.indexOf(QRegularExpression(u"阵列布局 .*"_s));
-        QVERIFY2(heading > 0, qPrintable(desktop_.clipboard));
-        const QRegularExpression gap(u" {2,}"_s);
-        QCOMPARE(lines[heading].split(gap),
-                 (QStringList{u"阵列布局"_s, u"硬盘数"_s, u"可用容量(TB)"_s, u"可坏盘数"_s}));
-        for (int row = 0; row < table.rowCount(); ++row) {
-            QStringList cells;
-            for (int column = 0; column < table.columnCount(); ++column) {
-                cells << table.item(row, column)->text();
-            }
-            QCOMPARE(lines.value(heading + 1 + row).split(gap), cells);
+        const QList<QStringList> layouts =
+            Shown(*Find<QTableWidget>(window, u"Table_Layouts"_s)->model());
+        for (qsizetype row = 0; row < layouts.size(); ++row) {
+            const QString mark = row == 0 ? u"所选"_s : row == 6 ? u"√"_s : QString();
+            expected << layouts[row].join(u'\t') + u'\t' + mark;
+        }
+        for (const QString& line : expected) {
+            QVERIFY2(lines.contains(line), qPrintable(line + u"\nnot in\n"_s + desktop_.clipboard));
         }
     }
 
@@ -244,10 +264,12 @@ private Q_SLOTS:
         PlanWindow window(services);
         window.Show(InputsFor(StartUpChoices()));
         QVERIFY(QTest::qWaitForWindowExposed(&window));
+        FillSite(window);
         QGuiApplication::clipboard()->clear();
         QTest::mouseClick(Find<QPushButton>(window, u"Button_Copy"_s), Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(
-            QGuiApplication::clipboard()->text().contains(u"每路码流：1.57 Mbit/s"_s), 5000);
+        const QString required = ShownFigures(window).last();
+        QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::clipboard()->text().contains(required), 5000);
+        QVERIFY(QGuiApplication::clipboard()->text().contains(u"客户：华东建设"_s));
     }
 
     void pdfHoldsThePlan() {
@@ -256,40 +278,43 @@ private Q_SLOTS:
         PlanWindow window(desktop_.Services());
         window.Show(InputsFor({StartUpChoices().lists, u"1"_s, 5}));
         QVERIFY(QTest::qWaitForWindowExposed(&window));
+        FillSite(window);
         QTest::mouseClick(Find<QPushButton>(window, u"Button_Pdf"_s), Qt::LeftButton);
 
         QCOMPARE(desktop_.suggested,
                  QDir(folder_->path()).filePath(u"Sorvanta方案-20261213.pdf"_s));
         QVERIFY2(desktop_.warnings.isEmpty(), qPrintable(desktop_.warnings.value(0)));
-        QVERIFY(QFileInfo(path).size() > 0);
-        QCOMPARE(QDir(folder_->path()).entryList(QDir::Files), QStringList{u"plan.pdf"_s});
+        QCOMPARE(QDir(folder_->path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{u"plan.pdf"_s});
 
-        const auto text = Poppler(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, path, u"-"_s});
-        const auto fonts = Poppler(u"pdffonts"_s, {path});
-        const auto info = Poppler(u"pdfinfo"_s, {path});
-        if (!text || !fonts || !info) {
-            QSKIP("poppler-utils (pdftotext, pdffonts, pdfinfo) are not installed");
+        // The text in the order it is drawn, blanks and line breaks taken out: a table row
+        // reads as its cells one after another.
+        QString text;
+        QVERIFY(
+            RunPoppler(u"pdftotext"_s, {u"-raw"_s, u"-enc"_s, u"UTF-8"_s, path, u"-"_s}, &text));
+        text = Squeezed(text);
+        QStringList expected = {u"视频监控存储方案"_s, u"客户：华东建设"_s,   u"项目：滨江花园"_s,
+                                u"编制人：张工"_s,     u"日期：2026-12-13"_s, u"第1页/共1页"_s};
+        for (const QString& figure : ShownFigures(window)) {
+            expected << Squeezed(QString(figure).remove(u'：'));
         }
-        for (const QString& expected :
-             {u"Sorvanta 方案明细"_s, u"摄像头数量：8"_s, u"分辨率：1080p (1920x1080)"_s,
-              u"每路码流：1.57 Mbit/s"_s, u"总带宽：12.54 Mbit/s"_s, u"每天存储：135.4 GB"_s,
-              u"2026-12-13"_s, u"带区集与双重奇偶校验(RAID6)"_s, u"每对1块"_s,
-              u"硬盘数可容纳全部所需容量"_s}) {
-            QVERIFY2(text->contains(expected), qPrintable(expected + u" in\n"_s + *text));
+        for (const QStringList& row :
+             Shown(*Find<QTableView>(window, u"Table_Groups"_s)->model())) {
+            expected << Squeezed(row.join(QString()));
         }
-        QVERIFY2(info->contains(QRegularExpression(u"Pages:\\s+1\\n"_s)), qPrintable(*info));
-        QVERIFY2(info->contains(
-                     QRegularExpression(u"Page size:\\s+595(\\.\\d+)? x 84[12](\\.\\d+)? pts"_s)),
-                 qPrintable(*info));
-        // pdffonts: two heading lines, then one line per font with "emb" as its fifth-last
-        // column.
-        const QStringList fontLines = fonts->split(u'\n', Qt::SkipEmptyParts).mid(2);
-        QVERIFY2(!fontLines.isEmpty(), qPrintable(*fonts));
-        for (const QString& line : fontLines) {
-            const QStringList columns = line.split(u' ', Qt::SkipEmptyParts);
-            QVERIFY2(columns.size() >= 5 && columns.at(columns.size() - 5) == u"yes"_s,
-                     qPrintable(*fonts));
+        const auto& layouts = *Find<QTableWidget>(window, u"Table_Layouts"_s);
+        QStringList chosen;
+        for (int column = 0; column < layouts.columnCount(); ++column) {
+            chosen << layouts.item(5, column)->text();
         }
+        expected << Squeezed(chosen.join(QString()) + u"√"_s);
+        for (const QString& part : expected) {
+            QVERIFY2(text.contains(part), qPrintable(part + u"\nnot in\n"_s + text));
+        }
+
+        QString fonts;
+        QVERIFY(RunPoppler(u"pdffonts"_s, {path}, &fonts));
+        QVERIFY2(AllFontsEmbedded(fonts), qPrintable(fonts));
     }
 
     void unwritablePathLeavesNoFile() {

@@ -1,0 +1,120 @@
+#pragma once
+
+#include "ui/plan_window/plan_document.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace plan_test {
+
+using namespace Qt::StringLiterals;
+
+inline const QStringList& GroupHeadingsForTest() {
+    static const QStringList headings = {
+        u"名称"_s,
+        u"数量"_s,
+        u"压缩格式"_s,
+        u"分辨率"_s,
+        u"视频质量"_s,
+        u"场景活动"_s,
+        u"帧数"_s,
+        u"每天录像(小时)"_s,
+        u"存储天数"_s,
+        u"录像方式"_s,
+        u"每路码流(Mbit/s)"_s,
+        u"带宽(Mbit/s)"_s,
+        u"每天存储(GB)"_s,
+        u"所需容量(TB)"_s,
+    };
+    return headings;
+}
+
+// A site's plan as the plan window makes it, written out by hand: three groups whose names
+// a CSV has to quote or a spreadsheet would take for a formula, and hand-over fields with a
+// comma, quotes and a leading plus.
+inline sorvanta::ui::PlanDocument ThreeGroupPlan() {
+    sorvanta::ui::PlanDocument document;
+    document.title = u"视频监控存储方案"_s;
+    document.header = {
+        {u"客户"_s, u"华东建设, \"一期\""_s, {}},
+        {u"项目"_s, u"+滨江花园 3 号楼"_s, {}},
+        {u"编制人"_s, u"张工"_s, {}},
+        {u"日期"_s, u"2026-12-13"_s, {}},
+    };
+    document.groups.headings = GroupHeadingsForTest();
+    document.groups.rows = {
+        {u"大厅, 东门"_s, u"8"_s, u"H.265"_s, u"1080p (1920x1080)"_s, u"中"_s, u"中"_s, u"12"_s,
+         u"24"_s, u"30"_s, u"连续"_s, u"1.57"_s, u"12.54"_s, u"135.4"_s, u"4.062"_s},
+        {u"=停车场"_s, u"16"_s, u"H.264"_s, u"4MP (2688x1520)"_s, u"高"_s, u"高"_s, u"25"_s,
+         u"24"_s, u"15"_s, u"连续"_s, u"8.63"_s, u"138.08"_s, u"1491.3"_s, u"22.37"_s},
+        {u"-1层车库"_s, u"4"_s, u"H.265+"_s, u"8MP (4K)"_s, u"低"_s, u"低"_s, u"30"_s, u"24"_s,
+         u"60"_s, u"事件 30%"_s, u"实测 4.00"_s, u"16.00"_s, u"51.8"_s, u"3.11"_s},
+        {u"合计"_s,
+         u"28"_s,
+         {},
+         {},
+         {},
+         {},
+         {},
+         {},
+         {},
+         {},
+         {},
+         u"166.62"_s,
+         u"1678.5"_s,
+         u"29.542"_s},
+    };
+    document.groups.lastRowIsTotal = true;
+    document.totals = {
+        {u"摄像头总数"_s, u"28"_s, u"路"_s},
+        {u"总带宽"_s, u"166.62"_s, u"Mbit/s"_s},
+        {u"每天存储"_s, u"1678.5"_s, u"GB"_s},
+        {u"所需容量"_s, u"29.542"_s, u"TB"_s},
+        {u"单个硬盘容量"_s, u"8"_s, u"TB"_s},
+        {u"所选阵列布局"_s, u"带区集与双重奇偶校验(RAID6)"_s, {}},
+    };
+    document.layouts.headings = {u"阵列布局"_s, u"硬盘数"_s, u"可用容量(TB)"_s, u"可坏盘数"_s};
+    document.layouts.rows = {
+        {u"跨区卷(JBOD)"_s, u"4"_s, u"32 (约 29.10 TiB)"_s, u"0"_s},
+        {u"条带集(RAID 0)"_s, u"4"_s, u"32 (约 29.10 TiB)"_s, u"0"_s},
+        {u"镜像(RAID 1)"_s, u"8"_s, u"32 (约 29.10 TiB)"_s, u"每对1块"_s},
+        {u"带区集与奇偶校验(RAID5)"_s, u"5"_s, u"32 (约 29.10 TiB)"_s, u"1"_s},
+        {u"条带集的镜像(RAID10)"_s, u"8"_s, u"32 (约 29.10 TiB)"_s, u"每对1块"_s},
+        {u"带区集与双重奇偶校验(RAID6)"_s, u"6"_s, u"32 (约 29.10 TiB)"_s, u"2"_s},
+    };
+    document.layouts.markedRow = 5;
+    document.recorder = {
+        u"录像机限制：路数 16，接入带宽 不限，盘位 8，每台热备盘 1 块"_s,
+        u"所需录像机：2 台。受限于路数；每台 5 块硬盘（含热备盘 1 块）。"_s,
+    };
+    document.assumptions = {
+        u"容量均按十进制计算（1 GB = 10^9 字节，1 TB = 10^12 字节，1 Mbit = 10^6 位）；TiB 为录像机显示的二进制容量。"_s,
+        u"码流标有“实测”的分组按实测码流计算，其余按所选参数估算。"_s,
+        u"事件录像的分组按录像时间中事件所占比例计算存储，带宽仍按完整码流计算。"_s,
+        u"硬盘数可容纳全部所需容量；主窗口的快速估算不计使用不足5%的最后一块硬盘。"_s,
+    };
+    document.disclaimer =
+        u"Sorvanta所得结果仅供参考，实际存储容量可能会因为连接的摄像头的实际数量等而出现误差，因依赖此工具造成的任何风险均由使用者本人承担。"_s;
+    return document;
+}
+
+// The same plan with this many groups, named 分组1, 分组2, ..., each with figures of its
+// own, and the total row under them.
+inline sorvanta::ui::PlanDocument ManyGroupPlan(int groups) {
+    sorvanta::ui::PlanDocument document = ThreeGroupPlan();
+    const QStringList first = document.groups.rows.first();
+    const QStringList total = document.groups.rows.last();
+    document.groups.rows.clear();
+    for (int i = 1; i <= groups; ++i) {
+        QStringList row = first;
+        row[0] = u"分组"_s + QString::number(i);
+        row[1] = QString::number(1 + i % 64);
+        row[13] = QString::number(i) + u".5"_s;
+        document.groups.rows << row;
+    }
+    document.groups.rows << total;
+    return document;
+}
+
+} // namespace plan_test

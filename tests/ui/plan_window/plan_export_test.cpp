@@ -1,0 +1,309 @@
+// The copied text, the CSV and the file writing, on a plan written out by hand.
+#include "plan_document_fixture.h"
+#include "ui/plan_window/plan_export.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+using namespace sorvanta::ui;
+using namespace plan_test;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Reads CSV as Excel writes it: cells apart by commas, a quoted cell may hold commas, line
+// breaks and doubled quotes, every row ends in CR LF. A bare line feed or carriage return
+// outside quotes, or a stray quote, is reported in `problem`.
+QList<QStringList> ReadCsv(const QString& text, QString* problem) {
+    QList<QStringList> rows;
+    QStringList row;
+    QString cell;
+    bool quoted = false;
+    bool wasQuoted = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (quoted) {
+            if (c != u'"') {
+                cell += c;
+            } else if (i + 1 < text.size() && text.at(i + 1) == u'"') {
+                cell += c;
+                ++i;
+            } else {
+                quoted = false;
+            }
+            continue;
+        }
+        if (c == u'"') {
+            if (!cell.isEmpty() || wasQuoted) {
+                *problem = u"a quote inside an unquoted cell at %1"_s.arg(i);
+                return rows;
+            }
+            quoted = true;
+            wasQuoted = true;
+        } else if (c == u',') {
+            row << cell;
+            cell.clear();
+            wasQuoted = false;
+        } else if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n') {
+            row << cell;
+            rows << row;
+            row.clear();
+            cell.clear();
+            wasQuoted = false;
+            ++i;
+        } else if (c == u'\r' || c == u'\n') {
+            *problem = u"a line break without CR LF at %1"_s.arg(i);
+            return rows;
+        } else {
+            cell += c;
+        }
+    }
+    if (quoted || !row.isEmpty() || !cell.isEmpty()) {
+        *problem = u"the last row does not end in CR LF"_s;
+    }
+    return rows;
+}
+
+// The rows of the CSV, its byte-order mark checked and taken off.
+QList<QStringList> CsvRows(const QByteArray& csv) {
+    if (!csv.startsWith("\xEF\xBB\xBF")) {
+        qWarning("no byte-order mark");
+        return {};
+    }
+    QString problem;
+    const QList<QStringList> rows = ReadCsv(QString::fromUtf8(csv.mid(3)), &problem);
+    if (!problem.isEmpty()) {
+        qWarning("%s", qPrintable(problem));
+        return {};
+    }
+    return rows;
+}
+
+// A cell as a spreadsheet must keep it: one that starts like a formula behind an apostrophe.
+QString AsText(const QString& cell) {
+    return !cell.isEmpty() && u"=+-@"_s.contains(cell.front()) ? u'\'' + cell : cell;
+}
+
+QStringList AsText(const QStringList& cells) {
+    QStringList out;
+    for (const QString& cell : cells) {
+        out << AsText(cell);
+    }
+    return out;
+}
+
+// The lines of a table in the copied text: its heading line and the lines under it, each
+// split at its tabs.
+QList<QStringList> TabTable(const QString& text, const QStringList& headings) {
+    const QStringList lines = text.split(u'\n');
+    const qsizetype start = lines.indexOf(headings.join(u'\t'));
+    QList<QStringList> table;
+    for (qsizetype i = start; start >= 0 && i < lines.size() && !lines[i].isEmpty(); ++i) {
+        table << lines[i].split(u'\t');
+    }
+    return table;
+}
+
+// The layouts with the mark column the exports add: "√" in the chosen row.
+QList<QStringList> MarkedLayoutRows(const PlanDocument& document) {
+    QList<QStringList> rows;
+    rows << (document.layouts.headings + QStringList{u"所选"_s});
+    for (qsizetype row = 0; row < document.layouts.rows.size(); ++row) {
+        rows << (document.layouts.rows[row] +
+                 QStringList{row == document.layouts.markedRow ? u"√"_s : QString()});
+    }
+    return rows;
+}
+
+} // namespace
+
+class PlanExportTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() {
+        folder_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(folder_->isValid());
+    }
+
+    void copiedTablesSplitIntoColumns() {
+        const PlanDocument document = ThreeGroupPlan();
+        const QString text = PlanClipboardText(document);
+
+        QList<QStringList> groups = {document.groups.headings};
+        groups << document.groups.rows;
+        for (QStringList& row : groups) {
+            row = AsText(row);
+        }
+        QCOMPARE(TabTable(text, document.groups.headings), groups);
+        QCOMPARE(TabTable(text, MarkedLayoutRows(document).first()), MarkedLayoutRows(document));
+        QVERIFY(text.startsWith(u"视频监控存储方案\n"_s));
+        QVERIFY(!text.contains(u'\r'));
+    }
+
+    void copiedCellsStayOnTheirLine() {
+        PlanDocument document = ThreeGroupPlan();
+        document.groups.rows[0][0] = u"B区\t走廊\n西"_s;
+        const QList<QStringList> table =
+            TabTable(PlanClipboardText(document), document.groups.headings);
+        QCOMPARE(table.size(), document.groups.rows.size() + 1);
+        QCOMPARE(table.at(1).size(), document.groups.headings.size());
+        QCOMPARE(table.at(1).first(), u"B区 走廊 西"_s);
+    }
+
+    // Each figure of the document, with its label and unit, on a line of the copied text
+    // that a chat shows as it stands.
+    void copiedFiguresReadAsLines() {
+        const PlanDocument document = ThreeGroupPlan();
+        const QStringList lines = PlanClipboardText(document).split(u'\n');
+        QList<PlanFigure> figures = document.header;
+        figures << document.totals;
+        for (const PlanFigure& figure : figures) {
+            QString line = figure.label + u'：' + figure.value;
+            if (!figure.unit.isEmpty()) {
+                line += u' ' + figure.unit;
+            }
+            QVERIFY2(lines.contains(line), qPrintable(line));
+        }
+        for (const QString& line : document.recorder) {
+            QVERIFY2(lines.contains(line), qPrintable(line));
+        }
+        QVERIFY(lines.contains(document.assumptions.join(QString())));
+        QVERIFY(lines.contains(document.disclaimer));
+    }
+
+    void csvStartsWithByteOrderMarkAndEndsLinesInCrLf() {
+        const QByteArray csv = PlanCsv(ThreeGroupPlan());
+        QVERIFY(csv.startsWith("\xEF\xBB\xBF"));
+        QVERIFY(csv.endsWith("\r\n"));
+        QCOMPARE(csv.count('\n'), csv.count("\r\n"));
+        QVERIFY(!CsvRows(csv).isEmpty());
+        // The Chinese is UTF-8, as the byte-order mark says.
+        QVERIFY(csv.contains(QStringLiteral("视频监控存储方案").toUtf8()));
+    }
+
+    void csvQuotesWhereNeeded_data() {
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<QByteArray>("written");
+        QTest::addRow("plain") << u"张工"_s << QByteArray("张工");
+        QTest::addRow("comma and quotes")
+            << u"华东建设, \"一期\""_s << QByteArray("\"华东建设, \"\"一期\"\"\"");
+        QTest::addRow("leading plus")
+            << u"+滨江花园 3 号楼"_s << QByteArray("\"'+滨江花园 3 号楼\"");
+        QTest::addRow("leading equals") << u"=停车场"_s << QByteArray("\"'=停车场\"");
+        QTest::addRow("leading minus") << u"-1层车库"_s << QByteArray("\"'-1层车库\"");
+        QTest::addRow("leading at") << u"@大门"_s << QByteArray("\"'@大门\"");
+        QTest::addRow("line break") << u"一\n二"_s << QByteArray("\"一\n二\"");
+        QTest::addRow("blank at the end") << u"西门 "_s << QByteArray("\"西门 \"");
+    }
+
+    void csvQuotesWhereNeeded() {
+        QFETCH(QString, cell);
+        QFETCH(QByteArray, written);
+        PlanDocument document = ThreeGroupPlan();
+        document.header[2].value = cell;
+        const QByteArray csv = PlanCsv(document);
+        const QByteArray line = QByteArray("\r\n编制人,") + written + QByteArray("\r\n");
+        QVERIFY2(csv.contains(line), csv.constData());
+        const QList<QStringList> rows = CsvRows(csv);
+        QVERIFY(rows.contains(QStringList{u"编制人"_s, AsText(cell)}));
+    }
+
+    // Read back, the CSV holds the hand-over fields, one row per group with its name first,
+    // the total row, then the layout rows, the totals, the recorder check and the notes.
+    void csvReadsBackAsTheDocument() {
+        const PlanDocument document = ThreeGroupPlan();
+        const QList<QStringList> rows = CsvRows(PlanCsv(document));
+        QVERIFY(!rows.isEmpty());
+        QCOMPARE(rows.first(), QStringList{document.title});
+        for (const PlanFigure& figure : document.header) {
+            QVERIFY2(rows.contains(QStringList{figure.label, AsText(figure.value)}),
+                     qPrintable(figure.label));
+        }
+
+        const qsizetype groups = rows.indexOf(document.groups.headings);
+        QVERIFY(groups > 0);
+        QCOMPARE(rows.at(groups - 1), QStringList{u"摄像头分组"_s});
+        for (qsizetype i = 0; i < document.groups.rows.size(); ++i) {
+            QCOMPARE(rows.value(groups + 1 + i), AsText(document.groups.rows[i]));
+        }
+        QCOMPARE(rows.value(groups + document.groups.rows.size()).first(), u"合计"_s);
+
+        const QList<QStringList> layouts = MarkedLayoutRows(document);
+        const qsizetype layoutStart = rows.indexOf(layouts.first());
+        QVERIFY(layoutStart > groups + document.groups.rows.size());
+        QCOMPARE(rows.mid(layoutStart, layouts.size()), layouts);
+
+        for (const PlanFigure& figure : document.totals) {
+            QVERIFY2(rows.contains(QStringList{figure.label, figure.value, figure.unit}),
+                     qPrintable(figure.label));
+        }
+        QStringList lines = document.recorder + document.assumptions;
+        lines << document.disclaimer;
+        for (const QString& line : lines) {
+            QVERIFY2(rows.contains(QStringList{line}), qPrintable(line));
+        }
+    }
+
+    void noMarkColumnWithoutAChosenLayout() {
+        PlanDocument document = ThreeGroupPlan();
+        document.layouts.markedRow = -1;
+        const QList<QStringList> rows = CsvRows(PlanCsv(document));
+        QVERIFY(rows.contains(document.layouts.headings));
+        QVERIFY(rows.contains(document.layouts.rows.last()));
+        QCOMPARE(TabTable(PlanClipboardText(document), document.layouts.headings).value(1),
+                 document.layouts.rows.first());
+    }
+
+    void writeFileWholeReplacesTheFile() {
+        const QString path = QDir(folder_->path()).filePath(u"方案.csv"_s);
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write(QByteArray(10000, 'x'));
+        old.close();
+
+        QString error;
+        QVERIFY2(WriteFileWhole(path, "a,b\r\n", &error), qPrintable(error));
+        QFile written(path);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(), QByteArray("a,b\r\n"));
+        QCOMPARE(QDir(folder_->path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{u"方案.csv"_s});
+    }
+
+    void failedWriteSaysWhyAndLeavesNothing_data() {
+        QTest::addColumn<QString>("name"); // under the folder; "blocker" is a plain file there
+        QTest::addColumn<QString>("reason");
+        // A path below a plain file can be written by no one, not even the superuser.
+        QTest::addRow("folder is a file") << u"blocker/plan.csv"_s << u"所在的文件夹不存在"_s;
+        QTest::addRow("folder missing") << u"missing/plan.csv"_s << u"所在的文件夹不存在"_s;
+        QTest::addRow("a folder of that name") << u"taken"_s << u"已有同名的文件夹"_s;
+    }
+
+    void failedWriteSaysWhyAndLeavesNothing() {
+        QFETCH(QString, name);
+        QFETCH(QString, reason);
+        const QDir folder(folder_->path());
+        QFile blocker(folder.filePath(u"blocker"_s));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        QVERIFY(folder.mkdir(u"taken"_s));
+
+        QString error;
+        QVERIFY(!WriteFileWhole(folder.filePath(name), "a,b\r\n", &error));
+        QVERIFY2(error.startsWith(reason), qPrintable(error));
+        QCOMPARE(folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 (QStringList{u"blocker"_s, u"taken"_s}));
+        QVERIFY(QDir(folder.filePath(u"taken"_s))
+                    .isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> folder_;
+};
+
+QTEST_GUILESS_MAIN(PlanExportTest)
+#include "plan_export_test.moc"

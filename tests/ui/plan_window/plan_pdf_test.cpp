@@ -1,0 +1,195 @@
+// The plan's PDF, read back with poppler-utils: its text in the order it is drawn (a table
+// row by row, each cell whole), its pages and its fonts.
+#include "plan_document_fixture.h"
+#include "poppler.h"
+#include "ui/plan_window/plan_pdf.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+Q_DECLARE_METATYPE(sorvanta::ui::PlanDocument)
+
+using namespace sorvanta::ui;
+using namespace plan_test;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The text of each page, in the order it is drawn, blanks and line breaks taken out.
+bool PageTexts(const QString& path, QStringList* pages) {
+    QString text;
+    if (!RunPoppler(u"pdftotext"_s, {u"-raw"_s, u"-enc"_s, u"UTF-8"_s, path, u"-"_s}, &text)) {
+        return false;
+    }
+    pages->clear();
+    for (const QString& page : text.split(u'\f')) {
+        pages->append(Squeezed(page));
+    }
+    if (pages->size() > 1 && pages->last().isEmpty()) {
+        pages->removeLast();
+    }
+    return true;
+}
+
+int PageCount(const QString& pdfinfo) {
+    const QRegularExpressionMatch match =
+        QRegularExpression(u"Pages:\\s+(\\d+)\\n"_s).match(pdfinfo);
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+QString Joined(const QStringList& cells) {
+    return Squeezed(cells.join(QString()));
+}
+
+// The figures as the PDF sets them: the label, then the figure and its unit.
+QStringList FigureTexts(const QList<PlanFigure>& figures) {
+    QStringList texts;
+    for (const PlanFigure& figure : figures) {
+        texts << Squeezed(figure.label + figure.value + figure.unit);
+    }
+    return texts;
+}
+
+PlanDocument LongNamesPlan() {
+    PlanDocument document = ThreeGroupPlan();
+    document.header[0].value = u"华东建设集团有限公司"_s.repeated(10);
+    document.groups.rows[1][0] = u"地下停车场出入口及坡道"_s.repeated(3) + u"ABCDEFG"_s;
+    return document;
+}
+
+} // namespace
+
+class PlanPdfTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() {
+        folder_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(folder_->isValid());
+    }
+
+    void holdsThePlan_data() {
+        QTest::addColumn<PlanDocument>("document");
+        QTest::addColumn<bool>("onePage");
+        QTest::addRow("three groups") << ThreeGroupPlan() << true;
+        QTest::addRow("long names wrap") << LongNamesPlan() << false;
+    }
+
+    void holdsThePlan() {
+        QFETCH(PlanDocument, document);
+        QFETCH(bool, onePage);
+        const QString path = QDir(folder_->path()).filePath(u"方案.pdf"_s);
+        QString error;
+        QVERIFY2(WritePlanPdf(path, document, &error), qPrintable(error));
+
+        QStringList pages;
+        QVERIFY(PageTexts(path, &pages));
+        if (onePage) {
+            QCOMPARE(pages.size(), 1);
+        }
+        const QString text = pages.join(QString());
+        QStringList expected{document.title};
+        for (const PlanFigure& field : document.header) {
+            expected << Squeezed(field.label + u'：' + field.value);
+        }
+        expected << Joined(document.groups.headings);
+        for (const QStringList& row : document.groups.rows) {
+            expected << Joined(row);
+        }
+        expected << FigureTexts(document.totals);
+        expected << Joined(document.layouts.headings);
+        expected << Squeezed(document.recorder.join(QString()));
+        expected << Squeezed(document.assumptions.join(QString()));
+        expected << Squeezed(document.disclaimer) << u"第%1页/共%1页"_s.arg(pages.size());
+        for (const QString& part : expected) {
+            QVERIFY2(text.contains(part), qPrintable(part + u"\nnot in\n"_s + text));
+        }
+
+        QString info;
+        QVERIFY(RunPoppler(u"pdfinfo"_s, {path}, &info));
+        QCOMPARE(PageCount(info), pages.size());
+        QVERIFY2(info.contains(QRegularExpression(
+                     u"Page size:\\s+84[12](\\.\\d+)? x 595(\\.\\d+)? pts \\(A4\\)"_s)),
+                 qPrintable(info));
+        QString fonts;
+        QVERIFY(RunPoppler(u"pdffonts"_s, {path}, &fonts));
+        QVERIFY2(AllFontsEmbedded(fonts), qPrintable(fonts));
+    }
+
+    void marksTheChosenLayout() {
+        const PlanDocument document = ThreeGroupPlan();
+        const QString path = QDir(folder_->path()).filePath(u"方案.pdf"_s);
+        QString error;
+        QVERIFY2(WritePlanPdf(path, document, &error), qPrintable(error));
+        QStringList pages;
+        QVERIFY(PageTexts(path, &pages));
+        const QString text = pages.join(QString());
+        const QStringList& chosen = document.layouts.rows.at(document.layouts.markedRow);
+        QVERIFY2(text.contains(Joined(chosen) + u"√"_s), qPrintable(text));
+        QCOMPARE(text.count(u"√"_s), 1);
+    }
+
+    // A thousand groups run over many pages: each row once and in order, the heading row at
+    // the top of every page the table reaches, each page numbered of all.
+    void manyGroupsRunOverPages() {
+        const PlanDocument document = ManyGroupPlan(1000);
+        const QString path = QDir(folder_->path()).filePath(u"方案.pdf"_s);
+        QString error;
+        QVERIFY2(WritePlanPdf(path, document, &error), qPrintable(error));
+
+        QString info;
+        QVERIFY(RunPoppler(u"pdfinfo"_s, {path}, &info));
+        const int count = PageCount(info);
+        QVERIFY2(count > 1, qPrintable(info));
+        QStringList pages;
+        QVERIFY(PageTexts(path, &pages));
+        QCOMPARE(pages.size(), count);
+
+        const QString headings = Joined(document.groups.headings);
+        qsizetype tableEnds = -1; // the page of the total row
+        for (int page = 0; page < count; ++page) {
+            const QString number = u"第%1页/共%2页"_s.arg(page + 1).arg(count);
+            QVERIFY2(pages[page].endsWith(number), qPrintable(number));
+            if (tableEnds < 0) {
+                QVERIFY2(pages[page].contains(headings), qPrintable(pages[page]));
+                if (pages[page].contains(Joined(document.groups.rows.last()))) {
+                    tableEnds = page;
+                }
+            }
+        }
+        QVERIFY(tableEnds > 0);
+
+        const QString text = pages.join(QString());
+        qsizetype at = 0;
+        for (const QStringList& row : document.groups.rows) {
+            const qsizetype found = text.indexOf(Joined(row), at);
+            QVERIFY2(found >= at, qPrintable(row.first()));
+            at = found + 1;
+        }
+        QVERIFY(pages.last().contains(Squeezed(document.disclaimer)));
+    }
+
+    void unwritablePathLeavesNothing() {
+        // A path below a plain file can be written by no one, not even the superuser.
+        const QDir folder(folder_->path());
+        QFile blocker(folder.filePath(u"blocker"_s));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+
+        QString error;
+        QVERIFY(!WritePlanPdf(folder.filePath(u"blocker/方案.pdf"_s), ThreeGroupPlan(), &error));
+        QVERIFY2(error.startsWith(u"所在的文件夹不存在"_s), qPrintable(error));
+        QCOMPARE(folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{u"blocker"_s});
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> folder_;
+};
+
+QTEST_MAIN(PlanPdfTest)
+#include "plan_pdf_test.moc"
