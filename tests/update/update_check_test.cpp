@@ -100,11 +100,24 @@ void UpdateCheckTest::decides_data() {
     const QByteArray nothing;
     QTest::addRow("same version") << u"版本号：v01.02.03 \r\n文件名：Setup.exe"_s << true << none
                                   << nothing;
+    QTest::addRow("same version followed directly by its line break")
+        << u"版本号：v01.02.03\r\n文件名：Setup.exe"_s << true << none << nothing;
+    QTest::addRow("same version followed directly by a line feed")
+        << u"版本号：v01.02.03\n文件名：Setup.exe"_s << true << none << nothing;
+    QTest::addRow("same version padded with a tab")
+        << u"版本号：v01.02.03\t\r\n文件名：Setup.exe"_s << true << none << nothing;
     QTest::addRow("no notice") << u"404 Not Found"_s << true << none << nothing;
     QTest::addRow("newer version, OK") << u"版本号：v01.02.04 \r\n文件名：Setup.exe"_s << true
                                        << Question(u"01.02.04"_s) << QByteArray("Setup.exe");
     QTest::addRow("older version, OK") << u"版本号：v01.02.02 \r\n文件名：Old.exe"_s << true
                                        << Question(u"01.02.02"_s) << QByteArray("Old.exe");
+    QTest::addRow("newer version followed directly by its line break, OK")
+        << u"版本号：v01.02.04\r\n文件名：Setup.exe"_s << true << Question(u"01.02.04"_s)
+        << QByteArray("Setup.exe");
+    // Only spaces, tabs and line breaks are the notice's padding.
+    QTest::addRow("same version padded with a full-width space, Cancel")
+        << u"版本号：v01.02.03\u3000\r\n文件名：Setup.exe"_s << false
+        << Question(u"01.02.03\u3000"_s) << nothing;
     QTest::addRow("newer version, Cancel") << u"版本号：v01.02.04 \r\n文件名：Setup.exe"_s << false
                                            << Question(u"01.02.04"_s) << nothing;
     QTest::addRow("notice saved with a final line break, OK")
