@@ -11,11 +11,13 @@ using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 using sorvanta::update::kMaxNoticeBytes;
 using sorvanta::update::NetworkNoticeFetcher;
+using sorvanta::update::NoticeRequestsRunning;
 using sorvanta::update::testing::CannedResponse;
 using sorvanta::update::testing::NoticeServer;
 using sorvanta::update::testing::RefusingPort;
 
 Q_DECLARE_METATYPE(CannedResponse)
+Q_DECLARE_METATYPE(std::chrono::milliseconds)
 
 namespace {
 
@@ -71,6 +73,8 @@ private Q_SLOTS:
     void decodesWithTheAnswersCharset();
     void aNewFetchDropsTheAnswerOfTheOneBefore();
     void destroyingTheFetcherDropsItsAnswer();
+    void theRequestsThreadEndsWithItsFetch_data();
+    void theRequestsThreadEndsWithItsFetch();
 
 private:
     static QUrl noticeUrl(const NoticeServer& server) {
@@ -287,6 +291,39 @@ void NetworkNoticeFetcherTest::destroyingTheFetcherDropsItsAnswer() {
     }
     QTest::qWait(500);
     QVERIFY2(!answered, "a destroyed fetcher answered");
+}
+
+void NetworkNoticeFetcherTest::theRequestsThreadEndsWithItsFetch_data() {
+    QTest::addColumn<CannedResponse>("response");
+    QTest::addColumn<std::chrono::milliseconds>("limit");
+    QTest::addColumn<bool>("expectText");
+
+    QTest::addRow("answered") << CannedResponse::text(u"版本号：v18.12.19"_s.toUtf8()) << kTestLimit
+                              << true;
+    QTest::addRow("given up at the limit")
+        << CannedResponse::hanging() << std::chrono::milliseconds(200ms) << false;
+}
+
+// The fetcher lives on, as the program keeps its check; the thread does not.
+void NetworkNoticeFetcherTest::theRequestsThreadEndsWithItsFetch() {
+    QFETCH(CannedResponse, response);
+    QFETCH(std::chrono::milliseconds, limit);
+    QFETCH(bool, expectText);
+    NoticeServer server;
+    QVERIFY(server.listen());
+    server.serveNotice(response);
+    QVERIFY(!NoticeRequestsRunning());
+
+    NetworkNoticeFetcher fetcher(limit);
+    Outcome outcome;
+    fetcher.Fetch(noticeUrl(server), [&outcome](std::optional<QString> text) {
+        outcome.answered = true;
+        outcome.text = std::move(text);
+    });
+    QVERIFY(NoticeRequestsRunning());
+    QTRY_VERIFY2_WITH_TIMEOUT(outcome.answered, "the fetcher never answered", 20000);
+    QCOMPARE(outcome.text.has_value(), expectText);
+    QTRY_VERIFY2_WITH_TIMEOUT(!NoticeRequestsRunning(), "the request's thread did not end", 20000);
 }
 
 #include "network_notice_fetcher_test.moc"
