@@ -68,11 +68,8 @@ void Program::FinishStartUp() {
         return;
     }
     started_ = true;
-    try {
-        window_->FinishLoad();
-    } catch (...) {
-        // The tail of start-up tolerates failure; the window is shown whatever failed.
-    }
+    // Tolerates its own failures: the window is shown whatever failed.
+    window_->FinishLoad();
     window_->show();
 }
 

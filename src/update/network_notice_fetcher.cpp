@@ -2,6 +2,7 @@
 
 #include "update/answer_gate.h"
 #include "update/notice_request.h"
+#include "update/update_log.h"
 
 #include <QDeadlineTimer>
 #include <atomic>
@@ -85,6 +86,7 @@ void NetworkNoticeFetcher::Answered(quint64 fetch, std::optional<QString> text) 
 
 void NetworkNoticeFetcher::GiveUp() {
     // Out of time: start-up goes on without the notice.
+    qCWarning(UpdateLog) << "notice request: no answer within" << waitLimit_.count() << "ms";
     EndRequest();
     Deliver(std::nullopt);
 }

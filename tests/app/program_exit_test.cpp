@@ -2,7 +2,8 @@
 // the system's proxy settings name a proxy auto-config file whose server accepts the
 // connection and never answers, so that the notice request is stuck in the proxy lookup for
 // as long as the program runs. The window is closed by the close probe (close_probe.cpp),
-// which the program loads through the environment.
+// which the program loads through the environment. The update check's trace is off unless
+// the environment turns it on.
 #include <QList>
 #include <QProcess>
 #include <QTcpServer>
@@ -43,7 +44,7 @@ private:
     int disconnections_ = 0;
 };
 
-QProcessEnvironment ProgramEnvironment(const QString& proxy) {
+QProcessEnvironment ProgramEnvironment(const QString& proxy, bool trace) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const QString& name :
          {u"http_proxy"_s, u"https_proxy"_s, u"HTTP_PROXY"_s, u"HTTPS_PROXY"_s, u"all_proxy"_s,
@@ -53,6 +54,9 @@ QProcessEnvironment ProgramEnvironment(const QString& proxy) {
     if (!proxy.isEmpty()) {
         environment.insert(u"http_proxy"_s, proxy);
         environment.insert(u"https_proxy"_s, proxy);
+    }
+    if (trace) {
+        environment.insert(u"QT_LOGGING_RULES"_s, u"sorvanta.update=true"_s);
     }
     environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
     environment.insert(u"QT_PLUGIN_PATH"_s, QStringLiteral(SORVANTA_TEST_PLUGINS));
@@ -72,13 +76,22 @@ private Q_SLOTS:
 
 void ProgramExitTest::closingTheWindowEndsTheProgram_data() {
     QTest::addColumn<bool>("stuckProxy");
+    QTest::addColumn<bool>("trace");
+    QTest::addColumn<QByteArray>("traced"); // null: no line of the trace
 
-    QTest::addRow("no proxy") << false;
-    QTest::addRow("proxy auto-config that never answers") << true;
+    // The placeholder update host does not exist: the request fails, with a line only when
+    // the trace is on.
+    QTest::addRow("no proxy") << false << false << QByteArray();
+    QTest::addRow("no proxy, trace on")
+        << false << true << QByteArray("sorvanta.update: notice request failed");
+    QTest::addRow("proxy auto-config that never answers, trace on")
+        << true << true << QByteArray("sorvanta.update: notice request: no answer within 3000 ms");
 }
 
 void ProgramExitTest::closingTheWindowEndsTheProgram() {
     QFETCH(bool, stuckProxy);
+    QFETCH(bool, trace);
+    QFETCH(QByteArray, traced);
 
     SilentServer pacServer;
     QVERIFY(pacServer.Listen());
@@ -87,7 +100,7 @@ void ProgramExitTest::closingTheWindowEndsTheProgram() {
 
     QProcess program;
     program.setProgram(QStringLiteral(SORVANTA_PROGRAM));
-    program.setProcessEnvironment(ProgramEnvironment(proxy));
+    program.setProcessEnvironment(ProgramEnvironment(proxy, trace));
     program.start();
     QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
 
@@ -110,6 +123,11 @@ void ProgramExitTest::closingTheWindowEndsTheProgram() {
     errors += program.readAllStandardError();
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QVERIFY2(program.exitCode() == 0, errors.constData());
+    if (traced.isNull()) {
+        QVERIFY2(!errors.contains("sorvanta.update"), errors.constData());
+    } else {
+        QVERIFY2(errors.contains(traced), errors.constData());
+    }
 }
 
 QTEST_GUILESS_MAIN(ProgramExitTest)
