@@ -1,5 +1,7 @@
 #include "app/program.h"
 
+#include <QPixmap>
+#include <QTimer>
 #include <utility>
 
 namespace sorvanta::app {
@@ -39,6 +41,24 @@ void Program::Start() {
     window_->Form_Load();
     loaded_ = true;
     Continue();
+    if (!started_) {
+        // Queued behind an answer that has already come, so that it is skipped then.
+        QTimer::singleShot(0, window_.get(), [this] { PrepareFirstPaint(); });
+    }
+}
+
+void Program::PrepareFirstPaint() {
+    if (started_) {
+        return;
+    }
+    // Painted once while the check waits, into a picture nobody sees, in the screen's own
+    // pixel format and scale: the Chinese faces are found and loaded, their glyphs drawn and
+    // the layouts made, so that showing the window after the answer costs little more than
+    // its own painting.
+    const qreal ratio = window_->devicePixelRatioF();
+    QPixmap picture(window_->size() * ratio);
+    picture.setDevicePixelRatio(ratio);
+    window_->render(&picture);
 }
 
 void Program::CheckReady() {
