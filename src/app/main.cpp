@@ -6,21 +6,38 @@
 
 #include <QApplication>
 #include <QTranslator>
+#if SORVANTA_WITH_UPDATE_CHECK
+#include <cstdio>
+#include <cstdlib>
+#endif
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    // Lets desktops match the windows to the installed desktop entry and its icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.sorvanta.Sorvanta"));
-    QTranslator qtTexts;
-    sorvanta::app::InstallQtTranslations(app, qtTexts);
+    int status = 0;
+    {
+        QApplication app(argc, argv);
+        // Lets desktops match the windows to the installed desktop entry and its icon.
+        QGuiApplication::setDesktopFileName(QStringLiteral("org.sorvanta.Sorvanta"));
+        QTranslator qtTexts;
+        sorvanta::app::InstallQtTranslations(app, qtTexts);
 
 #if SORVANTA_WITH_UPDATE_CHECK
-    sorvanta::app::Program program(sorvanta::app::MakeProgramUpdateCheck());
+        sorvanta::app::Program program(sorvanta::app::MakeProgramUpdateCheck());
 #else
-    sorvanta::app::Program program;
+        sorvanta::app::Program program;
 #endif
-    program.Start();
-    // A quit before start-up has ended (the check still waiting) ends here as well, with the
-    // main window never shown.
-    return QApplication::exec();
+        program.Start();
+        // A quit before start-up has ended (the check still waiting) ends here as well, with
+        // the main window never shown.
+        status = QApplication::exec();
+    }
+#if SORVANTA_WITH_UPDATE_CHECK
+    if (sorvanta::update::NoticeRequestsRunning()) {
+        // A notice request stuck in the system's proxy lookup cannot be interrupted, and the
+        // network library's own clean-up at exit would wait for that lookup for ever: the
+        // program ends here instead, its windows and objects already gone.
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+#endif
+    return status;
 }

@@ -1,6 +1,8 @@
 #include "app/program.h"
 
 #include <QCoreApplication>
+#include <QPixmap>
+#include <QTimer>
 #include <utility>
 
 namespace sorvanta::app {
@@ -44,6 +46,24 @@ void Program::Start() {
     window_->Form_Load();
     loaded_ = true;
     Continue();
+    if (!started_) {
+        // Queued behind an answer that has already come, so that it is skipped then.
+        QTimer::singleShot(0, window_.get(), [this] { PrepareFirstPaint(); });
+    }
+}
+
+void Program::PrepareFirstPaint() {
+    if (started_) {
+        return;
+    }
+    // Painted once while the check waits, into a picture nobody sees, in the screen's own
+    // pixel format and scale: the Chinese faces are found and loaded, their glyphs drawn and
+    // the layouts made, so that showing the window after the answer costs little more than
+    // its own painting.
+    const qreal ratio = window_->devicePixelRatioF();
+    QPixmap picture(window_->size() * ratio);
+    picture.setDevicePixelRatio(ratio);
+    window_->render(&picture);
 }
 
 void Program::CheckReady() {
@@ -73,11 +93,8 @@ void Program::FinishStartUp() {
         return;
     }
     started_ = true;
-    try {
-        window_->FinishLoad();
-    } catch (...) {
-        // The tail of start-up tolerates failure; the window is shown whatever failed.
-    }
+    // Tolerates its own failures: the window is shown whatever failed.
+    window_->FinishLoad();
     window_->show();
 }
 

@@ -24,8 +24,9 @@ public:
 
     // Begins the check, builds the main window hidden and runs its start-up up to the check,
     // then returns. The rest follows from the event loop once the check is ready: the check's
-    // end (which may ask the user), the end of start-up, and the window shown. Without a check
-    // it all happens here.
+    // end (which may ask the user), the end of start-up, and the window shown. While the check
+    // is still out, the hidden window is painted once off screen, so that it shows at once
+    // when the check is ready. Without a check it all happens here.
     void Start();
 
     // True once the main window has been shown at the end of start-up.
@@ -44,6 +45,8 @@ private:
     void CheckReady();
     void Continue();
     void FinishStartUp();
+    // Does the work of the window's first painting ahead, unless it is already shown.
+    void PrepareFirstPaint();
 
     ui::SystemSettings settings_;
     std::unique_ptr<StartupCheck> check_;

@@ -31,7 +31,10 @@ std::optional<NoticeReading> ReadNotice(const QString& notice) {
     }
     NoticeReading reading;
     reading.remoteVersion = FieldAfter(notice, u"版本号：v"_s, kVersionFieldLength);
-    reading.remoteVersion.remove(u' ');
+    // A version shorter than the field is padded by publishers, or followed at once by the
+    // line break that ends it; neither is part of the version.
+    reading.remoteVersion.removeIf(
+        [](QChar c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; });
     reading.fileName = FieldAfter(notice, u"文件名："_s, kFileNameFieldLength);
     return reading;
 }

@@ -7,8 +7,9 @@
 
 namespace sorvanta::update {
 
-// What the publisher's notice says: the version on offer and the file to fetch for it.
-// Both are taken exactly as the notice format lays them out, line breaks and all.
+// What the publisher's notice says: the version on offer and the file to fetch for it, each
+// the fixed-length field behind its marker. The version loses every space, tab, carriage
+// return and line feed; the file name is taken as it stands.
 struct NoticeReading {
     QString remoteVersion;
     QString fileName;

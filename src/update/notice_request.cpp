@@ -3,6 +3,7 @@
 #include "update/network_notice_fetcher.h"
 #include "update/notice_decoding.h"
 #include "update/redirect_policy.h"
+#include "update/update_log.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -29,11 +30,6 @@ QNetworkRequest NoticeGet(const QUrl& address) {
     return request;
 }
 
-bool IsSuccess(const QNetworkReply& reply) {
-    const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    return reply.error() == QNetworkReply::NoError && status >= 200 && status < 300;
-}
-
 } // namespace
 
 NoticeRequest::NoticeRequest() = default;
@@ -47,30 +43,22 @@ void NoticeRequest::Start(const QUrl& address, Done done) {
     done_ = std::move(done);
     current_ = address;
     body_.clear();
-    tooLarge_ = false;
-    // Runs from this thread's event loop: nothing thrown may leave it.
-    try {
-        if (!manager_) {
-            manager_ = std::make_unique<QNetworkAccessManager>();
-        }
-        QNetworkReply* reply = manager_->get(NoticeGet(address));
-        reply_ = reply;
-        QObject::connect(reply, &QNetworkReply::redirected, this,
-                         [this](const QUrl& to) { Redirected(to); });
-        QObject::connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply] {
-            const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-            if (length.isValid()) {
-                DropIfTooLarge(length.toLongLong());
-            }
-        });
-        QObject::connect(reply, &QNetworkReply::readyRead, this, [this] { ReadBody(); });
-        QObject::connect(reply, &QNetworkReply::finished, this, [this] { Finished(); });
-    } catch (...) {
-        Done failed = std::exchange(done_, nullptr);
-        Abort();
-        done_ = std::move(failed);
-        Answer(std::nullopt);
+    explained_ = false;
+    if (!manager_) {
+        manager_ = std::make_unique<QNetworkAccessManager>();
     }
+    QNetworkReply* reply = manager_->get(NoticeGet(address));
+    reply_ = reply;
+    QObject::connect(reply, &QNetworkReply::redirected, this,
+                     [this](const QUrl& to) { Redirected(to); });
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply] {
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid()) {
+            DropIfTooLarge(length.toLongLong());
+        }
+    });
+    QObject::connect(reply, &QNetworkReply::readyRead, this, [this] { ReadBody(); });
+    QObject::connect(reply, &QNetworkReply::finished, this, [this] { Finished(); });
 }
 
 void NoticeRequest::Abort() {
@@ -86,6 +74,9 @@ void NoticeRequest::Abort() {
 void NoticeRequest::Redirected(const QUrl& to) {
     const QUrl next = current_.resolved(to);
     if (!IsRedirectAllowed(current_, next)) {
+        qCWarning(UpdateLog) << "notice request: redirect from" << current_ << "to" << next
+                             << "refused";
+        explained_ = true;
         reply_->abort();
         return;
     }
@@ -99,8 +90,9 @@ void NoticeRequest::ReadBody() {
 }
 
 void NoticeRequest::DropIfTooLarge(qint64 size) {
-    if (size > kMaxNoticeBytes) {
-        tooLarge_ = true;
+    if (size > kMaxNoticeBytes && !explained_) {
+        qCWarning(UpdateLog) << "notice request: answer over" << kMaxNoticeBytes << "bytes dropped";
+        explained_ = true;
         reply_->abort();
     }
 }
@@ -108,29 +100,31 @@ void NoticeRequest::DropIfTooLarge(qint64 size) {
 void NoticeRequest::Finished() {
     QNetworkReply* reply = std::exchange(reply_, nullptr);
     reply->deleteLater();
-    std::optional<QString> text;
-    // Called from the event loop: a failure here is a failed fetch, nothing more.
-    try {
-        if (!tooLarge_ && IsSuccess(*reply)) {
-            body_ += reply->read(kMaxNoticeBytes + 1 - body_.size());
-            if (body_.size() <= kMaxNoticeBytes) {
-                text = DecodeNotice(body_, reply->rawHeader("Content-Type"));
-            }
-        }
-    } catch (...) {
-        text.reset();
+    Answer(TextOf(*reply));
+}
+
+std::optional<QString> NoticeRequest::TextOf(QNetworkReply& reply) {
+    if (explained_) {
+        return std::nullopt;
     }
-    Answer(std::move(text));
+    // No status at all when no server answered.
+    const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (reply.error() != QNetworkReply::NoError || status < 200 || status >= 300) {
+        qCWarning(UpdateLog).nospace()
+            << "notice request failed, status " << status << ": " << reply.errorString();
+        return std::nullopt;
+    }
+    body_ += reply.read(kMaxNoticeBytes + 1 - body_.size());
+    if (body_.size() > kMaxNoticeBytes) {
+        qCWarning(UpdateLog) << "notice request: answer over" << kMaxNoticeBytes << "bytes dropped";
+        return std::nullopt;
+    }
+    return DecodeNotice(body_, reply.rawHeader("Content-Type"));
 }
 
 void NoticeRequest::Answer(std::optional<QString> text) {
-    const Done done = std::exchange(done_, nullptr);
-    // An answer that cannot be handed over is one the asker's time limit stands in for.
-    try {
-        if (done) {
-            done(std::move(text));
-        }
-    } catch (...) {
+    if (const Done done = std::exchange(done_, nullptr)) {
+        done(std::move(text));
     }
 }
 

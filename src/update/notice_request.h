@@ -24,17 +24,19 @@ public:
     ~NoticeRequest() override;
 
     // Sends the request, dropping one under way; `done` runs once, on this object's thread,
-    // with the decoded text of a successful answer or nothing, unless Abort comes first.
+    // with the decoded text of a successful answer or nothing, unless the request is
+    // destroyed first. Each way of failing leaves one line in the update check's trace.
     void Start(const QUrl& address, Done done);
 
+private:
     // Drops the request under way without an answer.
     void Abort();
-
-private:
     void Redirected(const QUrl& to);
     void ReadBody();
     void DropIfTooLarge(qint64 size);
     void Finished();
+    // The text of a finished reply, or nothing when it failed.
+    std::optional<QString> TextOf(QNetworkReply& reply);
     void Answer(std::optional<QString> text);
 
     // Made on first use, on this object's thread.
@@ -42,7 +44,8 @@ private:
     QPointer<QNetworkReply> reply_;
     QUrl current_;
     QByteArray body_;
-    bool tooLarge_ = false;
+    // The request was dropped for a reason already written to the trace.
+    bool explained_ = false;
     Done done_;
 };
 

@@ -5,6 +5,7 @@
 #include "update/notice_fetcher.h"
 #include "update/notice_reader.h"
 #include "update/prompt_text.h"
+#include "update/update_log.h"
 #include "update/url_opener.h"
 
 #include <utility>
@@ -22,15 +23,12 @@ void UpdateCheck::RequestNotice(std::function<void()> fetched) {
     notice_.reset();
     // The answer arrives from the event loop: nothing thrown here may reach it.
     auto answered = [this, fetched = std::move(fetched)](std::optional<QString> text) noexcept {
-        try {
-            notice_ = std::move(text);
-        } catch (...) {
-            notice_.reset();
-        }
+        notice_ = std::move(text);
         if (fetched) {
             try {
                 fetched();
             } catch (...) {
+                qCWarning(UpdateLog) << "what follows the notice's arrival failed";
             }
         }
     };
@@ -38,39 +36,51 @@ void UpdateCheck::RequestNotice(std::function<void()> fetched) {
         fetcher_.Fetch(folder_.resolved(QUrl(u"UpData.txt"_s)), answered);
     } catch (...) {
         // A request that cannot even be sent ends the check: nothing has come.
+        qCWarning(UpdateLog) << "the notice request could not be sent";
         answered(std::nullopt);
     }
 }
 
 void UpdateCheck::OfferDownload(std::function<void()> over) {
     over_ = std::move(over);
+    // A fetch that brought nothing has said why where it failed.
+    if (!notice_) {
+        End();
+        return;
+    }
+    const std::optional<NoticeReading> reading = ReadNotice(*notice_);
+    if (!reading) {
+        qCWarning(UpdateLog, "the text fetched is no notice: it holds no \"版本号\"");
+        End();
+        return;
+    }
+    if (reading->remoteVersion == LocalVersionText(localVersion_)) {
+        End();
+        return;
+    }
+    fileName_ = reading->fileName;
     try {
-        if (!notice_) {
-            End();
-            return;
-        }
-        const std::optional<NoticeReading> reading = ReadNotice(*notice_);
-        if (!reading || reading->remoteVersion == LocalVersionText(localVersion_)) {
-            End();
-            return;
-        }
-        fileName_ = reading->fileName;
         prompt_.Ask(UpdatePromptTitle(), UpdatePromptText(reading->remoteVersion),
                     [this](bool confirmed) noexcept { Answered(confirmed); });
     } catch (...) {
+        qCWarning(UpdateLog) << "the offer of version" << reading->remoteVersion
+                             << "could not be shown";
         End();
     }
 }
 
 void UpdateCheck::Answered(bool confirmed) {
-    try {
-        if (confirmed) {
-            if (const std::optional<QUrl> address = DownloadAddress(folder_, fileName_)) {
+    if (confirmed) {
+        if (const std::optional<QUrl> address = DownloadAddress(folder_, fileName_)) {
+            try {
                 opener_.Open(*address);
+            } catch (...) {
+                // A browser that cannot be started ends the check like any failed step.
+                qCWarning(UpdateLog) << "the download address could not be handed on" << *address;
             }
+        } else {
+            qCWarning(UpdateLog) << "the notice names no file to download:" << fileName_;
         }
-    } catch (...) {
-        // A browser that cannot be started ends the check like any failed step.
     }
     End();
 }
@@ -82,6 +92,7 @@ void UpdateCheck::End() {
         try {
             over();
         } catch (...) {
+            qCWarning(UpdateLog) << "what follows the check's end failed";
         }
     }
 }

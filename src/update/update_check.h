@@ -17,8 +17,9 @@ class UrlOpener;
 // its way: RequestNotice sends the request for "UpData.txt" in the publisher's update folder;
 // once it has come (or the fetch has given up), OfferDownload compares the version it names with
 // this program's and, when they differ in any way, offers the file it names; on OK the user's
-// browser gets the download address. Every failure ends the check without a word, and nothing
-// thrown inside the check leaves it.
+// browser gets the download address. Every failure ends the check without a word to the user
+// and with one line in the check's trace (update_log.h); nothing that the fetcher, the prompt,
+// the browser or the callbacks throw leaves the check.
 class UpdateCheck {
 public:
     // folder: the update folder's address, ending in a slash; the notice and the download both

@@ -1,5 +1,6 @@
 // The network adapter end to end, against a server of the test's own on 127.0.0.1.
 #include "notice_server.h"
+#include "trace_recorder.h"
 #include "update/network_notice_fetcher.h"
 
 #include <QElapsedTimer>
@@ -11,11 +12,14 @@ using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 using sorvanta::update::kMaxNoticeBytes;
 using sorvanta::update::NetworkNoticeFetcher;
+using sorvanta::update::NoticeRequestsRunning;
 using sorvanta::update::testing::CannedResponse;
 using sorvanta::update::testing::NoticeServer;
 using sorvanta::update::testing::RefusingPort;
+using sorvanta::update::testing::TraceRecorder;
 
 Q_DECLARE_METATYPE(CannedResponse)
+Q_DECLARE_METATYPE(std::chrono::milliseconds)
 
 namespace {
 
@@ -71,6 +75,10 @@ private Q_SLOTS:
     void decodesWithTheAnswersCharset();
     void aNewFetchDropsTheAnswerOfTheOneBefore();
     void destroyingTheFetcherDropsItsAnswer();
+    void theRequestsThreadEndsWithItsFetch_data();
+    void theRequestsThreadEndsWithItsFetch();
+    void eachFailureLeavesOneLineInTheTrace_data();
+    void eachFailureLeavesOneLineInTheTrace();
 
 private:
     static QUrl noticeUrl(const NoticeServer& server) {
@@ -287,6 +295,83 @@ void NetworkNoticeFetcherTest::destroyingTheFetcherDropsItsAnswer() {
     }
     QTest::qWait(500);
     QVERIFY2(!answered, "a destroyed fetcher answered");
+}
+
+void NetworkNoticeFetcherTest::theRequestsThreadEndsWithItsFetch_data() {
+    QTest::addColumn<CannedResponse>("response");
+    QTest::addColumn<std::chrono::milliseconds>("limit");
+    QTest::addColumn<bool>("expectText");
+
+    QTest::addRow("answered") << CannedResponse::text(u"版本号：v18.12.19"_s.toUtf8()) << kTestLimit
+                              << true;
+    QTest::addRow("given up at the limit")
+        << CannedResponse::hanging() << std::chrono::milliseconds(200ms) << false;
+}
+
+// The fetcher lives on, as the program keeps its check; the thread does not.
+void NetworkNoticeFetcherTest::theRequestsThreadEndsWithItsFetch() {
+    QFETCH(CannedResponse, response);
+    QFETCH(std::chrono::milliseconds, limit);
+    QFETCH(bool, expectText);
+    NoticeServer server;
+    QVERIFY(server.listen());
+    server.serveNotice(response);
+    QVERIFY(!NoticeRequestsRunning());
+
+    NetworkNoticeFetcher fetcher(limit);
+    Outcome outcome;
+    fetcher.Fetch(noticeUrl(server), [&outcome](std::optional<QString> text) {
+        outcome.answered = true;
+        outcome.text = std::move(text);
+    });
+    QVERIFY(NoticeRequestsRunning());
+    QTRY_VERIFY2_WITH_TIMEOUT(outcome.answered, "the fetcher never answered", 20000);
+    QCOMPARE(outcome.text.has_value(), expectText);
+    QTRY_VERIFY2_WITH_TIMEOUT(!NoticeRequestsRunning(), "the request's thread did not end", 20000);
+}
+
+void NetworkNoticeFetcherTest::eachFailureLeavesOneLineInTheTrace_data() {
+    QTest::addColumn<CannedResponse>("response");
+    QTest::addColumn<bool>("refuse");
+    QTest::addColumn<QString>("line");
+
+    const QByteArray notice = u"版本号：v18.12.19\r\n文件名：Setup.exe"_s.toUtf8();
+    CannedResponse missing = CannedResponse::text(notice);
+    missing.status = 404;
+    missing.reason = "Not Found";
+    QTest::addRow("error status") << missing << false << u"status 404"_s;
+    QTest::addRow("connection refused") << CannedResponse() << true << u"failed"_s;
+    QTest::addRow("redirect to another host")
+        << CannedResponse::redirect("http://localhost/u/UpData/Dravelin/UpData.txt") << false
+        << u"refused"_s;
+    CannedResponse large = CannedResponse::text(notice + QByteArray(kMaxNoticeBytes, ' '));
+    QTest::addRow("too large, with its length") << large << false << u"dropped"_s;
+    large.sendContentLength = false;
+    QTest::addRow("too large, until the connection closes") << large << false << u"dropped"_s;
+    QTest::addRow("no answer within the limit")
+        << CannedResponse::hanging() << false << u"no answer within 200 ms"_s;
+}
+
+// One line each, also where one failure leads to another (a refused redirect aborts the
+// request, which then fails).
+void NetworkNoticeFetcherTest::eachFailureLeavesOneLineInTheTrace() {
+    QFETCH(CannedResponse, response);
+    QFETCH(bool, refuse);
+    QFETCH(QString, line);
+    NoticeServer server;
+    QVERIFY(server.listen());
+    server.serveNotice(response);
+    const RefusingPort refusing;
+    const QUrl address =
+        refuse ? refusing.folderUrl().resolved(QUrl(u"UpData.txt"_s)) : noticeUrl(server);
+
+    const TraceRecorder trace;
+    const bool hangs = response.hang;
+    QCOMPARE_ANSWER(FetchOnce(address, hangs ? 200ms : kTestLimit), std::nullopt);
+    // A stray second line would come from the request's thread, which ends with the fetch.
+    QTRY_VERIFY_WITH_TIMEOUT(!NoticeRequestsRunning(), 20000);
+    QVERIFY2(trace.lines().size() == 1 && trace.lines().first().contains(line),
+             qPrintable(trace.lines().join(u'\n')));
 }
 
 #include "network_notice_fetcher_test.moc"

@@ -34,13 +34,15 @@ void NoticeReaderTest::readsTheNotice_data() {
     QTest::addRow("eight characters and a space")
         << u"版本号：v01.02.03 \r\n文件名：Setup.exe"_s << u"01.02.03"_s << u"Setup.exe"_s;
     QTest::addRow("line break inside the field")
-        << u"版本号：v01.02.03\r\n文件名：Setup.exe"_s << u"01.02.03\r"_s << u"Setup.exe"_s;
+        << u"版本号：v01.02.03\r\n文件名：Setup.exe"_s << u"01.02.03"_s << u"Setup.exe"_s;
+    QTest::addRow("line breaks inside a short field")
+        << u"版本号：v1.0\r\n\r\n\r\n文件名：a.exe"_s << u"1.0"_s << u"a.exe"_s;
     QTest::addRow("space after the first point")
         << u"版本号：v01. 02.03\r\n文件名：a.exe"_s << u"01.02.03"_s << u"a.exe"_s;
     QTest::addRow("field beginning with a space")
         << u"版本号：v 01.02.03\r\n文件名：a.exe"_s << u"01.02.03"_s << u"a.exe"_s;
-    QTest::addRow("tab and full-width space stay")
-        << u"版本号：v01.\t02.03\r\n文件名：a.exe"_s << u"01.\t02.03"_s << u"a.exe"_s;
+    QTest::addRow("tab anywhere in the field")
+        << u"版本号：v01.\t02.03\r\n文件名：a.exe"_s << u"01.02.03"_s << u"a.exe"_s;
     QTest::addRow("full-width space stays")
         << u"版本号：v01.\u300002.03\r\n文件名：a.exe"_s << u"01.\u300002.03"_s << u"a.exe"_s;
     QTest::addRow("ASCII colon: field from the fifth character")

@@ -4,6 +4,7 @@
 #include "fake_fetcher.h"
 #include "fake_prompt.h"
 #include "fake_url_opener.h"
+#include "trace_recorder.h"
 #include "update/update_check.h"
 
 #include <QTest>
@@ -18,6 +19,7 @@ using sorvanta::update::VersionNumbers;
 using sorvanta::update::testing::FakeFetcher;
 using sorvanta::update::testing::FakePrompt;
 using sorvanta::update::testing::FakeUrlOpener;
+using sorvanta::update::testing::TraceRecorder;
 
 namespace {
 
@@ -60,7 +62,12 @@ public:
     void Open(const QUrl&) override { throw std::runtime_error("no browser"); }
 };
 
+// Which of the check's helpers throws.
+enum class Failing { None, Fetcher, Prompt, Opener };
+
 } // namespace
+
+Q_DECLARE_METATYPE(Failing)
 
 class UpdateCheckTest : public QObject {
     Q_OBJECT
@@ -72,6 +79,8 @@ private Q_SLOTS:
     void endsOnlyWhenTheUserHasAnswered();
     void aFailedFetchEndsWithoutAWord();
     void failuresInsideTheCheckEndIt();
+    void eachFailureLeavesOneLineInTheTrace_data();
+    void eachFailureLeavesOneLineInTheTrace();
 };
 
 void UpdateCheckTest::requestsTheNoticeInTheFolder() {
@@ -100,11 +109,24 @@ void UpdateCheckTest::decides_data() {
     const QByteArray nothing;
     QTest::addRow("same version") << u"版本号：v01.02.03 \r\n文件名：Setup.exe"_s << true << none
                                   << nothing;
+    QTest::addRow("same version followed directly by its line break")
+        << u"版本号：v01.02.03\r\n文件名：Setup.exe"_s << true << none << nothing;
+    QTest::addRow("same version followed directly by a line feed")
+        << u"版本号：v01.02.03\n文件名：Setup.exe"_s << true << none << nothing;
+    QTest::addRow("same version padded with a tab")
+        << u"版本号：v01.02.03\t\r\n文件名：Setup.exe"_s << true << none << nothing;
     QTest::addRow("no notice") << u"404 Not Found"_s << true << none << nothing;
     QTest::addRow("newer version, OK") << u"版本号：v01.02.04 \r\n文件名：Setup.exe"_s << true
                                        << Question(u"01.02.04"_s) << QByteArray("Setup.exe");
     QTest::addRow("older version, OK") << u"版本号：v01.02.02 \r\n文件名：Old.exe"_s << true
                                        << Question(u"01.02.02"_s) << QByteArray("Old.exe");
+    QTest::addRow("newer version followed directly by its line break, OK")
+        << u"版本号：v01.02.04\r\n文件名：Setup.exe"_s << true << Question(u"01.02.04"_s)
+        << QByteArray("Setup.exe");
+    // Only spaces, tabs and line breaks are the notice's padding.
+    QTest::addRow("same version padded with a full-width space, Cancel")
+        << u"版本号：v01.02.03\u3000\r\n文件名：Setup.exe"_s << false
+        << Question(u"01.02.03\u3000"_s) << nothing;
     QTest::addRow("newer version, Cancel") << u"版本号：v01.02.04 \r\n文件名：Setup.exe"_s << false
                                            << Question(u"01.02.04"_s) << nothing;
     QTest::addRow("notice saved with a final line break, OK")
@@ -221,6 +243,54 @@ void UpdateCheckTest::failuresInsideTheCheckEndIt() {
         check.OfferDownload([&] { ++overs; });
         QCOMPARE(overs, 1);
     }
+}
+
+void UpdateCheckTest::eachFailureLeavesOneLineInTheTrace_data() {
+    QTest::addColumn<Failing>("failing");
+    QTest::addColumn<QString>("notice");
+    QTest::addColumn<int>("lines");
+
+    const QString newer = u"版本号：v01.02.04 \r\n文件名：Setup.exe"_s;
+    QTest::addRow("same version: no failure")
+        << Failing::None << u"版本号：v01.02.03 \r\n文件名：Setup.exe"_s << 0;
+    QTest::addRow("newer version, OK: no failure") << Failing::None << newer << 0;
+    QTest::addRow("text without the presence marker") << Failing::None << u"404 Not Found"_s << 1;
+    QTest::addRow("request cannot be sent") << Failing::Fetcher << QString() << 1;
+    QTest::addRow("offer cannot be shown") << Failing::Prompt << newer << 1;
+    QTest::addRow("a name that names no file")
+        << Failing::None << u"版本号：v01.02.04 \r\n文件名：.."_s << 1;
+    QTest::addRow("browser cannot take the address") << Failing::Opener << newer << 1;
+}
+
+void UpdateCheckTest::eachFailureLeavesOneLineInTheTrace() {
+    QFETCH(Failing, failing);
+    QFETCH(QString, notice);
+    QFETCH(int, lines);
+
+    FakeFetcher fakeFetcher;
+    ThrowingFetcher throwingFetcher;
+    FakePrompt fakePrompt(true);
+    ThrowingPrompt throwingPrompt;
+    FakeUrlOpener fakeOpener;
+    ThrowingOpener throwingOpener;
+    NoticeFetcher& fetcher =
+        failing == Failing::Fetcher ? static_cast<NoticeFetcher&>(throwingFetcher) : fakeFetcher;
+    ConfirmationPrompt& prompt =
+        failing == Failing::Prompt ? static_cast<ConfirmationPrompt&>(throwingPrompt) : fakePrompt;
+    UrlOpener& opener =
+        failing == Failing::Opener ? static_cast<UrlOpener&>(throwingOpener) : fakeOpener;
+    UpdateCheck check(kFolder, kLocal, fetcher, prompt, opener);
+
+    const TraceRecorder trace;
+    check.RequestNotice({});
+    if (failing != Failing::Fetcher) {
+        QVERIFY(fakeFetcher.Reply(notice));
+    }
+    int overs = 0;
+    check.OfferDownload([&] { ++overs; });
+
+    QCOMPARE(overs, 1);
+    QVERIFY2(trace.lines().size() == lines, qPrintable(trace.lines().join(u'\n')));
 }
 
 QTEST_APPLESS_MAIN(UpdateCheckTest)
