@@ -5,6 +5,7 @@
 #endif
 
 #include <QApplication>
+#include <QStringList>
 #include <QTranslator>
 #if SORVANTA_WITH_UPDATE_CHECK
 #include <cstdio>
@@ -15,6 +16,9 @@ int main(int argc, char* argv[]) {
     int status = 0;
     {
         QApplication app(argc, argv);
+        // Where the recent projects and the last folder are kept.
+        QCoreApplication::setOrganizationName(QStringLiteral("Sorvanta"));
+        QCoreApplication::setApplicationName(QStringLiteral("Sorvanta"));
         // Lets desktops match the windows to the installed desktop entry and its icon.
         QGuiApplication::setDesktopFileName(QStringLiteral("org.sorvanta.Sorvanta"));
         QTranslator qtTexts;
@@ -26,6 +30,10 @@ int main(int argc, char* argv[]) {
         sorvanta::app::Program program;
 #endif
         program.Start();
+        // "sorvanta FILE": the project opens in the plan window once the main window shows.
+        if (const QStringList arguments = QCoreApplication::arguments(); arguments.size() > 1) {
+            program.OpenProjectAtStart(arguments.at(1));
+        }
         // A quit before start-up has ended (the check still waiting) ends here as well, with
         // the main window never shown.
         status = QApplication::exec();

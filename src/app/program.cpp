@@ -1,8 +1,12 @@
 #include "app/program.h"
 
+#include "ui/plan_window/plan_window.h"
+#include "ui/plan_window/project_actions.h"
+
 #include <QCoreApplication>
 #include <QPixmap>
 #include <QTimer>
+#include <memory>
 #include <utility>
 
 namespace sorvanta::app {
@@ -15,9 +19,55 @@ Program::~Program() = default;
 void Program::ConnectPlanWindow() {
     window_->SetPlanOpener([this](const ui::PlanInputs& inputs) {
         planOpener_.Open(inputs, window_->frameGeometry());
+        ConnectProject();
     });
     QObject::connect(window_.get(), &ui::MainWindow::PlanInputsChanged, &planOpener_,
                      &ui::PlanWindowOpener::Update);
+    window_->SetCloseGuard([this] { return MayClose(); });
+}
+
+void Program::ConnectProject() {
+    ui::PlanWindow* plan = planOpener_.Window();
+    if (projectConnected_ || plan == nullptr) {
+        return;
+    }
+    projectConnected_ = true;
+    QObject::connect(&plan->Project(), &ui::ProjectActions::DiskAndLayoutOpened, window_.get(),
+                     [this](double diskTb, int layoutIndex) {
+                         window_->ShowDiskAndLayout(diskTb, layoutIndex);
+                     });
+}
+
+bool Program::MayClose() {
+    ui::PlanWindow* plan = planOpener_.Window();
+    if (closeSettled_ || plan == nullptr || !plan->Project().HasUnsavedChanges()) {
+        return true;
+    }
+    // Asked without waiting: an answer given at once lets this close go on; one that comes
+    // later closes the main window again.
+    auto asking = std::make_shared<bool>(true);
+    auto settled = std::make_shared<bool>(false);
+    plan->show();
+    plan->raise();
+    plan->Project().ProceedIfSaved([this, asking, settled] {
+        *settled = true;
+        if (!*asking) {
+            closeSettled_ = true;
+            window_->close();
+        }
+    });
+    *asking = false;
+    return *settled;
+}
+
+void Program::OpenProjectAtStart(const QString& path) {
+    projectAtStart_ = path;
+    if (started_) {
+        window_->OpenPlan();
+        if (ui::PlanWindow* plan = planOpener_.Window()) {
+            plan->Project().OpenPath(path);
+        }
+    }
 }
 
 void Program::Unload() {
@@ -96,6 +146,9 @@ void Program::FinishStartUp() {
     // Tolerates its own failures: the window is shown whatever failed.
     window_->FinishLoad();
     window_->show();
+    if (!projectAtStart_.isEmpty()) {
+        OpenProjectAtStart(projectAtStart_);
+    }
 }
 
 } // namespace sorvanta::app

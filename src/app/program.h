@@ -6,6 +6,7 @@
 #include "ui/plan_window/plan_window_opener.h"
 #include "ui/sponsor_window/sponsor_window.h"
 
+#include <QString>
 #include <memory>
 
 namespace sorvanta::app {
@@ -29,6 +30,10 @@ public:
     // when the check is ready. Without a check it all happens here.
     void Start();
 
+    // Opens the project at the path in the plan window beside the main window, once start-up
+    // has shown it; a file that cannot be opened gives its message there.
+    void OpenProjectAtStart(const QString& path);
+
     // True once the main window has been shown at the end of start-up.
     bool Started() const { return started_; }
 
@@ -40,6 +45,10 @@ public:
 private:
     // "[方案]" opens the plan window; it follows the main window's inputs and closes with it.
     void ConnectPlanWindow();
+    // The plan window's project: what it opens reaches the main window's calculators, and
+    // its unsaved changes are asked for before the main window closes.
+    void ConnectProject();
+    bool MayClose();
     // The main window is closing: the others close with it and the event loop ends.
     void Unload();
     void CheckReady();
@@ -58,6 +67,9 @@ private:
     bool loaded_ = false;
     bool continued_ = false;
     bool started_ = false;
+    bool projectConnected_ = false;
+    bool closeSettled_ = false;
+    QString projectAtStart_;
 };
 
 } // namespace sorvanta::app

@@ -2,8 +2,8 @@
 
 #include "model/estimation_state.h"
 #include "model/option_lists.h"
-#include "ui/main_window/system_settings.h"
 #include "ui/common/plan_inputs.h"
+#include "ui/main_window/system_settings.h"
 
 #include <QWidget>
 #include <functional>
@@ -44,6 +44,17 @@ public:
 
     // Run by a click on "[方案]", with the window's inputs as they stand.
     void SetPlanOpener(std::function<void(const PlanInputs&)> open);
+
+    // Opens the plan window as a click on "[方案]" does.
+    void OpenPlan() { Lab_FangAn_Click(); }
+
+    // Asked before the window closes: false keeps it open (the guard closes it again once
+    // the user has settled what would be lost).
+    void SetCloseGuard(std::function<bool()> mayClose);
+
+    // Puts an opened plan's disk size (TB; 0 leaves the box as it is) and array layout into
+    // the calculators, as if typed and chosen.
+    void ShowDiskAndLayout(double diskTb, int layoutIndex);
 
 Q_SIGNALS:
     // After every change of a choice, a typed size or the layout, with the inputs as they
@@ -93,6 +104,7 @@ private:
     model::EstimationState state_;
     std::function<void()> sponsorOpener_;
     std::function<void(const PlanInputs&)> planOpener_;
+    std::function<bool()> closeGuard_;
     bool loading_ = false;
     bool placed_ = false;
 
