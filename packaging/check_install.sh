@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # check_install.sh <build dir> <scratch prefix> <application id> <project file>
 # Installs the build into the scratch prefix and checks what a Linux desktop needs there.
-# With SORVANTA_CHECK_OPEN=1 it also starts the installed program on the project file
-# through the desktop entry's command line, offscreen, and expects it still running after a
-# few seconds; otherwise it checks that command line's form only.
+# It also starts the installed program on the project file through the desktop entry's
+# command line, offscreen, and checks that the program opened it.
 set -euo pipefail
 build=$1
 prefix=$2
@@ -99,15 +98,27 @@ if [ "$found" != "$prefix/bin/sorvanta" ] || [ ${#command[@]} -ne 2 ] ||
     exit 1
 fi
 
-if [ "${SORVANTA_CHECK_OPEN:-0}" = 1 ]; then
-    # Still running at the deadline (timeout's 124): it started with the project and took it.
-    log="$prefix/open.log"
-    status=0
-    PATH="$prefix/bin:$PATH" XDG_CONFIG_HOME="$prefix/config" QT_QPA_PLATFORM=offscreen \
-        timeout --kill-after=5 10 "${command[@]}" >"$log" 2>&1 || status=$?
-    if [ $status -ne 124 ]; then
-        echo "sorvanta on a project ended with status $status before the deadline:"
-        cat "$log"
-        exit 1
+# The installed program started on that command line opens the project: it then lists it
+# among its recent projects, in a settings folder of this check's own.
+log="$prefix/open.log"
+config="$prefix/config"
+PATH="$prefix/bin:$PATH" XDG_CONFIG_HOME="$config" QT_QPA_PLATFORM=offscreen \
+    timeout --kill-after=5 60 "${command[@]}" >"$log" 2>&1 &
+program=$!
+opened=
+for _ in $(seq 300); do
+    if grep -qs 'recentProjects=.*sorvanta' "$config/Sorvanta/Sorvanta.conf"; then
+        opened=1
+        break
     fi
+    kill -0 $program 2>/dev/null || break
+    sleep 0.1
+done
+kill $program 2>/dev/null || true
+wait $program 2>/dev/null || true
+if [ -z "$opened" ]; then
+    echo "sorvanta started on a project through the desktop entry did not open it:"
+    cat "$log"
+    cat "$config/Sorvanta/Sorvanta.conf" 2>/dev/null || true
+    exit 1
 fi
