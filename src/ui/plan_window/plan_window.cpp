@@ -9,6 +9,7 @@
 #include "ui/plan_window/plan_export.h"
 #include "ui/plan_window/plan_pdf.h"
 #include "ui/plan_window/project_actions.h"
+#include "ui/plan_window/suggested_path.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -435,8 +436,7 @@ PlanDocument PlanWindow::Document() const {
 }
 
 QString PlanWindow::SuggestedPath(const QString& suffix) const {
-    return QDir(services_.documentsFolder())
-        .filePath(u"Sorvanta方案-"_s + services_.today().toString(u"yyyyMMdd"_s) + u'.' + suffix);
+    return SuggestedFilePath(services_, customer_->text(), suffix);
 }
 
 void PlanWindow::Button_AddGroup_Click() {
@@ -480,6 +480,7 @@ void PlanWindow::Button_Pdf_Click() {
 }
 
 void PlanWindow::WriteCsv(const QString& path) {
+    RememberFolderOf(services_, path);
     QString error;
     if (!WriteFileWhole(path, PlanCsv(Document()), &error)) {
         services_.warn(this, u"导出CSV"_s,
@@ -489,6 +490,7 @@ void PlanWindow::WriteCsv(const QString& path) {
 }
 
 void PlanWindow::WritePdf(const QString& path) {
+    RememberFolderOf(services_, path);
     QString error;
     if (!WritePlanPdf(path, Document(), &error)) {
         services_.warn(this, u"导出PDF"_s,

@@ -1,6 +1,7 @@
 #include "ui/plan_window/project_actions.h"
 
 #include "project/project.h"
+#include "ui/plan_window/suggested_path.h"
 
 #include <QAction>
 #include <QDir>
@@ -8,7 +9,6 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QToolBar>
 #include <QToolButton>
 #include <QWidget>
@@ -90,8 +90,7 @@ void ProjectActions::SiteChanged() {
 }
 
 QString ProjectActions::StartFolder() const {
-    const QString last = services_.lastFolder ? services_.lastFolder() : QString();
-    return !last.isEmpty() && QFileInfo(last).isDir() ? last : services_.documentsFolder();
+    return QFileInfo(SuggestedFilePath(services_, QString(), u"sorvanta"_s)).absolutePath();
 }
 
 void ProjectActions::ProceedIfSaved(const std::function<void()>& proceed) {
@@ -172,17 +171,10 @@ void ProjectActions::Save(const std::function<void()>& saved) {
 }
 
 void ProjectActions::SaveAs(const std::function<void()>& saved) {
-    const model::SitePlan site = site_();
-    QString name = QString::fromStdString(site.customer).trimmed();
-    name.remove(QRegularExpression(u"[\\\\/:*?\"<>|\\x00-\\x1f]"_s));
-    if (name.isEmpty()) {
-        name = u"Sorvanta方案"_s;
-    }
     const QString suggested =
-        path_.isEmpty() ? QDir(StartFolder())
-                              .filePath(name + u'-' + services_.today().toString(u"yyyyMMdd"_s) +
-                                        u".sorvanta"_s)
-                        : path_;
+        path_.isEmpty()
+            ? SuggestedFilePath(services_, QString::fromStdString(site_().customer), u"sorvanta"_s)
+            : path_;
     services_.askProjectPath(&window_, suggested,
                              [guard = QPointer<ProjectActions>(this), saved](const QString& path) {
                                  if (guard && !path.isEmpty() && guard->SaveTo(path) && saved) {
@@ -208,9 +200,7 @@ bool ProjectActions::SaveTo(const QString& path) {
 }
 
 void ProjectActions::Remember(const QString& path) {
-    if (services_.rememberFolder) {
-        services_.rememberFolder(QFileInfo(path).absolutePath());
-    }
+    RememberFolderOf(services_, path);
     if (!services_.recentProjects || !services_.rememberRecentProjects) {
         return;
     }

@@ -281,8 +281,7 @@ private Q_SLOTS:
         FillSite(window);
         QTest::mouseClick(Find<QPushButton>(window, u"Button_Pdf"_s), Qt::LeftButton);
 
-        QCOMPARE(desktop_.suggested,
-                 QDir(folder_->path()).filePath(u"Sorvanta方案-20261213.pdf"_s));
+        QCOMPARE(desktop_.suggested, QDir(folder_->path()).filePath(u"华东建设-20261213.pdf"_s));
         QVERIFY2(desktop_.warnings.isEmpty(), qPrintable(desktop_.warnings.value(0)));
         QCOMPARE(QDir(folder_->path()).entryList(QDir::Files | QDir::Hidden),
                  QStringList{u"plan.pdf"_s});
