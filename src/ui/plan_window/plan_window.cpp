@@ -24,6 +24,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
@@ -56,11 +57,18 @@ const std::array<QString, 8> kChoiceNames = {
     u"Text_ResolvingPowerNum"_s, u"Text_QualityNum"_s, u"Text_ActFreNum"_s, u"Text_FrameNum"_s,
 };
 
+// A figure to read, not to type: no edit background, no caret, out of the Tab chain; a click
+// still selects it for copying.
 QLineEdit* ReadOnlyBox(const QString& name, FontSpec font) {
     auto* box = new QLineEdit;
     box->setObjectName(name);
     box->setReadOnly(true);
     box->setFont(MakeFont(font));
+    box->setFocusPolicy(Qt::ClickFocus);
+    box->setFrame(false);
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+    box->setPalette(palette);
     return box;
 }
 
@@ -116,6 +124,27 @@ PlanWindow::PlanWindow(PlanServices services, QWidget* parent)
         [this](const model::SitePlan& site) { SetSite(site); });
     static_cast<QVBoxLayout*>(layout())->insertWidget(0, project_->ToolBar());
     connect(this, &PlanWindow::SiteEdited, project_, &ProjectActions::SiteChanged);
+    SetFocusOrder();
+}
+
+void PlanWindow::SetFocusOrder() {
+    // The tool bar's buttons take the focus too, so that Tab reaches every button.
+    QList<QWidget*> chain;
+    for (const QString& name : {u"Button_New"_s, u"Button_Open"_s, u"Button_Save"_s,
+                                u"Button_SaveAs"_s, u"Button_Recent"_s}) {
+        if (auto* button = project_->ToolBar()->findChild<QWidget*>(name)) {
+            button->setFocusPolicy(Qt::TabFocus);
+            chain << button;
+        }
+    }
+    chain << addGroup_ << customer_ << site_ << author_ << groupTable_ << removeGroup_ << layouts_
+          << channels_ << incoming_ << bays_ << hotSpares_ << copy_ << csv_ << pdf_;
+    for (qsizetype i = 1; i < chain.size(); ++i) {
+        setTabOrder(chain[i - 1], chain[i]);
+    }
+    // The first thing a user does here is add the main window's choices as a group.
+    setFocusProxy(nullptr);
+    addGroup_->setFocus(Qt::OtherFocusReason);
 }
 
 void PlanWindow::closeEvent(QCloseEvent* event) {
@@ -208,7 +237,13 @@ void PlanWindow::BuildControls() {
     groupTable_->setEditTriggers(QAbstractItemView::DoubleClicked |
                                  QAbstractItemView::EditKeyPressed |
                                  QAbstractItemView::AnyKeyPressed);
-    groupTable_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Tab leaves the table for the next control; the arrow keys move inside it.
+    groupTable_->setTabKeyNavigation(false);
+    // Columns are fitted to their contents when groups come or go, not at every paint: with a
+    // thousand groups measuring every row each time would hold up each edit.
+    groupTable_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    groupTable_->horizontalHeader()->setResizeContentsPrecision(100);
+    groupTable_->resizeColumnsToContents();
     groupTable_->verticalHeader()->setDefaultSectionSize(
         groupTable_->verticalHeader()->minimumSectionSize() + 8);
     groupTable_->setMinimumHeight(160);
@@ -226,6 +261,7 @@ void PlanWindow::BuildControls() {
     layouts_ = new QTableWidget(0, 4); // layout, disk count, usable TB, disks that may fail
     layouts_->setObjectName(u"Table_Layouts"_s);
     layouts_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    layouts_->setTabKeyNavigation(false);
     // The selected row is the layout chosen in the main window; a click here must not move it.
     layouts_->setSelectionMode(QAbstractItemView::NoSelection);
     layouts_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -288,6 +324,7 @@ void PlanWindow::BuildControls() {
     auto* scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidget(content);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -428,6 +465,7 @@ void PlanWindow::SetSite(const model::SitePlan& site) {
     bays_->setText(limitText(site.recorder.bays));
     hotSpares_->setText(QString::number(site.recorder.hotSpares));
     groups_->SetGroups(site.groups);
+    groupTable_->resizeColumnsToContents();
     Refresh();
 }
 
@@ -447,6 +485,7 @@ void PlanWindow::Button_AddGroup_Click() {
     group.name = model::NextGroupName(groups_->Groups());
     groups_->AddGroup(std::move(group));
     groupTable_->selectRow(groups_->rowCount() - 1);
+    groupTable_->resizeColumnsToContents();
 }
 
 void PlanWindow::Button_RemoveGroup_Click() {

@@ -71,6 +71,7 @@ protected:
 
 private:
     void BuildControls();
+    void SetFocusOrder();
     void Refresh();
     void Button_AddGroup_Click();
     void Button_RemoveGroup_Click();

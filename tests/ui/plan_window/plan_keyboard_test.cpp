@@ -1,0 +1,139 @@
+// The plan window with the keyboard alone: the first focus on something to act on, Tab
+// through every button and field in a fixed order without being caught by a table, a group's
+// cells edited with the keyboard, and on a 1280 x 800 screen every button within reach.
+// CTest runs it at scale 1, 1.5 and 2.
+#include "plan_fixture.h"
+#include "ui/plan_window/plan_window.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTest>
+
+using namespace sorvanta::ui;
+using namespace plan_test;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString FocusName() {
+    const QWidget* focus = QApplication::focusWidget();
+    return focus != nullptr ? focus->objectName() : QString();
+}
+
+QStringList Walk(QWidget& window, qsizetype presses, bool forward) {
+    QStringList names;
+    for (qsizetype i = 0; i < presses; ++i) {
+        QWidget* target =
+            QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &window;
+        QTest::keyClick(target, forward ? Qt::Key_Tab : Qt::Key_Backtab);
+        names << FocusName();
+    }
+    return names;
+}
+
+// From the first focus, "加入方案", round to it again.
+const QStringList kChain = {
+    u"Text_Customer"_s,
+    u"Text_Site"_s,
+    u"Text_Author"_s,
+    u"Table_Groups"_s,
+    u"Button_RemoveGroup"_s,
+    u"Table_Layouts"_s,
+    u"Text_RecorderChannels"_s,
+    u"Text_RecorderBandwidth"_s,
+    u"Text_RecorderBays"_s,
+    u"Text_HotSpares"_s,
+    u"Button_Copy"_s,
+    u"Button_Csv"_s,
+    u"Button_Pdf"_s,
+    u"Button_New"_s,
+    u"Button_Open"_s,
+    u"Button_Save"_s,
+    u"Button_SaveAs"_s,
+    u"Button_Recent"_s,
+    u"Button_AddGroup"_s,
+};
+
+} // namespace
+
+class PlanKeyboardTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { desktop_ = FakeDesktop{}; }
+
+    void tabWalksEveryControlInOrder() {
+        PlanWindow window(desktop_.Services());
+        window.Show(InputsFor(StartUpChoices()));
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QCOMPARE(FocusName(), u"Button_AddGroup"_s);
+        // With groups in the table, Tab still leaves it at once.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(Walk(window, kChain.size(), true), kChain);
+        QStringList back = kChain;
+        std::reverse(back.begin(), back.end());
+        back = back.mid(1) << u"Button_AddGroup"_s;
+        QCOMPARE(Walk(window, back.size(), false), back);
+    }
+
+    // Enter opens nothing, F2 edits the current cell, arrows move, Enter commits.
+    void aGroupsCellsByKeyboard() {
+        PlanWindow window(desktop_.Services());
+        window.Show(InputsFor(StartUpChoices()));
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); // 加入方案
+        auto* table = window.findChild<QTableView*>(u"Table_Groups"_s);
+        while (FocusName() != u"Table_Groups"_s) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        table->setCurrentIndex(table->model()->index(0, 0));
+        QTest::keyClick(table, Qt::Key_Right); // the cameras' column
+        QTest::keyClick(table, Qt::Key_F2);
+        auto* spin = qobject_cast<QSpinBox*>(QApplication::focusWidget());
+        QVERIFY(spin != nullptr);
+        spin->selectAll();
+        QTest::keyClicks(spin, u"12"_s);
+        QTest::keyClick(spin, Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(table->model()->index(0, 1).data().toString(), u"12"_s, 5000);
+        QCOMPARE(window.findChild<QLineEdit*>(u"Text_TotalCameras"_s)->text(), u"12"_s);
+        // Delete removes it, from the keyboard too.
+        QTRY_COMPARE_WITH_TIMEOUT(FocusName(), u"Table_Groups"_s, 5000);
+        QTest::keyClick(table, Qt::Key_Delete);
+        QCOMPARE(table->model()->rowCount(), 0);
+    }
+
+    // Whatever the screen, the window fits its available area and every button can be
+    // scrolled into view and reached.
+    void everyButtonWithinReach() {
+        PlanWindow window(desktop_.Services());
+        window.Update(InputsFor(StartUpChoices()));
+        window.Show(InputsFor(StartUpChoices()));
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        const QRect available = window.screen()->availableGeometry();
+        window.resize(window.size().boundedTo(available.size()));
+        QVERIFY(window.width() <= available.width() && window.height() <= available.height());
+        for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+            if (button->objectName().startsWith(u"Button_"_s)) {
+                button->setFocus(Qt::TabFocusReason);
+                auto* scroll = window.findChild<QScrollArea*>();
+                if (scroll != nullptr && scroll->widget()->isAncestorOf(button)) {
+                    scroll->ensureWidgetVisible(button);
+                }
+                const QRect shown(button->mapTo(&window, QPoint(0, 0)), button->size());
+                QVERIFY2(window.rect().contains(shown.center()), qPrintable(button->objectName()));
+            }
+        }
+    }
+
+private:
+    FakeDesktop desktop_;
+};
+
+QTEST_MAIN(PlanKeyboardTest)
+#include "plan_keyboard_test.moc"
