@@ -127,26 +127,26 @@ void MainWindowLayoutTest::builtFromTheTable_data() {
 // text keeps its top and the edge it is aligned to.
 void MainWindowLayoutTest::builtFromTheTable() {
     QFETCH(int, row);
-    const ControlSpec& spec = ControlTable()[std::size_t(row)];
+    const ControlSpec& entry = ControlTable()[std::size_t(row)];
 
     const MainWindow window(FixedSettings());
-    auto* control = window.findChild<QWidget*>(spec.name.toString());
+    auto* control = window.findChild<QWidget*>(entry.name.toString());
     QVERIFY(control != nullptr);
-    QVERIFY(control->inherits(ClassOf(spec.kind)));
-    if (spec.parent.isEmpty()) {
+    QVERIFY(control->inherits(ClassOf(entry.kind)));
+    if (entry.parent.isEmpty()) {
         // On the client area itself, which starts at the window's corner.
         QVERIFY(!control->parentWidget()->inherits("QGroupBox"));
         QCOMPARE(control->parentWidget()->mapTo(&window, QPoint(0, 0)), QPoint(0, 0));
     } else {
-        QCOMPARE(control->parentWidget()->objectName(), spec.parent.toString());
+        QCOMPARE(control->parentWidget()->objectName(), entry.parent.toString());
     }
     QVERIFY(control->isVisibleTo(&window));
     QVERIFY(control->isEnabled());
 
-    const QRect px = sorvanta::ui::PxRect(spec.left, spec.top, spec.width, spec.height);
-    if (spec.look & sorvanta::ui::kSizedToText) {
+    const QRect px = sorvanta::ui::PxRect(entry.left, entry.top, entry.width, entry.height);
+    if (entry.look & sorvanta::ui::kSizedToText) {
         QCOMPARE(control->y(), px.y());
-        if (spec.look & sorvanta::ui::kRightAligned) {
+        if (entry.look & sorvanta::ui::kRightAligned) {
             QCOMPARE(control->x() + control->width(), px.x() + px.width());
         } else {
             QCOMPARE(control->x(), px.x());
@@ -157,16 +157,16 @@ void MainWindowLayoutTest::builtFromTheTable() {
     }
 
     if (auto* label = qobject_cast<QLabel*>(control)) {
-        QCOMPARE(label->text(), spec.text.toString());
+        QCOMPARE(label->text(), entry.text.toString());
     } else if (auto* box = qobject_cast<QLineEdit*>(control)) {
-        QCOMPARE(box->text(), spec.text.toString());
+        QCOMPARE(box->text(), entry.text.toString());
     } else if (auto* frame = qobject_cast<QGroupBox*>(control)) {
-        QCOMPARE(frame->title(), spec.text.toString());
+        QCOMPARE(frame->title(), entry.text.toString());
     }
-    QCOMPARE(control->font(), sorvanta::ui::MakeFont(spec.font));
+    QCOMPARE(control->font(), sorvanta::ui::MakeFont(entry.font));
     QCOMPARE(control->font().weight(), QFont::Normal);
     QVERIFY(!control->font().bold() && !control->font().italic() && !control->font().underline());
-    QCOMPARE(control->toolTip(), spec.toolTip.toString());
+    QCOMPARE(control->toolTip(), entry.toolTip.toString());
 }
 
 // Every control lies inside its group box, and each group box inside the client area as
