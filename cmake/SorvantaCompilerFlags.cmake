@@ -1,40 +1,130 @@
-# Warnings and sanitizers shared by every target of the project.
-add_compile_options(-Wall -Wextra -Wpedantic)
-
+# Sanitizers instrument every target of the tree alike, libraries and tests together.
 if(SORVANTA_SANITIZE)
     set(_sorvanta_san -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_options(${_sorvanta_san})
     add_link_options(${_sorvanta_san})
 endif()
 
+# Our warnings, on the targets that link this (each of ours does, through
+# sorvanta_target_defaults), and on nothing else that the tree may build.
+add_library(sorvanta_warnings INTERFACE)
+target_compile_options(sorvanta_warnings INTERFACE -Wall -Wextra -Wpedantic)
+
 # Qt's safety switches, as KDE's projects set them: no silent conversions from char* or
 # QByteArray, no narrowing in connect, no Qt keywords that clash with other libraries, none
-# of the API deprecated up to the oldest Qt we build with. Included after Qt is found, so
-# that every target from there on (each one that uses Qt) gets them.
-macro(sorvanta_qt_safety_switches)
-    add_compile_definitions(
-        QT_NO_CAST_FROM_ASCII
-        QT_NO_CAST_TO_ASCII
-        QT_NO_CAST_FROM_BYTEARRAY
-        QT_USE_QSTRINGBUILDER
-        QT_NO_URL_CAST_FROM_STRING
-        QT_NO_NARROWING_CONVERSIONS_IN_CONNECT
-        QT_NO_FOREACH
-        QT_NO_KEYWORDS
-        # The first is Qt 6.5's name, the second what Debian's Qt 6.4 reads.
-        QT_DISABLE_DEPRECATED_UP_TO=0x060400
-        QT_DISABLE_DEPRECATED_BEFORE=0x060400)
-endmacro()
+# of the API deprecated up to the oldest Qt we build with. For every target of ours that
+# uses Qt; the model, plain C++, does without.
+add_library(sorvanta_qt_defaults INTERFACE)
+target_compile_definitions(sorvanta_qt_defaults INTERFACE
+    QT_NO_CAST_FROM_ASCII
+    QT_NO_CAST_TO_ASCII
+    QT_NO_CAST_FROM_BYTEARRAY
+    QT_USE_QSTRINGBUILDER
+    QT_NO_URL_CAST_FROM_STRING
+    QT_NO_NARROWING_CONVERSIONS_IN_CONNECT
+    QT_NO_FOREACH
+    QT_NO_KEYWORDS
+    # The first is Qt 6.5's name, the second what Debian's Qt 6.4 reads.
+    QT_DISABLE_DEPRECATED_UP_TO=0x060400
+    QT_DISABLE_DEPRECATED_BEFORE=0x060400)
+target_link_libraries(sorvanta_qt_defaults INTERFACE sorvanta_warnings)
 
-# sorvanta_library_headers(<target>): puts on <target>'s public include path its own folder
-# of src/ and nothing else, under the same path ("ui/main_window/main_window.h"). A target
-# then finds another subsystem's headers only by linking that subsystem's library, so the
-# dependencies written in CMake are the ones the code has.
-function(sorvanta_library_headers target)
-    file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
-    set(root ${CMAKE_BINARY_DIR}/include/${target})
-    get_filename_component(parent ${root}/${folder} DIRECTORY)
-    file(MAKE_DIRECTORY ${parent})
-    file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${root}/${folder} SYMBOLIC)
-    target_include_directories(${target} PUBLIC ${root})
+# sorvanta_target_defaults(<target> [PLAIN]): our warnings and, unless PLAIN (no Qt), Qt's
+# safety switches, for <target> itself.
+function(sorvanta_target_defaults target)
+    cmake_parse_arguments(ARG "PLAIN" "" "" ${ARGN})
+    if(ARG_PLAIN)
+        target_link_libraries(${target} PRIVATE sorvanta_warnings)
+    else()
+        target_link_libraries(${target} PRIVATE sorvanta_qt_defaults)
+    endif()
+endfunction()
+
+# sorvanta_library(<target> [PLAIN]): a library of src/. Its headers are included by their
+# path under src/ ("ui/main_window/main_window.h"), through src/ on the public include path;
+# sorvanta_check_includes holds every library to the libraries it links.
+function(sorvanta_library target)
+    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    sorvanta_target_defaults(${target} ${ARGN})
+    set_property(GLOBAL APPEND PROPERTY SORVANTA_LIBRARIES ${target})
+endfunction()
+
+# The libraries that <target> links, directly or through what they pass on, into <out>.
+function(_sorvanta_linked target out)
+    set(seen)
+    get_target_property(queue ${target} LINK_LIBRARIES)
+    while(queue)
+        list(POP_FRONT queue item)
+        if(NOT TARGET "${item}" OR item IN_LIST seen)
+            continue() # a generator expression, a plain library or one already seen
+        endif()
+        list(APPEND seen ${item})
+        get_target_property(passed ${item} INTERFACE_LINK_LIBRARIES)
+        if(passed)
+            list(APPEND queue ${passed})
+        endif()
+    endwhile()
+    set(${out} ${seen} PARENT_SCOPE)
+endfunction()
+
+# sorvanta_check_includes(): with src/ on every library's include path the compiler no longer
+# stops a library from including another subsystem's header without linking it; this does,
+# at configure time. A header of src/<folder> belongs to the libraries built in that folder;
+# including one needs one of them linked (or being one of them).
+function(sorvanta_check_includes)
+    get_property(libraries GLOBAL PROPERTY SORVANTA_LIBRARIES)
+    foreach(library IN LISTS libraries)
+        get_target_property(dir ${library} SOURCE_DIR)
+        file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/src ${dir})
+        list(APPEND owners_${folder} ${library})
+    endforeach()
+    foreach(library IN LISTS libraries)
+        get_target_property(dir ${library} SOURCE_DIR)
+        get_target_property(sources ${library} SOURCES)
+        # Its files: those it builds, the header of each, and the folder's headers that go
+        # with no source file (two libraries may share a folder).
+        set(files)
+        foreach(source IN LISTS sources)
+            string(REGEX REPLACE "\\.cpp$" ".h" header ${source})
+            list(APPEND files ${source} ${header})
+        endforeach()
+        file(GLOB headers RELATIVE ${dir} ${dir}/*.h)
+        foreach(header IN LISTS headers)
+            string(REGEX REPLACE "\\.h$" ".cpp" source ${header})
+            if(NOT EXISTS ${dir}/${source})
+                list(APPEND files ${header})
+            endif()
+        endforeach()
+        list(REMOVE_DUPLICATES files)
+        _sorvanta_linked(${library} linked)
+        list(APPEND linked ${library})
+        foreach(source IN LISTS files)
+            if(NOT EXISTS ${dir}/${source})
+                continue()
+            endif()
+            if(NOT source MATCHES "\\.(cpp|h)$")
+                continue()
+            endif()
+            file(STRINGS ${dir}/${source} includes REGEX "^#include \"")
+            foreach(line IN LISTS includes)
+                if(NOT line MATCHES "^#include \"(.+)/[^/]+\"")
+                    continue()
+                endif()
+                set(folder ${CMAKE_MATCH_1})
+                if(NOT DEFINED owners_${folder})
+                    continue() # not a folder of src/ (assets, the generated build values)
+                endif()
+                set(found FALSE)
+                foreach(owner IN LISTS owners_${folder})
+                    if(owner IN_LIST linked)
+                        set(found TRUE)
+                    endif()
+                endforeach()
+                if(NOT found)
+                    message(FATAL_ERROR "${dir}/${source} includes a header of src/${folder} "
+                                        "but ${library} links none of ${owners_${folder}}")
+                endif()
+            endforeach()
+        endforeach()
+    endforeach()
 endfunction()

@@ -4,17 +4,26 @@
 #   build-asan       AddressSanitizer and UndefinedBehaviorSanitizer; all tests, and the
 #                    leak canary that proves leaks are reported
 #   build-no-update  without the update check; its tests, and that no network code is linked
-#   build-options    no tests, configured and built in turn: alone; with the benchmarks, a
-#                    plain-http update address and another package contact; then with every
-#                    option off its default at once (no update check, sanitizers too)
+#   build-options-*  no tests, each in a folder of its own: without the tests
+#                    (build-options-plain); with the benchmarks, a plain-http update address
+#                    and another package contact (build-options-extras); with every option off
+#                    its default at once, no update check and sanitizers too
+#                    (build-options-all-off)
 # then the fuzzers, for a bounded time. Every stage runs even when one before it failed;
 # the closing line counts tests, option builds and fuzz targets, and the script fails when
 # anything did.
+#
+# SORVANTA_SKIP_INSTALL=1 skips installing packages, for a machine that is not Debian or
+# one that has what it needs already; the builds then find out what is missing.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 
-bash scripts/install-deps.sh test || exit 1
+if [ "${SORVANTA_SKIP_INSTALL:-0}" = 1 ]; then
+    echo "SORVANTA_SKIP_INSTALL=1: packages are not installed"
+else
+    bash scripts/install-deps.sh test || exit 1
+fi
 
 passed=0
 failed=0
@@ -84,16 +93,18 @@ echo "== build without the update check =="
 Build "no update check" build-no-update -DSORVANTA_UPDATE_CHECK=OFF && RunTests build-no-update
 
 echo "== option builds without tests =="
-BuildOnly "BUILD_TESTING=OFF" build-options -DBUILD_TESTING=OFF -DSORVANTA_BUILD_BENCH=OFF \
-    -DSORVANTA_UPDATE_CHECK=ON -DSORVANTA_SANITIZE=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -USORVANTA_UPDATE_URL -USORVANTA_PACKAGE_CONTACT
+# Each in a folder of its own, so that no build inherits a cached option of another.
+BuildOnly "BUILD_TESTING=OFF" build-options-plain -DBUILD_TESTING=OFF
 BuildOnly "BUILD_TESTING=OFF with benchmarks, http update address, package contact" \
-    build-options -DSORVANTA_BUILD_BENCH=ON \
+    build-options-extras -DBUILD_TESTING=OFF -DSORVANTA_BUILD_BENCH=ON \
     -DSORVANTA_UPDATE_URL=http://updates.sorvanta.example/u/UpData/Dravelin/ \
     -DSORVANTA_PACKAGE_CONTACT="Sorvanta builder <builder@sorvanta.example>"
 # Debug, as build-asan, so that ccache has its objects already.
-BuildOnly "every option off its default" build-options -DSORVANTA_UPDATE_CHECK=OFF \
-    -DSORVANTA_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+BuildOnly "every option off its default" build-options-all-off -DBUILD_TESTING=OFF \
+    -DSORVANTA_BUILD_BENCH=ON -DSORVANTA_UPDATE_CHECK=OFF -DSORVANTA_SANITIZE=ON \
+    -DSORVANTA_UPDATE_URL=http://updates.sorvanta.example/u/UpData/Dravelin/ \
+    -DSORVANTA_PACKAGE_CONTACT="Sorvanta builder <builder@sorvanta.example>" \
+    -DCMAKE_BUILD_TYPE=Debug
 
 echo "== fuzzing =="
 fuzz_log=$(mktemp)

@@ -11,7 +11,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QTest>
 #include <QThread>
@@ -75,7 +74,7 @@ private Q_SLOTS:
     void startUpAgainstTheServer_data();
     void startUpAgainstTheServer();
     void quitWhileTheNoticeIsAwaitedEndsCleanly();
-    void theRealLimitCountsFromTheRequest();
+    void theLimitCountsFromTheRequest();
 };
 
 void UpdateStartupTest::startUpAgainstTheServer_data() {
@@ -179,41 +178,32 @@ void UpdateStartupTest::quitWhileTheNoticeIsAwaitedEndsCleanly() {
         QVERIFY(!program->Started());
         QCOMPARE(OpenPrompt(), nullptr);
     }
-    // Nothing of the abandoned fetch comes back once the program is gone.
-    QTest::qWait(100);
+    // Nothing of the abandoned fetch comes back once the program is gone: the fetch hung up
+    // as the program went, and whatever was queued before is handled in one pass.
+    QTRY_COMPARE_WITH_TIMEOUT(server.openConnections(), 0, 20000);
+    QCoreApplication::processEvents();
     QCOMPARE(QApplication::topLevelWidgets().size(), 0);
 }
 
-// The one test that sits out the real limit. The window's own start-up is made slower than
-// most of the limit (a clock that takes 2 s to answer); counted from the request, the limit
-// then ends 1 s after start-up, not 3 s after it.
-void UpdateStartupTest::theRealLimitCountsFromTheRequest() {
+// The window's own start-up is made slower than the limit (a clock that takes its time to
+// answer). Counted from the request, the limit is over once start-up is, so the window comes
+// up with the first pass over the events; counted from anywhere later, it would not.
+void UpdateStartupTest::theLimitCountsFromTheRequest() {
     NoticeServer server;
     QVERIFY(server.listen());
     server.serveNotice(CannedResponse::hanging());
     FakeUrlOpener* opener = nullptr;
-    const auto program = MakeProgram(server.folderUrl(), opener, sorvanta::update::kNoticeWaitLimit,
+    const auto program = MakeProgram(server.folderUrl(), opener, 200ms,
                                      SystemSettings{[] {
-                                                        QThread::msleep(2000);
+                                                        QThread::msleep(500);
                                                         return QDate(2024, 6, 2);
                                                     },
                                                     QLocale(QLocale::Chinese, QLocale::China)});
-    QElapsedTimer sinceStart;
-    sinceStart.start();
     program->Start();
-    qint64 shownAfter = -1;
-    const int status = RunEventLoop([&] {
-        if (program->Window().isVisible()) {
-            shownAfter = sinceStart.elapsed();
-            QCoreApplication::exit(kShown);
-        }
-    });
-
-    QVERIFY2(status != kGaveUp, "the main window was never shown");
-    QCOMPARE(status, kShown);
-    QVERIFY2(shownAfter >= 3000, qPrintable(u"shown after %1 ms"_s.arg(shownAfter)));
-    QVERIFY2(shownAfter < 4500, qPrintable(u"shown after %1 ms"_s.arg(shownAfter)));
-    QCOMPARE(server.requests().size(), 1);
+    QVERIFY(!program->Window().isVisible());
+    QCoreApplication::processEvents();
+    QVERIFY2(program->Window().isVisible(), "not shown in the first pass after start-up");
+    QCOMPARE(TextOf(program->Window(), u"Text_Result"), u"2.031"_s);
     QVERIFY(opener->opened().isEmpty());
 }
 

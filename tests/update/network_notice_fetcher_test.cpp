@@ -3,7 +3,6 @@
 #include "trace_recorder.h"
 #include "update/network_notice_fetcher.h"
 
-#include <QElapsedTimer>
 #include <QTest>
 #include <QThread>
 #include <chrono>
@@ -158,7 +157,7 @@ void NetworkNoticeFetcherTest::limitCountsFromTheRequest() {
     NoticeServer server;
     QVERIFY(server.listen());
     server.serveNotice(CannedResponse::hanging());
-    NetworkNoticeFetcher fetcher(1000ms);
+    NetworkNoticeFetcher fetcher(200ms);
     Outcome outcome;
 
     fetcher.Fetch(noticeUrl(server), [&outcome](std::optional<QString> text) {
@@ -166,14 +165,11 @@ void NetworkNoticeFetcherTest::limitCountsFromTheRequest() {
         outcome.text = std::move(text);
     });
     // The caller stays busy past the limit, as start-up does while it builds the window ...
-    QThread::msleep(1200);
+    QThread::msleep(500);
     // ... so the limit is over by the time the event loop runs again, and the answer comes
-    // with the first events handled rather than a whole limit later.
-    QElapsedTimer sinceBusy;
-    sinceBusy.start();
-    QTRY_VERIFY2_WITH_TIMEOUT(outcome.answered, "the fetcher never answered", 20000);
-    QVERIFY2(sinceBusy.elapsed() < 800,
-             qPrintable(u"answered %1 ms after the caller was free"_s.arg(sinceBusy.elapsed())));
+    // with the first pass over the events rather than a whole limit later.
+    QCoreApplication::processEvents();
+    QVERIFY2(outcome.answered, "no answer in the first pass after the caller was free");
     QCOMPARE(outcome.text, std::nullopt);
 }
 
@@ -261,7 +257,8 @@ void NetworkNoticeFetcherTest::aNewFetchDropsTheAnswerOfTheOneBefore() {
     NoticeServer server;
     QVERIFY(server.listen());
     CannedResponse slow = CannedResponse::text("old");
-    slow.delayMs = 300;
+    // Far longer than the test: only a fetcher that waited for it would see this answer.
+    slow.delayMs = 20000;
     server.serve("/slow.txt", slow);
     server.serve("/fast.txt", CannedResponse::text("new"));
 
@@ -275,8 +272,11 @@ void NetworkNoticeFetcherTest::aNewFetchDropsTheAnswerOfTheOneBefore() {
     fetcher.Fetch(server.url("/slow.txt"), record(u"first"_s));
     fetcher.Fetch(server.url("/fast.txt"), record(u"second"_s));
     QTRY_VERIFY_WITH_TIMEOUT(!answers.isEmpty(), 20000);
-    // Longer than the slow answer takes, to give a stray answer every chance to arrive.
-    QTest::qWait(600);
+    // Every connection ends, the replaced one because the fetcher gave it up before its
+    // answer was written: no answer of it exists to arrive later.
+    QTRY_COMPARE_WITH_TIMEOUT(server.openConnections(), 0, 20000);
+    QCOMPARE(server.answersWritten(), 1);
+    QCoreApplication::processEvents();
     QCOMPARE(answers, QStringList{u"second:new"_s});
 }
 
@@ -284,7 +284,7 @@ void NetworkNoticeFetcherTest::destroyingTheFetcherDropsItsAnswer() {
     NoticeServer server;
     QVERIFY(server.listen());
     CannedResponse late = CannedResponse::text(u"版本号：v18.12.19"_s.toUtf8());
-    late.delayMs = 200;
+    late.delayMs = 20000;
     server.serveNotice(late);
 
     bool answered = false;
@@ -293,7 +293,11 @@ void NetworkNoticeFetcherTest::destroyingTheFetcherDropsItsAnswer() {
         fetcher.Fetch(noticeUrl(server), [&answered](std::optional<QString>) { answered = true; });
         QTRY_VERIFY_WITH_TIMEOUT(!server.requests().isEmpty(), 20000);
     }
-    QTest::qWait(500);
+    // The fetcher gave the request up as it went, before the answer was written: none can
+    // come.
+    QTRY_COMPARE_WITH_TIMEOUT(server.openConnections(), 0, 20000);
+    QCOMPARE(server.answersWritten(), 0);
+    QCoreApplication::processEvents();
     QVERIFY2(!answered, "a destroyed fetcher answered");
 }
 

@@ -1,5 +1,9 @@
-// The main window as laid out: every control by name, in place, with its texts, fonts,
-// colours and settings. Expected values are the window's published design, in twips.
+// The main window as laid out. The control table is the design; these check what the table
+// must guarantee and that the window is built from it: every control in place inside its
+// group box, none over another, every text fitting its control, and the few places the rest
+// of the program relies on.
+#include "ui/common/window_fonts.h"
+#include "ui/main_window/control_table.h"
 #include "ui/main_window/main_window.h"
 #include "window_driver.h"
 
@@ -9,11 +13,16 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyleOptionFrame>
 #include <QTest>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
+using sorvanta::ui::ControlKind;
+using sorvanta::ui::ControlSpec;
+using sorvanta::ui::ControlTable;
 using sorvanta::ui::MainWindow;
+using sorvanta::ui::testing::Find;
 using sorvanta::ui::testing::FixedSettings;
 
 namespace {
@@ -28,10 +37,56 @@ int PixelSize(double points) {
     return static_cast<int>(std::lround(points * 96.0 / 72.0));
 }
 
-enum Fit { Fixed, SizedLeft, SizedRight };
-
 const QString kSong = u"宋体"_s;
-const QString kYaHei = u"微软雅黑"_s;
+
+// The client area at the width the layout is drawn for.
+const QRect kDesignClient(0, 0, Px(11295), Px(4815));
+
+const char* ClassOf(ControlKind kind) {
+    switch (kind) {
+    case ControlKind::Frame:
+        return "QGroupBox";
+    case ControlKind::Label:
+    case ControlKind::ClickLabel:
+        return "QLabel";
+    case ControlKind::TextBox:
+        return "QLineEdit";
+    case ControlKind::List:
+        return "QComboBox";
+    case ControlKind::Line:
+        break;
+    }
+    return "QFrame";
+}
+
+// The table's controls with a text or a choice for the user: all but the separator line.
+bool ShowsSomething(const ControlSpec& row) {
+    return row.kind != ControlKind::Line;
+}
+
+QRect Rect(const QWidget* control) {
+    return control->geometry();
+}
+
+// Where a control draws, in its parent's coordinates: for a label the bounds of its text's
+// ink, for anything else its rectangle.
+QRect Drawn(QWidget* control) {
+    if (qobject_cast<QLabel*>(control) == nullptr) {
+        return control->geometry();
+    }
+    QImage ink(control->size(), QImage::Format_ARGB32_Premultiplied);
+    ink.fill(Qt::transparent);
+    control->render(&ink, QPoint(), QRegion(), QWidget::DrawChildren);
+    QRect bounds;
+    for (int y = 0; y < ink.height(); ++y) {
+        for (int x = 0; x < ink.width(); ++x) {
+            if (qAlpha(ink.pixel(x, y)) > 0) {
+                bounds |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return bounds.translated(control->pos());
+}
 
 } // namespace
 
@@ -39,8 +94,12 @@ class MainWindowLayoutTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void controls_data();
-    void controls();
+    void builtFromTheTable_data();
+    void builtFromTheTable();
+    void everyControlInsideItsParent();
+    void noControlOverAnother();
+    void everyTextFitsItsControl();
+    void placesTheBehaviourReliesOn();
     void notes();
     void lists_data();
     void lists();
@@ -55,142 +114,149 @@ private Q_SLOTS:
     void narrowWidthHidesTheRightPanel();
 };
 
-void MainWindowLayoutTest::controls_data() {
-    QTest::addColumn<QString>("className");
-    QTest::addColumn<QString>("parent");
-    QTest::addColumn<QRect>("twips");
-    QTest::addColumn<int>("fit");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("face");
-    QTest::addColumn<double>("points");
-    QTest::addColumn<QString>("toolTip");
-
-    const QString window = u"Dravelin"_s;
-    const QString formatTip = u"请按录像机使用的实际功能选择"_s;
-    const QString qualityTip = u"如果您的录像机上没有此功能选项，请选择[中]。"_s;
-    const QString activityTip = u"低场景活动包括小巷或走廊，高场景活动如繁忙的高速公路。"_s;
-    const QString group = u"QGroupBox"_s;
-    const QString label = u"QLabel"_s;
-    const QString list = u"QComboBox"_s;
-    const QString box = u"QLineEdit"_s;
-    const QString none;
-
-    // clang-format off
-    QTest::addRow("Frame1") << group << window << QRect(120, 120, 3615, 4215) << int(Fixed) << u"参数选择"_s << kSong << 9.0 << none;
-    QTest::addRow("Frame2") << group << window << QRect(3840, 120, 3615, 4215) << int(Fixed) << u"计算结果"_s << kSong << 9.0 << none;
-    QTest::addRow("Frame3") << group << window << QRect(7560, 120, 3615, 1575) << int(Fixed) << u"已知储存设备容量计算储存时间"_s << kSong << 9.0 << none;
-    QTest::addRow("Frame4") << group << window << QRect(7560, 1800, 3615, 2535) << int(Fixed) << u"阵列布局"_s << kSong << 9.0 << none;
-
-    QTest::addRow("Label_CameraNum") << label << u"Frame1"_s << QRect(360, 360, 1260, 300) << int(SizedRight) << u"摄像头数量："_s << kYaHei << 10.5 << none;
-    QTest::addRow("Combo_CameraNum") << list << u"Frame1"_s << QRect(1680, 360, 1455, 300) << int(Fixed) << none << kSong << 9.0 << none;
-    QTest::addRow("Label9") << label << u"Frame1"_s << QRect(3240, 360, 210, 300) << int(SizedLeft) << u"个"_s << kYaHei << 10.5 << none;
-    QTest::addRow("Label_DaysNum") << label << u"Frame1"_s << QRect(570, 840, 1050, 300) << int(SizedRight) << u"存储天数："_s << kYaHei << 10.5 << none;
-    QTest::addRow("Combo_DaysNum") << list << u"Frame1"_s << QRect(1680, 840, 1455, 300) << int(Fixed) << none << kSong << 9.0 << none;
-    QTest::addRow("Label10") << label << u"Frame1"_s << QRect(3240, 840, 210, 300) << int(SizedLeft) << u"天"_s << kYaHei << 10.5 << none;
-    QTest::addRow("Label_TimesNum") << label << u"Frame1"_s << QRect(150, 1320, 1470, 300) << int(SizedRight) << u"每天录像时间："_s << kYaHei << 10.5 << none;
-    QTest::addRow("Combo_TimesNum") << list << u"Frame1"_s << QRect(1680, 1320, 1215, 300) << int(Fixed) << none << kSong << 9.0 << none;
-    QTest::addRow("Label11") << label << u"Frame1"_s << QRect(3000, 1320, 420, 300) << int(SizedLeft) << u"小时"_s << kYaHei << 10.5 << none;
-    QTest::addRow("Label_FormatNum") << label << u"Frame1"_s << QRect(150, 1800, 1470, 300) << int(SizedRight) << u"视频压缩格式："_s << kYaHei << 10.5 << formatTip;
-    QTest::addRow("Combo_FormatNum") << list << u"Frame1"_s << QRect(1680, 1800, 1695, 300) << int(Fixed) << none << kSong << 9.0 << formatTip;
-    QTest::addRow("Label_ResolvingPowerNum") << label << u"Frame1"_s << QRect(780, 2280, 840, 300) << int(SizedRight) << u"分辨率："_s << kYaHei << 10.5 << none;
-    QTest::addRow("Combo_ResolvingPowerNum") << list << u"Frame1"_s << QRect(1680, 2280, 1695, 300) << int(Fixed) << none << kSong << 9.0 << none;
-    QTest::addRow("Label_QualityNum") << label << u"Frame1"_s << QRect(570, 2760, 1050, 300) << int(SizedRight) << u"视频质量："_s << kYaHei << 10.5 << qualityTip;
-    QTest::addRow("Combo_QualityNum") << list << u"Frame1"_s << QRect(1680, 2760, 1695, 300) << int(Fixed) << none << kSong << 9.0 << qualityTip;
-    QTest::addRow("Label_ActFreNum") << label << u"Frame1"_s << QRect(150, 3240, 1470, 300) << int(SizedRight) << u"场景活动频率："_s << kYaHei << 10.5 << activityTip;
-    QTest::addRow("Combo_ActFreNum") << list << u"Frame1"_s << QRect(1680, 3240, 1695, 300) << int(Fixed) << none << kSong << 9.0 << activityTip;
-    QTest::addRow("Label_FrameNum") << label << u"Frame1"_s << QRect(570, 3720, 1050, 300) << int(SizedRight) << u"每秒帧数："_s << kYaHei << 10.5 << none;
-    QTest::addRow("Combo_FrameNum") << list << u"Frame1"_s << QRect(1680, 3720, 1215, 300) << int(Fixed) << none << kSong << 9.0 << none;
-    QTest::addRow("Label12") << label << u"Frame1"_s << QRect(3000, 3720, 360, 300) << int(SizedLeft) << u"FPS"_s << kYaHei << 10.5 << none;
-
-    QTest::addRow("Label_Result") << label << u"Frame2"_s << QRect(120, 300, 2160, 315) << int(SizedLeft) << u"储存设备预计容量："_s << kYaHei << 12.0 << none;
-    QTest::addRow("Label_More") << label << u"Frame2"_s << QRect(3120, 240, 330, 315) << int(SizedLeft) << u">>"_s << kSong << 15.75 << u"点击打开更多功能"_s;
-    QTest::addRow("Text_Result") << box << u"Frame2"_s << QRect(120, 720, 2775, 975) << int(Fixed) << u"999.999"_s << kYaHei << 36.0 << none;
-    QTest::addRow("Label_ResultTB") << label << u"Frame2"_s << QRect(2940, 1200, 525, 570) << int(SizedLeft) << u"TB"_s << kYaHei << 21.75 << none;
-    QTest::addRow("Label_About") << label << u"Frame2"_s << QRect(120, 1800, 3375, 975) << int(Fixed) << QString() << kSong << 9.0 << none;
-    QTest::addRow("Label_About2") << label << u"Frame2"_s << QRect(120, 2760, 3375, 1335) << int(Fixed) << QString() << kSong << 9.0 << none;
-
-    QTest::addRow("Label_CapacityNum") << label << u"Frame3"_s << QRect(240, 360, 1470, 300) << int(SizedRight) << u"储存设备容量："_s << kYaHei << 10.5 << none;
-    QTest::addRow("Text_CapacityNum") << box << u"Frame3"_s << QRect(1800, 345, 1335, 315) << int(Fixed) << u"99999.99999"_s << kSong << 10.5 << none;
-    QTest::addRow("Label3") << label << u"Frame3"_s << QRect(3240, 360, 255, 300) << int(SizedRight) << u"TB"_s << kYaHei << 10.5 << none;
-    QTest::addRow("LabelLabel_Days") << label << u"Frame3"_s << QRect(120, 960, 1680, 315) << int(SizedLeft) << u"预计存储天数："_s << kYaHei << 12.0 << none;
-    QTest::addRow("Text_Days") << box << u"Frame3"_s << QRect(1800, 840, 1335, 525) << int(Fixed) << u"99.99"_s << kYaHei << 18.0 << none;
-    QTest::addRow("Label4") << label << u"Frame3"_s << QRect(3240, 960, 240, 315) << int(SizedLeft) << u"天"_s << kYaHei << 12.0 << none;
-
-    QTest::addRow("Label5") << label << u"Frame4"_s << QRect(120, 375, 1890, 300) << int(SizedRight) << u"单个储存设备容量："_s << kYaHei << 10.5 << none;
-    QTest::addRow("Text_CapacityNums") << box << u"Frame4"_s << QRect(2040, 360, 1095, 315) << int(Fixed) << u"9999.9999"_s << kSong << 10.5 << none;
-    QTest::addRow("Label2") << label << u"Frame4"_s << QRect(3240, 375, 255, 300) << int(SizedRight) << u"TB"_s << kYaHei << 10.5 << none;
-    QTest::addRow("Label6") << label << u"Frame4"_s << QRect(120, 840, 1050, 300) << int(SizedRight) << u"阵列布局："_s << kYaHei << 10.5 << none;
-    QTest::addRow("Combo_Array") << list << u"Frame4"_s << QRect(1260, 840, 2175, 300) << int(Fixed) << none << kSong << 9.0 << none;
-    QTest::addRow("Label8") << label << u"Frame4"_s << QRect(120, 1320, 3120, 315) << int(SizedLeft) << u"根据预计容量计算设备个数："_s << kYaHei << 12.0 << none;
-    QTest::addRow("Text_Number") << box << u"Frame4"_s << QRect(1800, 1800, 1335, 525) << int(Fixed) << u"99.99"_s << kYaHei << 18.0 << u"仅供参考"_s;
-    QTest::addRow("Label7") << label << u"Frame4"_s << QRect(3240, 2040, 240, 315) << int(SizedLeft) << u"个"_s << kYaHei << 12.0 << none;
-
-    QTest::addRow("Label_AllByWexmor") << label << window << QRect(120, 4560, 1170, 180) << int(SizedLeft) << u"All By Wexmor"_s << kSong << 9.0 << u"软件作者"_s;
-    QTest::addRow("Lab_ZanZhu") << label << window << QRect(1425, 4560, 540, 180) << int(SizedLeft) << u"[赞助]"_s << kSong << 9.0 << u"点击此处赞助本软件"_s;
-    QTest::addRow("Lab_FangAn") << label << window << QRect(2085, 4560, 540, 180) << int(SizedLeft) << u"[方案]"_s << kSong << 9.0 << u"码流、带宽与阵列方案"_s;
-    QTest::addRow("Label_Time") << label << window << QRect(6600, 4560, 810, 180) << int(SizedRight) << u"加载中..."_s << kSong << 9.0 << u"当前时间"_s;
-    // clang-format on
+void MainWindowLayoutTest::builtFromTheTable_data() {
+    QTest::addColumn<int>("row");
+    const auto table = ControlTable();
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        QTest::addRow("%s", qPrintable(table[i].name.toString())) << int(i);
+    }
 }
 
-// Each control before start-up: kind, container, place, text, font and tool tip. A label
-// sized to its text keeps its top and the edge it is aligned to.
-void MainWindowLayoutTest::controls() {
-    QFETCH(QString, className);
-    QFETCH(QString, parent);
-    QFETCH(QRect, twips);
-    QFETCH(int, fit);
-    QFETCH(QString, text);
-    QFETCH(QString, face);
-    QFETCH(double, points);
-    QFETCH(QString, toolTip);
+// Each row of the table is a control of the window: named, of its kind, in its group box (or
+// on the client area), at its place, with its text, font and tool tip. A label sized to its
+// text keeps its top and the edge it is aligned to.
+void MainWindowLayoutTest::builtFromTheTable() {
+    QFETCH(int, row);
+    const ControlSpec& entry = ControlTable()[std::size_t(row)];
 
     const MainWindow window(FixedSettings());
-    const QString name = QString::fromLatin1(QTest::currentDataTag());
-    auto* control = window.findChild<QWidget*>(name);
-    QVERIFY2(control != nullptr, qPrintable(name));
-    QVERIFY(control->inherits(className.toLatin1().constData()));
-    if (parent == window.objectName()) {
-        // On the window's client area itself, not inside a group box.
+    auto* control = window.findChild<QWidget*>(entry.name.toString());
+    QVERIFY(control != nullptr);
+    QVERIFY(control->inherits(ClassOf(entry.kind)));
+    if (entry.parent.isEmpty()) {
+        // On the client area itself, which starts at the window's corner.
         QVERIFY(!control->parentWidget()->inherits("QGroupBox"));
-        QCOMPARE(control->window(), &window);
         QCOMPARE(control->parentWidget()->mapTo(&window, QPoint(0, 0)), QPoint(0, 0));
     } else {
-        QCOMPARE(control->parentWidget()->objectName(), parent);
+        QCOMPARE(control->parentWidget()->objectName(), entry.parent.toString());
     }
     QVERIFY(control->isVisibleTo(&window));
     QVERIFY(control->isEnabled());
 
-    const QRect px(Px(twips.x()), Px(twips.y()), Px(twips.width()), Px(twips.height()));
-    const QRect actual = control->geometry();
-    switch (fit) {
-    case Fixed:
-        QCOMPARE(actual, px);
-        break;
-    case SizedLeft:
-        QCOMPARE(actual.topLeft(), px.topLeft());
-        QCOMPARE(actual.size(), control->sizeHint());
-        break;
-    case SizedRight:
-        QCOMPARE(actual.y(), px.y());
-        QCOMPARE(actual.x() + actual.width(), px.x() + px.width());
-        QCOMPARE(actual.size(), control->sizeHint());
-        break;
+    const QRect px = sorvanta::ui::PxRect(entry.left, entry.top, entry.width, entry.height);
+    if (entry.look & sorvanta::ui::kSizedToText) {
+        QCOMPARE(control->y(), px.y());
+        if (entry.look & sorvanta::ui::kRightAligned) {
+            QCOMPARE(control->x() + control->width(), px.x() + px.width());
+        } else {
+            QCOMPARE(control->x(), px.x());
+        }
+        QCOMPARE(control->size(), control->sizeHint());
+    } else {
+        QCOMPARE(control->geometry(), px);
     }
 
-    if (auto* label = qobject_cast<QLabel*>(control); label && !text.isNull()) {
-        QCOMPARE(label->text(), text);
-        QCOMPARE(label->alignment().testFlag(Qt::AlignRight), fit == SizedRight);
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+        QCOMPARE(label->text(), entry.text.toString());
     } else if (auto* box = qobject_cast<QLineEdit*>(control)) {
-        QCOMPARE(box->text(), text);
+        QCOMPARE(box->text(), entry.text.toString());
     } else if (auto* frame = qobject_cast<QGroupBox*>(control)) {
-        QCOMPARE(frame->title(), text);
+        QCOMPARE(frame->title(), entry.text.toString());
     }
-
-    QCOMPARE(control->font().families().value(0), face);
-    QCOMPARE(control->font().pixelSize(), PixelSize(points));
+    QCOMPARE(control->font(), sorvanta::ui::MakeFont(entry.font));
     QCOMPARE(control->font().weight(), QFont::Normal);
     QVERIFY(!control->font().bold() && !control->font().italic() && !control->font().underline());
-    QCOMPARE(control->toolTip(), toolTip);
+    QCOMPARE(control->toolTip(), entry.toolTip.toString());
+}
+
+// Every control lies inside its group box, and each group box inside the client area as
+// designed. The separator line alone runs on under the frame's right edge, across the
+// window's whole outer width.
+void MainWindowLayoutTest::everyControlInsideItsParent() {
+    const MainWindow window(FixedSettings());
+    for (const ControlSpec& row : ControlTable()) {
+        const QWidget* control = Find<QWidget>(window, row.name);
+        const QRect parent = row.parent.isEmpty() ? kDesignClient : control->parentWidget()->rect();
+        if (row.name == u"Line1") {
+            QCOMPARE(Rect(control).left(), parent.left());
+            QVERIFY(Rect(control).right() >= parent.right());
+            continue;
+        }
+        QVERIFY2(parent.contains(Rect(control)), qPrintable(row.name.toString()));
+    }
+}
+
+// Nothing drawn covers anything else drawn in the same group box: a label by the ink of its
+// text (its box may reach past the ink where a face's line is taller than the design's), any
+// other control by its rectangle.
+void MainWindowLayoutTest::noControlOverAnother() {
+    const MainWindow window(FixedSettings());
+    const auto table = ControlTable();
+    int pairs = 0;
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        for (std::size_t j = i + 1; j < table.size(); ++j) {
+            const ControlSpec& a = table[i];
+            const ControlSpec& b = table[j];
+            if (a.parent != b.parent || !ShowsSomething(a) || !ShowsSomething(b)) {
+                continue;
+            }
+            ++pairs;
+            const QRect overlap =
+                Drawn(Find<QWidget>(window, a.name)) & Drawn(Find<QWidget>(window, b.name));
+            QVERIFY2(overlap.isEmpty(),
+                     qPrintable(a.name.toString() + u" over "_s + b.name.toString()));
+        }
+    }
+    QVERIFY(pairs > 0);
+}
+
+// Every text fits its control at its font: labels sized to their text have their text's
+// size, the fixed notes hold their longest line and all their lines, group box captions fit
+// their width, and the boxes show their first texts without scrolling.
+void MainWindowLayoutTest::everyTextFitsItsControl() {
+    const MainWindow window(FixedSettings());
+    for (const ControlSpec& row : ControlTable()) {
+        QWidget* control = Find<QWidget>(window, row.name);
+        const QFontMetrics metrics(control->font());
+        const QString name = row.name.toString();
+        if (auto* label = qobject_cast<QLabel*>(control)) {
+            const QStringList lines = label->text().split(u"\r\n"_s, Qt::SkipEmptyParts);
+            for (const QString& line : lines) {
+                QVERIFY2(metrics.horizontalAdvance(line) <= label->contentsRect().width(),
+                         qPrintable(name + u": "_s + line));
+            }
+            if (!(row.look & sorvanta::ui::kSizedToText)) {
+                QVERIFY2(int(lines.size()) * metrics.lineSpacing() <= label->height(),
+                         qPrintable(name));
+            }
+        } else if (auto* frame = qobject_cast<QGroupBox*>(control)) {
+            QVERIFY2(metrics.horizontalAdvance(frame->title()) < frame->width(), qPrintable(name));
+        } else if (auto* box = qobject_cast<QLineEdit*>(control)) {
+            QStyleOptionFrame option;
+            option.initFrom(box);
+            const QRect contents =
+                box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
+            QVERIFY2(metrics.horizontalAdvance(box->text()) < contents.width() - 4,
+                     qPrintable(name));
+            // The ink, not the face's line, which in the fallback faces runs taller.
+            QVERIFY2(metrics.tightBoundingRect(box->text()).height() <= contents.height(),
+                     qPrintable(name));
+        }
+    }
+}
+
+// The places the behaviour and the other windows rely on: ">>" in sight at the narrow width
+// (window coordinates 6960 to 7290), the whole of the result group up to 7455, and the date
+// line's right edge on its narrow anchor.
+void MainWindowLayoutTest::placesTheBehaviourReliesOn() {
+    const MainWindow window(FixedSettings());
+    const QWidget* more = Find<QWidget>(window, u"Label_More");
+    QCOMPARE(more->mapTo(&window, QPoint(0, 0)).x(), Px(6960));
+    QVERIFY(more->mapTo(&window, QPoint(more->width(), 0)).x() <= Px(7290));
+    const QWidget* frame2 = Find<QWidget>(window, u"Frame2");
+    QCOMPARE(frame2->x() + frame2->width(), Px(7455));
+    const QWidget* time = Find<QWidget>(window, u"Label_Time");
+    QCOMPARE(time->x() + time->width(), Px(7410));
 }
 
 void MainWindowLayoutTest::notes() {

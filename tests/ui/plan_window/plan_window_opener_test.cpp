@@ -82,9 +82,10 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(opener.Window()));
         const QRect frame = opener.Window()->frameGeometry();
         const QRect available = opener.Window()->screen()->availableGeometry();
-        if (frame.width() + mainFrame.width() > available.width()) {
-            QSKIP("the screen is too narrow for the two windows side by side");
-        }
+        // The test screen is wide enough; a narrower one would leave this test nothing to
+        // show, so it fails rather than passing unchecked.
+        QVERIFY2(frame.width() + mainFrame.width() <= available.width(),
+                 "the test screen is too narrow for the two windows side by side");
         QVERIFY2(!frame.intersects(mainFrame),
                  qPrintable(u"%1,%2"_s.arg(frame.x()).arg(frame.y())));
         QVERIFY(available.contains(frame));

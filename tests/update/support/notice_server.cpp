@@ -71,9 +71,11 @@ void NoticeServer::onNewConnection() {
     while (QTcpSocket* socket = server_.nextPendingConnection()) {
         socket->setParent(this);
         pending_.insert(socket, {});
+        open_.insert(socket);
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
         connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
             pending_.remove(socket);
+            open_.remove(socket);
             socket->deleteLater();
         });
     }
@@ -131,6 +133,7 @@ void NoticeServer::answer(QTcpSocket* socket, const CannedResponse& response) {
         out += name + ": " + value + "\r\n";
     }
     out += "\r\n" + response.body;
+    ++answersWritten_;
     socket->write(out);
     socket->disconnectFromHost();
 }

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QObject>
 #include <QPair>
+#include <QSet>
 #include <QTcpServer>
 #include <QUrl>
 
@@ -55,6 +56,10 @@ public:
     void serveNotice(const CannedResponse& response);
 
     const QList<ReceivedRequest>& requests() const { return requests_; }
+    // Connections accepted and not yet closed.
+    int openConnections() const { return int(open_.size()); }
+    // Answers written so far; a request the client gave up first gets none.
+    int answersWritten() const { return answersWritten_; }
 
     static QByteArray folderPath();
 
@@ -66,6 +71,8 @@ private:
     QTcpServer server_;
     QHash<QByteArray, CannedResponse> routes_;
     QHash<QTcpSocket*, QByteArray> pending_;
+    QSet<QTcpSocket*> open_; // accepted, not yet closed
+    int answersWritten_ = 0;
     QList<ReceivedRequest> requests_;
 };
 
