@@ -2,6 +2,8 @@
 #include "test_text.h"
 
 #include <QTest>
+#include <algorithm>
+#include <set>
 #include <stdexcept>
 
 using namespace sorvanta::model;
@@ -121,58 +123,86 @@ private Q_SLOTS:
         QVERIFY(std::equal(lists.begin(), lists.end(), expected.begin(), expected.end()));
     }
 
-    void factorStored_data() {
+    // The factor tables as the estimates need them: each text of a factor list has exactly
+    // one positive factor; the middle quality and activity and H.265+ are the reference (1),
+    // so that a recorder without such an option is figured as the lists advise ("请选择[中]");
+    // and along the display order, which goes from most to least footage, every factor is
+    // below the one before. The exact factors are held by the capacity's worked examples.
+    void factorTablesServeTheEstimates_data() {
         QTest::addColumn<ListId>("list");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<double>("stored");
-
-        QTest::addRow("MJPEG") << ListId::FormatNum << u"MJPEG"_s << 11.22119998931884765625;
-        QTest::addRow("H.264") << ListId::FormatNum << u"H.264"_s << 1.62212002277374267578125;
-        QTest::addRow("H.265") << ListId::FormatNum << u"H.265"_s << 1.10137999057769775390625;
-        QTest::addRow("H.265+") << ListId::FormatNum << u"H.265+"_s << 1.0;
-
-        const std::pair<const char16_t*, double> resolutions[] = {
-            {u"CIF (352x240)", 0.02170000039041042327880859375},
-            {u"HD1 (704x240)", 0.043499998748302459716796875},
-            {u"D1 (704x480)", 0.08699999749660491943359375},
-            {u"960H (960x480)", 0.118582002818584442138671875},
-            {u"720p (1280x720)", 0.23716400563716888427734375},
-            {u"960p (1280x960)", 0.316219985485076904296875},
-            {u"1.3MP(1280x1024)", 0.337300002574920654296875},
-            {u"2MP (1600x1200)", 0.4941000044345855712890625},
-            {u"1080p (1920x1080)", 0.53359997272491455078125},
-            {u"2K (2048x1080)", 0.56917297840118408203125},
-            {u"3MP (2048x1536)", 0.8094999790191650390625},
-            {u"4MP (2688x1520)", 1.05149996280670166015625},
-            {u"5MP (2592x1944)", 1.296700000762939453125},
-            {u"6MP (3072x2048)", 1.61909997463226318359375},
-            {u"8MP (4K)", 2.1345999240875244140625},
-            {u"12MP (4000x3072)", 3.16230010986328125},
-            {u"33.2MP (8K)", 8.53820037841796875},
-        };
-        for (const auto& [text, stored] : resolutions) {
-            const QString name = QString::fromUtf16(text);
-            QTest::addRow("%s", qPrintable(name)) << ListId::ResolvingPowerNum << name << stored;
-        }
-        QTest::addRow("quality low") << ListId::QualityNum << u"低"_s << 0.74654376506805419921875;
-        QTest::addRow("quality medium") << ListId::QualityNum << u"中"_s << 1.0;
-        QTest::addRow("quality high") << ListId::QualityNum << u"高"_s << 1.774199962615966796875;
-        QTest::addRow("activity low") << ListId::ActFreNum << u"低"_s << 0.967742025852203369140625;
-        QTest::addRow("activity medium") << ListId::ActFreNum << u"中"_s << 1.0;
-        QTest::addRow("activity high") << ListId::ActFreNum << u"高"_s << 1.0552999973297119140625;
-        QTest::addRow("thirty frames") << ListId::FrameNum << u"30"_s << 30.0;
-        QTest::addRow("sixty-four cameras") << ListId::CameraNum << u"64"_s << 64.0;
-        QTest::addRow("365 days") << ListId::DaysNum << u"365"_s << 365.0;
-        QTest::addRow("one hour") << ListId::TimesNum << u"1"_s << 1.0;
+        QTest::addColumn<QString>("reference"); // the text whose factor is 1
+        QTest::addColumn<bool>("descending");   // along the display order
+        QTest::addRow("codec") << ListId::FormatNum << u"H.265+"_s << true;
+        QTest::addRow("resolution") << ListId::ResolvingPowerNum << QString() << true;
+        QTest::addRow("quality") << ListId::QualityNum << u"中"_s << true;
+        QTest::addRow("activity") << ListId::ActFreNum << u"中"_s << true;
     }
 
-    void factorStored() {
+    void factorTablesServeTheEstimates() {
         QFETCH(ListId, list);
-        QFETCH(QString, text);
-        QFETCH(double, stored);
-        EstimationState state;
-        ApplyListChoice(state, list, S(text));
-        QCOMPARE(double(state.*GetOptionList(list).field), stored);
+        QFETCH(QString, reference);
+        QFETCH(bool, descending);
+        const OptionList& options = GetOptionList(list);
+        QCOMPARE(options.rule, ListRule::Factor);
+        QCOMPARE(options.factors.size(), options.texts.size());
+        float previous = 0;
+        for (std::size_t i = 0; i < options.texts.size(); ++i) {
+            const std::string& text = options.texts[i];
+            const auto rows = std::count_if(options.factors.begin(), options.factors.end(),
+                                            [&](const FactorRow& row) { return row.text == text; });
+            QCOMPARE(rows, 1);
+            EstimationState state;
+            ApplyListChoice(state, list, text);
+            const float factor = state.*options.field;
+            QVERIFY2(factor > 0, text.c_str());
+            if (Q(text) == reference) {
+                QCOMPARE(factor, 1.0f);
+            }
+            if (i > 0 && descending) {
+                QVERIFY2(factor < previous, text.c_str());
+            }
+            previous = factor;
+        }
+    }
+
+    // A number list stores the number its text shows.
+    void numberListsStoreTheirNumber_data() {
+        QTest::addColumn<ListId>("list");
+        for (const ListId id : ParameterLists()) {
+            if (GetOptionList(id).rule == ListRule::Numeric) {
+                QTest::addRow("%s", GetOptionList(id).key.data()) << id;
+            }
+        }
+    }
+
+    void numberListsStoreTheirNumber() {
+        QFETCH(ListId, list);
+        for (const std::string& text : GetOptionList(list).texts) {
+            EstimationState state;
+            ApplyListChoice(state, list, text);
+            QCOMPARE(state.*GetOptionList(list).field, Q(text).toFloat());
+        }
+    }
+
+    // Each parameter is described once: a key of its own for stored plans, a prompt and a
+    // heading for the plan, and a group may hold every text of the main window's list.
+    void eachParameterDescribedOnce() {
+        std::set<std::string_view> keys;
+        for (const ListId id : ParameterLists()) {
+            const OptionList& options = GetOptionList(id);
+            QVERIFY(!options.key.empty());
+            QVERIFY(keys.insert(options.key).second);
+            QVERIFY(!options.prompt.empty());
+            QVERIFY(!options.heading.empty());
+            QCOMPARE(ParameterIndex(id),
+                     std::size_t(std::distance(
+                         ParameterLists().begin(),
+                         std::find(ParameterLists().begin(), ParameterLists().end(), id))));
+            for (const std::string& text : options.texts) {
+                QCOMPARE(CheckChoice(id, text), ChoiceProblem::None);
+            }
+        }
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, ParameterIndex(ListId::Array));
     }
 
     void unmatchedTextKeepsField_data() {
