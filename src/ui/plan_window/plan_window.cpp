@@ -27,6 +27,7 @@
 #include <QPalette>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QTableView>
@@ -344,8 +345,10 @@ void PlanWindow::BuildControls() {
     connect(csv_, &QPushButton::clicked, this, &PlanWindow::Button_Csv_Click);
     connect(pdf_, &QPushButton::clicked, this, &PlanWindow::Button_Pdf_Click);
     connect(groups_, &GroupTableModel::GroupsChanged, this, [this] {
-        Refresh();
-        Q_EMIT SiteEdited();
+        if (!puttingSite_) {
+            Refresh();
+            Q_EMIT SiteEdited();
+        }
     });
     for (QLineEdit* box : {channels_, incoming_, bays_, hotSpares_}) {
         connect(box, &QLineEdit::textChanged, this, [this] {
@@ -453,7 +456,6 @@ void PlanWindow::SetSite(const model::SitePlan& site) {
     const QSignalBlocker blockIncoming(incoming_);
     const QSignalBlocker blockBays(bays_);
     const QSignalBlocker blockSpares(hotSpares_);
-    const QSignalBlocker blockGroups(groups_);
     customer_->setText(QString::fromStdString(site.customer));
     site_->setText(QString::fromStdString(site.site));
     author_->setText(QString::fromStdString(site.author));
@@ -464,7 +466,11 @@ void PlanWindow::SetSite(const model::SitePlan& site) {
     incoming_->setText(limitText(site.recorder.bandwidth));
     bays_->setText(limitText(site.recorder.bays));
     hotSpares_->setText(QString::number(site.recorder.hotSpares));
-    groups_->SetGroups(site.groups);
+    {
+        // The view hears of the new rows; only the signal of an edit is held back.
+        const QScopedValueRollback putting(puttingSite_, true);
+        groups_->SetGroups(site.groups);
+    }
     groupTable_->resizeColumnsToContents();
     Refresh();
 }

@@ -111,7 +111,8 @@ private:
     QPushButton* pdf_ = nullptr;
     QWidget* content_ = nullptr;
     ProjectActions* project_ = nullptr;
-    bool closing_ = false; // the user has settled the unsaved changes
+    bool closing_ = false;     // the user has settled the unsaved changes
+    bool puttingSite_ = false; // a whole site is being put in place, not edited
 };
 
 } // namespace sorvanta::ui

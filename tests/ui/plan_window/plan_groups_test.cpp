@@ -298,9 +298,15 @@ private Q_SLOTS:
         const auto site = first.Site();
 
         PlanWindow second(desktop.Services());
-        second.Update(InputsFor(Choices(u"16"_s, u"30"_s, u"4MP (2688x1520)"_s, u"25"_s)));
+        second.Show(InputsFor(Choices(u"16"_s, u"30"_s, u"4MP (2688x1520)"_s, u"25"_s)));
+        QVERIFY(QTest::qWaitForWindowExposed(&second));
         second.SetSite(site);
         QCOMPARE(second.Site(), site);
+        // The table shows the groups put in place, not only its model.
+        QTableView* table = Groups(second);
+        QCOMPARE(table->verticalHeader()->count(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(table->visualRect(table->model()->index(0, 0)).isValid(), 5000);
+        QVERIFY(table->indexAt(table->visualRect(table->model()->index(0, 0)).center()).isValid());
         QCOMPARE(TextOf(second, u"Text_Customer"_s), u"某某物流园"_s);
         QCOMPARE(TextOf(second, u"Text_Result"_s), TextOf(first, u"Text_Result"_s));
         QCOMPARE(TextOf(second, u"Text_Recorders"_s), TextOf(first, u"Text_Recorders"_s));
