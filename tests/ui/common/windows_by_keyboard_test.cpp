@@ -2,6 +2,7 @@
 // passes over what the window's width hides, the link labels answer Enter, Return and Space
 // and show where the focus is, and Escape closes the sponsor window. CTest runs it at scale
 // 1, 1.5 and 2.
+#include "ui/common/focus_walk.h" // tests/ on the include path
 #include "ui/main_window/main_window.h"
 #include "ui/main_window/window_driver.h" // tests/ on the include path
 #include "ui/sponsor_window/sponsor_window.h"
@@ -19,24 +20,6 @@ using sorvanta::ui::SponsorWindow;
 using namespace sorvanta::ui::testing;
 
 namespace {
-
-QString FocusName() {
-    const QWidget* focus = QApplication::focusWidget();
-    return focus != nullptr ? focus->objectName() : QString();
-}
-
-// Presses Tab (or Shift+Tab) `presses` times where the focus is, and names where it lands
-// each time; an empty name where no control has it.
-QStringList Walk(QWidget& window, qsizetype presses, bool forward) {
-    QStringList names;
-    for (qsizetype i = 0; i < presses; ++i) {
-        QWidget* target =
-            QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &window;
-        QTest::keyClick(target, forward ? Qt::Key_Tab : Qt::Key_Backtab);
-        names << FocusName();
-    }
-    return names;
-}
 
 const QStringList kNarrowChain = {
     u"Combo_CameraNum"_s,

@@ -5,9 +5,11 @@
 #include "ui/plan_window/plan_services.h"
 
 #include <QDate>
+#include <QLineEdit>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 #include <functional>
 #include <optional>
 
@@ -20,6 +22,19 @@ struct MainWindowChoices {
     QString diskSize;
     int layout;
 };
+
+// A control of the window by its object name; a missing one ends the test.
+template <typename T> T* Find(const QWidget& window, const QString& name) {
+    auto* control = window.findChild<T*>(name);
+    if (control == nullptr) {
+        qFatal("no control named %s", qPrintable(name));
+    }
+    return control;
+}
+
+inline QString TextOf(const QWidget& window, const QString& name) {
+    return Find<QLineEdit>(window, name)->text();
+}
 
 inline MainWindowChoices StartUpChoices() {
     QStringList lists;

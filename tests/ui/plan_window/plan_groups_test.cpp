@@ -24,18 +24,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-template <typename T> T* Find(const QWidget& window, const QString& name) {
-    auto* control = window.findChild<T*>(name);
-    if (control == nullptr) {
-        qFatal("no control named %s", qPrintable(name));
-    }
-    return control;
-}
-
-QString TextOf(const QWidget& window, const QString& name) {
-    return Find<QLineEdit>(window, name)->text();
-}
-
 QTableView* Groups(const QWidget& window) {
     return Find<QTableView>(window, u"Table_Groups"_s);
 }

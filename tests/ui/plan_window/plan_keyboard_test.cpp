@@ -3,6 +3,7 @@
 // cells edited with the keyboard, and on a 1280 x 800 screen every button within reach.
 // CTest runs it at scale 1, 1.5 and 2.
 #include "plan_fixture.h"
+#include "ui/common/focus_walk.h" // tests/ on the include path
 #include "ui/plan_window/plan_window.h"
 
 #include <QAbstractButton>
@@ -17,24 +18,10 @@
 using namespace sorvanta::ui;
 using namespace plan_test;
 using namespace Qt::StringLiterals;
+using sorvanta::ui::testing::FocusName;
+using sorvanta::ui::testing::Walk;
 
 namespace {
-
-QString FocusName() {
-    const QWidget* focus = QApplication::focusWidget();
-    return focus != nullptr ? focus->objectName() : QString();
-}
-
-QStringList Walk(QWidget& window, qsizetype presses, bool forward) {
-    QStringList names;
-    for (qsizetype i = 0; i < presses; ++i) {
-        QWidget* target =
-            QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &window;
-        QTest::keyClick(target, forward ? Qt::Key_Tab : Qt::Key_Backtab);
-        names << FocusName();
-    }
-    return names;
-}
 
 // From the first focus, "加入方案", round to it again.
 const QStringList kChain = {

@@ -24,14 +24,6 @@ using Answer = sorvanta::ui::PlanServices::UnsavedAnswer;
 
 namespace {
 
-template <typename T> T* Find(const QWidget& window, const QString& name) {
-    auto* control = window.findChild<T*>(name);
-    if (control == nullptr) {
-        qFatal("no control named %s", qPrintable(name));
-    }
-    return control;
-}
-
 void Click(const QWidget& window, const QString& button) {
     QTest::mouseClick(Find<QAbstractButton>(window, button), Qt::LeftButton);
 }

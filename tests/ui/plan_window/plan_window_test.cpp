@@ -25,18 +25,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-template <typename T> T* Find(const QWidget& window, const QString& name) {
-    auto* child = window.findChild<T*>(name);
-    if (child == nullptr) {
-        qFatal("no control %s", qPrintable(name));
-    }
-    return child;
-}
-
-QString TextOf(const QWidget& window, const QString& name) {
-    return Find<QLineEdit>(window, name)->text();
-}
-
 QStringList Column(const QTableWidget& table, int column) {
     QStringList texts;
     for (int row = 0; row < table.rowCount(); ++row) {
