@@ -44,7 +44,10 @@ void CheckNotice(const QString& notice, const QList<QUrl>& folders) {
     }
     Check(reading->remoteVersion.size() <= kVersionFieldLength,
           "the remote version text has at most nine characters");
-    Check(!reading->remoteVersion.contains(u' '), "the remote version text holds no space");
+    for (const char16_t blank : {u' ', u'\t', u'\r', u'\n'}) {
+        Check(!reading->remoteVersion.contains(QChar(blank)),
+              "the remote version text holds no space, tab or line break");
+    }
     Check(reading->fileName.size() <= kFileNameFieldLength,
           "the file name has at most fifty characters");
     Check(notice.contains(reading->fileName), "the file name is a piece of the notice");
