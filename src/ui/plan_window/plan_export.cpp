@@ -194,8 +194,14 @@ bool WriteFileWhole(const QString& path, const QByteArray& bytes, QString* error
     if (!file.open(QIODevice::WriteOnly)) {
         return fail();
     }
-    if (file.write(bytes) != bytes.size()) {
-        return fail();
+    // A full disk first shows as a short write with no error; only writing the rest tells
+    // why. An uncommitted file leaves nothing behind and the old one as it was.
+    for (qsizetype done = 0; done < bytes.size();) {
+        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0) {
+            return fail();
+        }
+        done += qsizetype(written);
     }
     if (!file.commit()) {
         return fail();

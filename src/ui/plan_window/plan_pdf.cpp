@@ -3,13 +3,13 @@
 #include "ui/plan_window/plan_export.h"
 #include "ui/plan_window/plan_pdf_table.h"
 
+#include <QBuffer>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <algorithm>
 
 namespace sorvanta::ui {
@@ -327,19 +327,12 @@ private:
 } // namespace
 
 bool WritePlanPdf(const QString& path, const PlanDocument& document, QString* error) {
-    QSaveFile file(path);
-    const auto fail = [&](const QString& reason) {
-        file.cancelWriting();
-        if (error != nullptr) {
-            *error = reason;
-        }
-        return false;
-    };
-    if (!file.open(QIODevice::WriteOnly)) {
-        return fail(WriteFailureText(path, file.errorString()));
-    }
+    // Made whole in memory first, then written as one file, so that a full disk is seen
+    // however the PDF writer passes its bytes on.
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&buffer);
         writer.setPageLayout(
             QPageLayout(QPageSize(QPageSize::A4), kOrientation,
                         QMarginsF(kSideMarginMm, kTopMarginMm, kSideMarginMm, kBottomMarginMm),
@@ -350,16 +343,16 @@ bool WritePlanPdf(const QString& path, const PlanDocument& document, QString* er
         const int pageCount = pages.Set(nullptr, 0);
         QPainter painter;
         if (!painter.begin(&writer)) {
-            return fail(u"无法生成PDF"_s);
+            if (error != nullptr) {
+                *error = u"无法生成PDF"_s;
+            }
+            return false;
         }
         painter.setRenderHint(QPainter::Antialiasing);
         pages.Set(&painter, pageCount);
         painter.end();
     }
-    if (!file.commit()) {
-        return fail(WriteFailureText(path, file.errorString()));
-    }
-    return true;
+    return WriteFileWhole(path, buffer.data(), error);
 }
 
 } // namespace sorvanta::ui

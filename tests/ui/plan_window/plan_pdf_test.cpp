@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+#include <sched.h>
+#include <sys/mount.h>
 
 Q_DECLARE_METATYPE(sorvanta::ui::PlanDocument)
 
@@ -185,6 +187,33 @@ private Q_SLOTS:
         QVERIFY2(error.startsWith(u"所在的文件夹不存在"_s), qPrintable(error));
         QCOMPARE(folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList{u"blocker"_s});
+    }
+
+    // On a full disk the PDF is refused with a reason, and the older file stays as it was.
+    void fullDiskKeepsTheOldFile() {
+        // A tmpfs of 64 KiB in a mount namespace of the test's own, which goes with it.
+        const QString small = QDir(folder_->path()).filePath(u"small"_s);
+        QVERIFY(QDir().mkpath(small));
+        if (::unshare(CLONE_NEWNS) != 0 ||
+            ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("tmpfs", QFile::encodeName(small).constData(), "tmpfs", 0, "size=64k") != 0) {
+            QSKIP("mounting a small tmpfs needs the superuser");
+        }
+        const QString path = QDir(small).filePath(u"plan.pdf"_s);
+        QString error;
+        QVERIFY2(WritePlanPdf(path, ThreeGroupPlan(), &error), qPrintable(error));
+        QFile older(path);
+        QVERIFY(older.open(QIODevice::ReadOnly));
+        const QByteArray before = older.readAll();
+        older.close();
+
+        // A thousand groups take some 250 KiB.
+        QVERIFY(!WritePlanPdf(path, ManyGroupPlan(1000), &error));
+        QVERIFY(!error.isEmpty());
+        QVERIFY(older.open(QIODevice::ReadOnly));
+        QCOMPARE(older.readAll(), before);
+        QCOMPARE(QDir(small).entryList(QDir::Files | QDir::Hidden), QStringList{u"plan.pdf"_s});
+        ::umount2(QFile::encodeName(small).constData(), MNT_DETACH);
     }
 
 private:
