@@ -1,10 +1,9 @@
 #include "ui/common/figure_box.h"
 
-#include <QHelpEvent>
+#include <QEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
-#include <QToolTip>
 
 namespace sorvanta::ui {
 namespace {
@@ -53,13 +52,7 @@ void FigureBox::paintEvent(QPaintEvent* event) {
 
 bool FigureBox::event(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
-        const QString tip = ShownToolTip();
-        if (tip.isEmpty()) {
-            QToolTip::hideText();
-            event->ignore();
-        } else {
-            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), tip, this);
-        }
+        ShowToolTip(this, event, ShownToolTip());
         return true;
     }
     return QLineEdit::event(event);

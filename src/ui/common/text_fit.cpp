@@ -2,6 +2,8 @@
 
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QHelpEvent>
+#include <QToolTip>
 
 namespace sorvanta::ui {
 
@@ -26,6 +28,15 @@ QString WholeTextToolTip(const FittedText& shown, const QString& whole, const QS
         return note;
     }
     return note.isEmpty() ? whole : whole + u'\n' + note;
+}
+
+void ShowToolTip(QWidget* widget, QEvent* event, const QString& tip) {
+    if (tip.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+    } else {
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), tip, widget);
+    }
 }
 
 } // namespace sorvanta::ui

@@ -4,6 +4,9 @@
 #include <QString>
 #include <Qt>
 
+class QEvent;
+class QWidget;
+
 namespace sorvanta::ui {
 
 // The smallest size, in logical pixels, that a text is shrunk to before it is elided: below
@@ -25,5 +28,8 @@ FittedText FitText(const QFont& font, const QString& text, qreal width, Qt::Text
 // What the tool tip of a control that fits its text shows: its own `note` while the text is
 // drawn whole at its size, and otherwise the whole text first, the note below it.
 QString WholeTextToolTip(const FittedText& shown, const QString& whole, const QString& note);
+
+// Answers a tool-tip event of `widget` with `tip`, or with none when it is empty.
+void ShowToolTip(QWidget* widget, QEvent* event, const QString& tip);
 
 } // namespace sorvanta::ui

@@ -2,10 +2,9 @@
 
 #include "ui/common/compact_combo_style.h"
 
-#include <QHelpEvent>
+#include <QEvent>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
-#include <QToolTip>
 
 namespace sorvanta::ui {
 
@@ -44,13 +43,7 @@ void WholeTextComboBox::paintEvent(QPaintEvent*) {
 
 bool WholeTextComboBox::event(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
-        const QString tip = ShownToolTip();
-        if (tip.isEmpty()) {
-            QToolTip::hideText();
-            event->ignore();
-        } else {
-            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), tip, this);
-        }
+        ShowToolTip(this, event, ShownToolTip());
         return true;
     }
     return QComboBox::event(event);
