@@ -43,21 +43,12 @@ bool Program::MayClose() {
     if (closeSettled_ || plan == nullptr || !plan->Project().HasUnsavedChanges()) {
         return true;
     }
-    // Asked without waiting: an answer given at once lets this close go on; one that comes
-    // later closes the main window again.
-    auto asking = std::make_shared<bool>(true);
-    auto settled = std::make_shared<bool>(false);
     plan->show();
     plan->raise();
-    plan->Project().ProceedIfSaved([this, asking, settled] {
-        *settled = true;
-        if (!*asking) {
-            closeSettled_ = true;
-            window_->close();
-        }
+    return plan->Project().MayCloseNow([this] {
+        closeSettled_ = true;
+        window_->close();
     });
-    *asking = false;
-    return *settled;
 }
 
 void Program::OpenProjectAtStart(const QString& path) {

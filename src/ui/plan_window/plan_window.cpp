@@ -149,24 +149,14 @@ void PlanWindow::SetFocusOrder() {
 }
 
 void PlanWindow::closeEvent(QCloseEvent* event) {
-    if (closing_ || !project_->HasUnsavedChanges()) {
-        closing_ = false;
-        QWidget::closeEvent(event);
-        return;
-    }
-    // Asked without waiting: an answer given at once lets this close go on; one that comes
-    // later closes the window again.
-    auto asking = std::make_shared<bool>(true);
-    auto settled = std::make_shared<bool>(false);
-    project_->ProceedIfSaved([window = QPointer<PlanWindow>(this), asking, settled] {
-        *settled = true;
-        if (!*asking && window) {
+    const auto closeAgain = [window = QPointer<PlanWindow>(this)] {
+        if (window) {
             window->closing_ = true;
             window->close();
         }
-    });
-    *asking = false;
-    if (*settled) {
+    };
+    if (closing_ || project_->MayCloseNow(closeAgain)) {
+        closing_ = false;
         QWidget::closeEvent(event);
         return;
     }

@@ -12,6 +12,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QWidget>
+#include <memory>
 
 namespace sorvanta::ui {
 namespace {
@@ -117,6 +118,21 @@ void ProjectActions::ProceedIfSaved(const std::function<void()>& proceed) {
                 break;
             }
         });
+}
+
+bool ProjectActions::MayCloseNow(const std::function<void()>& closeAgain) {
+    // Asked without waiting: an answer given at once lets this close go on; one that comes
+    // later closes again.
+    auto asking = std::make_shared<bool>(true);
+    auto settled = std::make_shared<bool>(false);
+    ProceedIfSaved([asking, settled, closeAgain] {
+        *settled = true;
+        if (!*asking) {
+            closeAgain();
+        }
+    });
+    *asking = false;
+    return *settled;
 }
 
 void ProjectActions::New() {

@@ -35,6 +35,11 @@ public:
     // (then the site goes back to what was saved); not at all on 取消.
     void ProceedIfSaved(const std::function<void()>& proceed);
 
+    // For a window that is closing: true when it may close now (nothing unsaved, or the user
+    // settled it at once); otherwise the question is out and `closeAgain` runs once the user
+    // has settled it, not at all on 取消.
+    bool MayCloseNow(const std::function<void()>& closeAgain);
+
     // To be called after every change of the site: the caption's mark follows.
     void SiteChanged();
 
