@@ -3,6 +3,7 @@
 #include "assets/program_icon.h"
 #include "model/disk_count.h"
 #include "model/number_text.h"
+#include "model/recorder_ranges.h"
 #include "ui/common/window_fonts.h"
 #include "ui/plan_window/group_delegate.h"
 #include "ui/plan_window/group_table_model.h"
@@ -271,16 +272,18 @@ void PlanWindow::BuildControls() {
     auto* recorderBox = new QGroupBox(u"录像机"_s);
     auto* recorderGrid = new QGridLayout(recorderBox);
     channels_ = InputBox(u"Text_RecorderChannels"_s, u"不限"_s);
-    channels_->setValidator(new QIntValidator(1, 9999, channels_));
+    channels_->setValidator(
+        new QIntValidator(model::kChannelsLeast, model::kChannelsMost, channels_));
     incoming_ = InputBox(u"Text_RecorderBandwidth"_s, u"不限"_s);
     auto* bandwidthValidator = new QDoubleValidator(0.01, 1e6, 2, incoming_);
     bandwidthValidator->setNotation(QDoubleValidator::StandardNotation);
     bandwidthValidator->setLocale(QLocale::c());
     incoming_->setValidator(bandwidthValidator);
     bays_ = InputBox(u"Text_RecorderBays"_s, u"不限"_s);
-    bays_->setValidator(new QIntValidator(1, 999, bays_));
+    bays_->setValidator(new QIntValidator(model::kBaysLeast, model::kBaysMost, bays_));
     hotSpares_ = InputBox(u"Text_HotSpares"_s, QString());
-    hotSpares_->setValidator(new QIntValidator(0, 99, hotSpares_));
+    hotSpares_->setValidator(
+        new QIntValidator(model::kHotSparesLeast, model::kHotSparesMost, hotSpares_));
     hotSpares_->setText(u"0"_s);
     recorders_ = ReadOnlyBox(u"Text_Recorders"_s, kFigureFont);
     AddFigureRow(recorderGrid, u"路数"_s, channels_, u"路"_s);
