@@ -53,6 +53,10 @@ ChoiceProblem CheckChoice(ListId list, std::string_view text) {
     if (!value) {
         return ChoiceProblem::NotWhole;
     }
+    // A number is kept as its text: "0016" would show and save as it was read, not as 16.
+    if (text.size() > 1 && text.front() == '0') {
+        return ChoiceProblem::LeadingZero;
+    }
     return *value >= options.least && *value <= options.most ? ChoiceProblem::None
                                                              : ChoiceProblem::OutOfRange;
 }

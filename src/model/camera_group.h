@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/field_text.h"
 #include "model/number_text.h"
 #include "model/option_lists.h"
 
@@ -10,9 +11,11 @@
 
 namespace sorvanta::model {
 
-inline constexpr std::size_t kGroupNameMostCharacters = 40;
 inline constexpr int kEventShareLeast = 1;
 inline constexpr int kEventShareMost = 100;
+// A measured bitrate per camera, Mbit/s: the editor's range, two decimals.
+inline constexpr double kBitrateLeast = 0.01;
+inline constexpr double kBitrateMost = 100000;
 
 // One kind of camera on a site: how many, how long they are kept and what they record.
 struct CameraGroup {
@@ -40,6 +43,7 @@ enum class ChoiceProblem {
     NotInList,  // a list choice that is not one of its list's texts
     NotWhole,   // a number choice that is not a whole number in digits
     OutOfRange, // a number choice outside its least to most
+    LeadingZero, // a number choice written with a leading zero ("0016")
 };
 
 ChoiceProblem CheckChoice(ListId list, std::string_view text);

@@ -64,6 +64,10 @@ std::vector<LayoutRow> CalculateLayoutTable(const EstimationState& state,
                                 ShownDecimal(state.CapacityNums), separator);
 }
 
+std::string PlanDiskSizeText(double diskTb, std::string_view separator) {
+    return diskTb > 0 ? PlainTextDouble(diskTb, separator) : std::string(kNoFigure);
+}
+
 std::string AcceptedDiskSizeText(const EstimationState& state, std::string_view separator) {
     if (state.CapacityNums == 0) {
         return std::string(kNoFigure);

@@ -38,6 +38,9 @@ std::string TibText(double tb, std::string_view separator = kDefaultSeparator);
 // A figure with at most three decimals, trailing zeros dropped.
 std::string UpToThreeDecimals(double value, std::string_view separator = kDefaultSeparator);
 
+// A plan's disk size in TB as plain text, as many digits as it holds; kNoFigure for none (0).
+std::string PlanDiskSizeText(double diskTb, std::string_view separator = kDefaultSeparator);
+
 // The last accepted disk size in TB as plain text, or kNoFigure before the first.
 std::string AcceptedDiskSizeText(const EstimationState& state,
                                  std::string_view separator = kDefaultSeparator);

@@ -11,5 +11,12 @@ inline constexpr int kBaysLeast = 1;
 inline constexpr int kBaysMost = 999;
 inline constexpr int kHotSparesLeast = 0;
 inline constexpr int kHotSparesMost = 999;
+// Incoming bandwidth, Mbit/s, two decimals.
+inline constexpr double kBandwidthLeast = 0.01;
+inline constexpr double kBandwidthMost = 1000000;
+// One disk of a plan, TB; a plan may also hold none (0). From a gigabyte card to the largest
+// storage unit sold as one device.
+inline constexpr double kDiskTbLeast = 0.001;
+inline constexpr double kDiskTbMost = 100000;
 
 } // namespace sorvanta::model

@@ -1,6 +1,8 @@
 #pragma once
 
 // Project files: a site plan written to and read from a *.sorvanta file.
+#include "project/file_stamp.h"
+#include "project/file_writer.h"
 #include "project/project_file.h"
 #include "project/project_reader.h"
 #include "project/project_writer.h"

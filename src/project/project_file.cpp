@@ -1,20 +1,30 @@
 #include "project/project_file.h"
 
+#include "project/file_writer.h"
 #include "project/project_format.h"
 #include "project/project_writer.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QSet>
 
 namespace sorvanta::project {
 namespace {
 
 using namespace Qt::StringLiterals;
 
-bool Failed(QString* error, const QString& message) {
-    if (error) {
-        *error = message;
+// Where the chain of links from the path leads back to itself. A link to nowhere is simply
+// a missing file.
+bool LinksInALoop(const QString& path) {
+    QSet<QString> seen;
+    QFileInfo at(path);
+    while (at.isSymLink()) {
+        const QString here = at.absoluteFilePath();
+        if (seen.contains(here) || seen.size() > 40) {
+            return true;
+        }
+        seen.insert(here);
+        at = QFileInfo(at.symLinkTarget());
     }
     return false;
 }
@@ -25,31 +35,17 @@ ProjectReadResult Refused(const QString& message) {
 
 } // namespace
 
-bool SaveProjectFile(const QString& path, const model::SitePlan& plan, QString* error) {
-    const QByteArray bytes = WriteProject(plan);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return Failed(error, u"无法写入文件："_s + file.errorString());
-    }
-    // A full disk first shows as a short write with no error; only writing the rest tells
-    // why. An uncommitted QSaveFile removes its temporary file and leaves the old one alone.
-    for (qsizetype done = 0; done < bytes.size();) {
-        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
-        if (written <= 0) {
-            return Failed(error, u"无法写入文件："_s + file.errorString());
-        }
-        done += qsizetype(written);
-    }
-    if (!file.commit()) {
-        return Failed(error, u"无法写入文件："_s + file.errorString());
-    }
-    return true;
+bool SaveProjectFile(const QString& path, const model::SitePlan& plan, QString* error,
+                     const SaveTargetMaker& makeTarget) {
+    return WriteFileWhole(path, WriteProject(plan), error, makeTarget);
 }
 
 ProjectReadResult OpenProjectFile(const QString& path) {
     const QFileInfo info(path);
     if (!info.exists()) {
-        return Refused(u"文件不存在"_s);
+        return Refused(LinksInALoop(path)
+                           ? u"此文件是循环的链接，找不到真正的文件。请打开原文件。"_s
+                           : u"文件不存在"_s);
     }
     if (info.isDir()) {
         return Refused(u"这是文件夹，不是方案文件"_s);
@@ -63,12 +59,13 @@ ProjectReadResult OpenProjectFile(const QString& path) {
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        return Refused(u"无法读取文件："_s + file.errorString());
+        return Refused(info.isReadable() ? u"无法读取文件。请检查文件所在的磁盘后重试。"_s
+                                         : u"没有读取此文件的权限"_s);
     }
     // A file that grew since its size was taken is still read no further than the limit.
     const QByteArray bytes = file.read(kMostFileBytes + 1);
     if (file.error() != QFileDevice::NoError) {
-        return Refused(u"无法读取文件："_s + file.errorString());
+        return Refused(u"无法读取文件。请检查文件所在的磁盘后重试。"_s);
     }
     return ReadProject(bytes);
 }

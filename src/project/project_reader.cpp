@@ -1,5 +1,6 @@
 #include "project/project_reader.h"
 
+#include "model/field_text.h"
 #include "model/recorder_ranges.h"
 #include "project/project_format.h"
 
@@ -9,8 +10,11 @@
 #include <QJsonParseError>
 #include <QJsonValue>
 #include <QLocale>
+#include <QSet>
+#include <QStringDecoder>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace sorvanta::project {
 namespace {
@@ -69,6 +73,23 @@ public:
         return true;
     }
 
+    // A one-line text of at most `most` characters, as its box takes it.
+    bool LineText(QLatin1StringView key, const QString& name, std::size_t most, std::string* out) {
+        if (!Text(key, name, out)) {
+            return false;
+        }
+        switch (model::CheckFieldText(*out, most)) {
+        case model::FieldProblem::None:
+            return true;
+        case model::FieldProblem::TooLong:
+            return Fail(Subject(name) + u"超过%1个字符"_s.arg(qulonglong(most)));
+        case model::FieldProblem::ControlCharacter:
+        case model::FieldProblem::NotUtf8:
+            break;
+        }
+        return Fail(Subject(name) + u"含有换行符、制表符或其他控制字符"_s);
+    }
+
     bool Choice(model::ListId list, std::string* out) {
         const QString name = PromptOf(list);
         if (!Text(KeyOf(list), name, out)) {
@@ -82,6 +103,8 @@ public:
             return Fail(shown + u"不在列表中"_s);
         case model::ChoiceProblem::NotWhole:
             return Fail(shown + u"不是整数"_s);
+        case model::ChoiceProblem::LeadingZero:
+            return Fail(shown + u"不应以0开头"_s);
         case model::ChoiceProblem::OutOfRange:
             const model::OptionList& options = model::GetOptionList(list);
             return Fail(shown + Range(options.least, options.most));
@@ -133,8 +156,9 @@ public:
         return true;
     }
 
-    // A finite number of at least 0, or above 0 when zero is refused.
-    bool Amount(QLatin1StringView key, const QString& name, bool zeroAllowed, double* out) {
+    // 0 for none, or a number from least to most.
+    bool Amount(QLatin1StringView key, const QString& name, double least, double most,
+                double* out) {
         QJsonValue value;
         if (!Present(key, name, &value)) {
             return false;
@@ -142,11 +166,16 @@ public:
         if (!value.isDouble()) {
             return Fail(Subject(name) + u"应为数字"_s);
         }
-        return AmountValue(value.toDouble(), name, zeroAllowed, out);
+        if (value.toDouble() == 0) {
+            *out = 0;
+            return true;
+        }
+        return AmountValue(value.toDouble(), name, true, least, most, out);
     }
 
-    // A finite number above 0, or null for none.
-    bool OptionalAmount(QLatin1StringView key, const QString& name, std::optional<double>* out) {
+    // A number from least to most, or null for none.
+    bool OptionalAmount(QLatin1StringView key, const QString& name, double least, double most,
+                        std::optional<double>* out) {
         QJsonValue value;
         if (!Present(key, name, &value)) {
             return false;
@@ -159,7 +188,7 @@ public:
             return Fail(Subject(name) + u"应为数字或null"_s);
         }
         double amount = 0;
-        if (!AmountValue(value.toDouble(), name, false, &amount)) {
+        if (!AmountValue(value.toDouble(), name, false, least, most, &amount)) {
             return false;
         }
         *out = amount;
@@ -220,13 +249,19 @@ private:
         return true;
     }
 
-    bool AmountValue(double value, const QString& name, bool zeroAllowed, double* out) {
+    bool AmountValue(double value, const QString& name, bool zeroAllowed, double least, double most,
+                     double* out) {
         const QString shown = Subject(name) + Quoted(NumberText(value));
         if (!std::isfinite(value)) {
             return Fail(shown + u"不是有效的数字"_s);
         }
         if (zeroAllowed ? value < 0 : value <= 0) {
             return Fail(shown + (zeroAllowed ? u"不能小于0"_s : u"应大于0"_s));
+        }
+        if (value < least || value > most) {
+            return Fail(shown + u"不在%1到%2之间"_s.arg(
+                                    QString::fromStdString(model::PlainTextDouble(least)),
+                                    QString::fromStdString(model::PlainTextDouble(most))));
         }
         *out = value;
         return true;
@@ -246,12 +281,8 @@ bool ReadGroup(const QJsonValue& value, qsizetype index, model::CameraGroup* gro
     }
     const QJsonObject object = value.toObject();
     Fields fields(object, owner, problem);
-    if (!fields.Text(key::kName, u"名称"_s, &group->name)) {
+    if (!fields.LineText(key::kName, u"名称"_s, model::kGroupNameMostCharacters, &group->name)) {
         return false;
-    }
-    if (model::CharacterCount(group->name).value_or(0) > model::kGroupNameMostCharacters) {
-        return fields.Fail(fields.Subject(u"名称"_s) +
-                           u"超过%1个字符"_s.arg(qulonglong(model::kGroupNameMostCharacters)));
     }
     for (const model::ListId list : model::ParameterLists()) {
         if (!fields.Choice(list, &group->choices[model::ParameterIndex(list)])) {
@@ -261,7 +292,8 @@ bool ReadGroup(const QJsonValue& value, qsizetype index, model::CameraGroup* gro
     return fields.Flag(key::kEventRecording, u"录像方式"_s, &group->eventRecording) &&
            fields.Whole(key::kEventShare, u"事件录像比例"_s, model::kEventShareLeast,
                         model::kEventShareMost, &group->eventShare) &&
-           fields.OptionalAmount(key::kMeasuredBitrate, u"实测码流"_s, &group->measuredBitrate);
+           fields.OptionalAmount(key::kMeasuredBitrate, u"实测码流"_s, model::kBitrateLeast,
+                                 model::kBitrateMost, &group->measuredBitrate);
 }
 
 bool ReadLayout(Fields& fields, int* index) {
@@ -286,7 +318,8 @@ bool ReadRecorder(Fields& file, model::RecorderLimits* limits, QString* problem)
     Fields fields(object, QString(), problem);
     return fields.OptionalWhole(key::kChannels, u"录像机路数"_s, model::kChannelsLeast,
                                 model::kChannelsMost, &limits->channels) &&
-           fields.OptionalAmount(key::kBandwidth, u"录像机接入带宽"_s, &limits->bandwidth) &&
+           fields.OptionalAmount(key::kBandwidth, u"录像机接入带宽"_s, model::kBandwidthLeast,
+                                 model::kBandwidthMost, &limits->bandwidth) &&
            fields.OptionalWhole(key::kBays, u"录像机盘位"_s, model::kBaysLeast, model::kBaysMost,
                                 &limits->bays) &&
            fields.Whole(key::kHotSpares, u"热备盘数"_s, model::kHotSparesLeast,
@@ -326,10 +359,12 @@ bool ReadPlan(const QJsonObject& root, model::SitePlan* plan, QString* problem) 
     }
     Fields file(root, QString(), problem);
     QJsonArray groups;
-    if (!file.Text(key::kCustomer, u"客户名称"_s, &plan->customer) ||
-        !file.Text(key::kSite, u"现场名称"_s, &plan->site) ||
-        !file.Text(key::kAuthor, u"编制人"_s, &plan->author) ||
-        !file.Amount(key::kDiskTb, u"单个储存设备容量"_s, true, &plan->diskTb) ||
+    constexpr std::size_t kMost = model::kHandOverMostCharacters;
+    if (!file.LineText(key::kCustomer, u"客户名称"_s, kMost, &plan->customer) ||
+        !file.LineText(key::kSite, u"现场名称"_s, kMost, &plan->site) ||
+        !file.LineText(key::kAuthor, u"编制人"_s, kMost, &plan->author) ||
+        !file.Amount(key::kDiskTb, u"单个储存设备容量"_s, model::kDiskTbLeast, model::kDiskTbMost,
+                     &plan->diskTb) ||
         !ReadLayout(file, &plan->layoutIndex) || !ReadRecorder(file, &plan->recorder, problem) ||
         !file.Array(key::kGroups, u"分组"_s, &groups)) {
         return false;
@@ -346,6 +381,107 @@ bool ReadPlan(const QJsonObject& root, model::SitePlan* plan, QString* problem) 
     return true;
 }
 
+// UTF-8 throughout, with no NUL byte: a file saved as UTF-16 by an editor holds NULs in
+// every other byte, or starts with its byte order mark.
+bool IsUtf8(const QByteArray& bytes) {
+    if (bytes.contains('\0')) {
+        return false;
+    }
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    [[maybe_unused]] const QString text = decoder.decode(bytes);
+    return !decoder.hasError();
+}
+
+QString ParseProblem(QJsonParseError::ParseError error) {
+    switch (error) {
+    case QJsonParseError::UnterminatedObject:
+        return u"对象没有结束"_s;
+    case QJsonParseError::MissingNameSeparator:
+        return u"字段名后缺少冒号"_s;
+    case QJsonParseError::UnterminatedArray:
+        return u"数组没有结束"_s;
+    case QJsonParseError::MissingValueSeparator:
+        return u"缺少逗号"_s;
+    case QJsonParseError::IllegalValue:
+        return u"非法的值"_s;
+    case QJsonParseError::TerminationByNumber:
+        return u"文件在数字处中断"_s;
+    case QJsonParseError::IllegalNumber:
+        return u"非法的数字"_s;
+    case QJsonParseError::IllegalEscapeSequence:
+        return u"非法的转义序列"_s;
+    case QJsonParseError::IllegalUTF8String:
+        return u"非法的UTF-8文字"_s;
+    case QJsonParseError::UnterminatedString:
+        return u"文字没有结束"_s;
+    case QJsonParseError::MissingObject:
+        return u"缺少对象"_s;
+    case QJsonParseError::DeepNesting:
+        return u"嵌套过深"_s;
+    case QJsonParseError::DocumentTooLarge:
+        return u"文件过大"_s;
+    case QJsonParseError::GarbageAtEnd:
+        return u"结尾有多余的内容"_s;
+    case QJsonParseError::NoError:
+        break;
+    }
+    return u"格式错误"_s;
+}
+
+// The line and column of a byte offset, counted in characters, as an editor shows them.
+QString Place(const QByteArray& bytes, qsizetype offset) {
+    const QByteArrayView before(bytes.constData(), std::clamp<qsizetype>(offset, 0, bytes.size()));
+    const qsizetype lineStart = before.lastIndexOf('\n') + 1;
+    const qsizetype line = before.count('\n') + 1;
+    const qsizetype column = QString::fromUtf8(before.sliced(lineStart)).size() + 1;
+    return u"第%1行第%2列"_s.arg(line).arg(column);
+}
+
+// The first key that one object of a well-formed JSON text holds twice, if any.
+std::optional<QString> RepeatedKey(const QByteArray& bytes) {
+    // One set of keys per open object; arrays hold none.
+    std::vector<std::optional<QSet<QString>>> open;
+    const qsizetype size = bytes.size();
+    for (qsizetype at = 0; at < size; ++at) {
+        const char c = bytes[at];
+        if (c == '{') {
+            open.emplace_back(QSet<QString>());
+        } else if (c == '[') {
+            open.emplace_back(std::nullopt);
+        } else if (c == '}' || c == ']') {
+            if (!open.empty()) {
+                open.pop_back();
+            }
+        } else if (c == '"') {
+            const qsizetype start = at;
+            bool escaped = false;
+            for (++at; at < size && bytes[at] != '"'; ++at) {
+                if (bytes[at] == '\\') {
+                    escaped = true;
+                    ++at;
+                }
+            }
+            qsizetype next = at + 1;
+            while (next < size && QByteArrayView(" \t\r\n").contains(bytes[next])) {
+                ++next;
+            }
+            if (next >= size || bytes[next] != ':' || open.empty() || !open.back()) {
+                continue;
+            }
+            const QByteArray literal = bytes.mid(start, at + 1 - start);
+            // A key with escapes is compared as the text it stands for ("\u0064iskTb").
+            const QString key =
+                escaped ? QJsonDocument::fromJson("[" + literal + "]").array().at(0).toString()
+                        : QString::fromUtf8(literal.mid(1, literal.size() - 2));
+            if (open.back()->contains(key)) {
+                return key;
+            }
+            open.back()->insert(key);
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 QString FileTooLargeMessage() {
@@ -356,14 +492,24 @@ ProjectReadResult ReadProject(const QByteArray& bytes) {
     if (bytes.size() > kMostFileBytes) {
         return {std::nullopt, FileTooLargeMessage()};
     }
+    if (bytes.isEmpty()) {
+        return {std::nullopt, u"文件是空的"_s};
+    }
+    if (!IsUtf8(bytes)) {
+        return {std::nullopt, u"文件不是UTF-8编码的方案文件"_s};
+    }
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError) {
-        return {std::nullopt,
-                u"文件不是有效的JSON：%1（位置%2）"_s.arg(error.errorString()).arg(error.offset)};
+        return {std::nullopt, u"文件不是有效的JSON：%1（%2）"_s.arg(ParseProblem(error.error),
+                                                                    Place(bytes, error.offset))};
     }
     if (!document.isObject()) {
         return {std::nullopt, u"这不是Sorvanta方案文件"_s};
+    }
+    // The parser keeps the last of two equal keys; which one the user meant is not known.
+    if (const std::optional<QString> key = RepeatedKey(bytes)) {
+        return {std::nullopt, u"字段"_s + Quoted(*key) + u"出现了两次"_s};
     }
     model::SitePlan plan;
     QString problem;

@@ -4,16 +4,13 @@
 #include "project/project_format.h"
 #include "project/project_writer.h"
 #include "sample_plans.h"
+#include "scratch_mounts.h"
 
 #include <QDir>
 #include <QFile>
 #include <QMap>
 #include <QTemporaryDir>
 #include <QTest>
-#include <cerrno>
-#include <cstring>
-#include <sched.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -29,37 +26,6 @@ enum class Obstacle {
     FullDisk,
     ReadOnlyFile,
 };
-
-// The mounts of this test live in a mount namespace of its own, so that they go away with
-// the test however it ends. Needs the superuser (or CAP_SYS_ADMIN).
-bool OwnMountNamespace() {
-    static const bool made = ::unshare(CLONE_NEWNS) == 0 &&
-                             ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
-    return made;
-}
-
-QByteArray Native(const QString& path) {
-    return QFile::encodeName(path);
-}
-
-bool MountTmpfs(const QString& folder, const char* options) {
-    return OwnMountNamespace() &&
-           ::mount("tmpfs", Native(folder).constData(), "tmpfs", 0, options) == 0;
-}
-
-bool RemountReadOnly(const QString& folder) {
-    return ::mount(nullptr, Native(folder).constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) ==
-           0;
-}
-
-// A read-only file the superuser cannot replace either: the file bound read-only onto itself.
-bool BindReadOnly(const QString& file) {
-    const QByteArray path = Native(file);
-    return OwnMountNamespace() &&
-           ::mount(path.constData(), path.constData(), nullptr, MS_BIND, nullptr) == 0 &&
-           ::mount(nullptr, path.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) ==
-               0;
-}
 
 bool Write(const QString& path, const QByteArray& bytes) {
     QFile file(path);
@@ -94,7 +60,7 @@ private Q_SLOTS:
 
     void cleanup() {
         for (auto at = mounts_.crbegin(); at != mounts_.crend(); ++at) {
-            ::umount2(Native(*at).constData(), MNT_DETACH);
+            Unmount(*at);
         }
         mounts_.clear();
         scratch_.reset();
@@ -126,18 +92,20 @@ private Q_SLOTS:
     }
 
     void failedSaveKeepsTheOldFile_data() {
-        // The system's reason, as the system words it; 0 where Qt words it, naming the file.
+        // How the message begins: the cause in the user's words, never the system's.
         QTest::addColumn<Obstacle>("obstacle");
-        QTest::addColumn<int>("reason");
-        QTest::addRow("folder that cannot be made") << Obstacle::PathBelowPlainFile << ENOTDIR;
-        QTest::addRow("read-only folder") << Obstacle::ReadOnlyFolder << EROFS;
-        QTest::addRow("full disk") << Obstacle::FullDisk << ENOSPC;
-        QTest::addRow("read-only file") << Obstacle::ReadOnlyFile << 0;
+        QTest::addColumn<QString>("reason");
+        QTest::addRow("folder that cannot be made")
+            << Obstacle::PathBelowPlainFile << u"路径中的“%1”是文件，不是文件夹。"_s;
+        QTest::addRow("read-only folder")
+            << Obstacle::ReadOnlyFolder << u"没有在此文件夹中写入的权限。"_s;
+        QTest::addRow("full disk") << Obstacle::FullDisk << u"磁盘空间不足。"_s;
+        QTest::addRow("read-only file") << Obstacle::ReadOnlyFile << u"文件是只读的。"_s;
     }
 
     void failedSaveKeepsTheOldFile() {
         QFETCH(Obstacle, obstacle);
-        QFETCH(int, reason);
+        QFETCH(QString, reason);
         const QDir folder(folder_);
         const QString old = folder.filePath(u"site.sorvanta"_s);
         QString target = old;
@@ -181,12 +149,10 @@ private Q_SLOTS:
 
         QString error;
         QVERIFY(!project::SaveProjectFile(target, plan, &error));
-        if (reason != 0) {
-            QCOMPARE(error, u"无法写入文件："_s + QString::fromLocal8Bit(std::strerror(reason)));
-        } else {
-            QVERIFY2(error.startsWith(u"无法写入文件："_s) && error.contains(old),
-                     qPrintable(error));
+        if (reason.contains(u"%1"_s)) {
+            reason = reason.arg(QDir::toNativeSeparators(old));
         }
+        QVERIFY2(error.startsWith(reason), qPrintable(error));
         QCOMPARE(Contents(folder_), before);
     }
 
@@ -199,9 +165,11 @@ private Q_SLOTS:
         QTest::addRow("over 16 MiB")
             << u"big.sorvanta"_s << u"文件大于16 MiB，不是Sorvanta方案文件"_s;
         QTest::addRow("not a project") << u"list.sorvanta"_s << u"这不是Sorvanta方案文件"_s;
-        QTest::addRow("unreadable")
-            << u"secret.sorvanta"_s
-            << u"无法读取文件："_s + QString::fromLocal8Bit(std::strerror(EACCES));
+        QTest::addRow("unreadable") << u"secret.sorvanta"_s << u"没有读取此文件的权限"_s;
+        QTest::addRow("link to itself")
+            << u"loop.sorvanta"_s << u"此文件是循环的链接，找不到真正的文件。请打开原文件。"_s;
+        QTest::addRow("empty") << u"empty.sorvanta"_s << u"文件是空的"_s;
+        QTest::addRow("saved as UTF-16") << u"utf16.sorvanta"_s << u"文件不是UTF-8编码的方案文件"_s;
     }
 
     void pathWithoutProjectGivesItsMessage() {
@@ -219,6 +187,14 @@ private Q_SLOTS:
             QVERIFY(file.resize(project::kMostFileBytes + 1));
         } else if (name == u"list.sorvanta"_s) {
             QVERIFY(Write(path, "[]"));
+        } else if (name == u"loop.sorvanta"_s) {
+            QVERIFY(QFile::link(path, path));
+        } else if (name == u"empty.sorvanta"_s) {
+            QVERIFY(Write(path, QByteArray()));
+        } else if (name == u"utf16.sorvanta"_s) {
+            const QString text = QString::fromUtf8(project::WriteProject(ThreeGroupSite()));
+            QVERIFY(Write(path, "\xFF\xFE" + QByteArray(reinterpret_cast<const char*>(text.utf16()),
+                                                        text.size() * 2)));
         } else if (name == u"secret.sorvanta"_s) {
             if (::geteuid() == 0) {
                 QSKIP("the superuser reads any file");

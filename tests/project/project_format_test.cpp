@@ -11,6 +11,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
+#include <algorithm>
 #include <random>
 
 using namespace sorvanta;
@@ -25,14 +26,12 @@ QString Describe(const project::ProjectReadResult& result) {
     return result.plan ? u"a plan"_s : u"refused: "_s + result.message;
 }
 
-// Names of every kind a user can type: Chinese, quotes, backslashes, slashes, control
-// characters, characters beyond the basic plane, and exactly forty characters.
+// Names of every kind a user can type: Chinese, quotes, backslashes, slashes, characters
+// beyond the basic plane, and exactly forty characters.
 const QStringList kAwkwardNames = {
     u"一号楼 \"东门\""_s,
     u"C:\\录像\\2号机"_s,
     u"</script>&amp;'"_s,
-    u"行一\n行二\t制表\r"_s,
-    QString(u"零\u0000一"_s),
     u"😀 表情 𠀋"_s,
     u"一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十"_s,
     u"\u202e右至左"_s,
@@ -64,14 +63,14 @@ public:
         for (int i = 0; i < groups; ++i) {
             plan.groups.push_back(Group());
         }
-        plan.diskTb = Chance(3) ? 0 : Amount();
+        plan.diskTb = Chance(3) ? 0 : Amount(model::kDiskTbLeast, model::kDiskTbMost);
         plan.layoutIndex =
             Between(0, int(model::GetOptionList(model::ListId::Array).texts.size()) - 1);
         if (Chance(2)) {
             plan.recorder.channels = Between(model::kChannelsLeast, model::kChannelsMost);
         }
         if (Chance(2)) {
-            plan.recorder.bandwidth = Amount();
+            plan.recorder.bandwidth = Amount(model::kBandwidthLeast, model::kBandwidthMost);
         }
         if (Chance(2)) {
             plan.recorder.bays = Between(model::kBaysLeast, model::kBaysMost);
@@ -84,19 +83,17 @@ private:
     int Between(int least, int most) { return std::uniform_int_distribution(least, most)(random_); }
     bool Chance(int oneIn) { return Between(1, oneIn) == 1; }
 
-    // Positive and finite, from the smallest doubles to the largest, and plain decimals.
-    double Amount() {
+    // Any double of the range, its ends and plain decimals of three places.
+    double Amount(double least, double most) {
         switch (Between(0, 3)) {
         case 0:
-            return std::uniform_real_distribution(0.001, 100.0)(random_);
+            return std::uniform_real_distribution(least, most)(random_);
         case 1:
-            return double(Between(1, 100000)) / 1000;
+            return std::clamp(double(Between(1, 100000)) / 1000, least, most);
         case 2:
-            return std::ldexp(std::uniform_real_distribution(0.5, 1.0)(random_),
-                              Between(-1073, 1024));
+            return least;
         default:
-            return Chance(2) ? std::numeric_limits<double>::denorm_min()
-                             : std::numeric_limits<double>::max();
+            return most;
         }
     }
 
@@ -107,13 +104,16 @@ private:
             char32_t c = 0;
             switch (Between(0, 3)) {
             case 0:
-                c = char32_t(Between(0, 0x7f));
+                c = char32_t(Between(0x20, 0x7e));
                 break;
             case 1:
                 c = char32_t(Between(0x4e00, 0x9fff));
                 break;
             case 2:
-                c = char32_t(Between(0x80, 0xd7ff));
+                c = char32_t(Between(0xa0, 0xd7ff));
+                if (c == 0x2028 || c == 0x2029) {
+                    c = u'线';
+                }
                 break;
             default:
                 c = char32_t(Between(0x10000, 0x10ffff));
@@ -139,7 +139,7 @@ private:
         group.eventRecording = Chance(2);
         group.eventShare = Between(model::kEventShareLeast, model::kEventShareMost);
         if (Chance(2)) {
-            group.measuredBitrate = Amount();
+            group.measuredBitrate = Amount(model::kBitrateLeast, model::kBitrateMost);
         }
         return group;
     }
@@ -207,7 +207,7 @@ private Q_SLOTS:
         model::SitePlan measured = ThreeGroupSite();
         measured.groups[0].measuredBitrate = 4.096;
         measured.groups[1].measuredBitrate = 0.1;
-        measured.groups[2].measuredBitrate = 1e-3;
+        measured.groups[2].measuredBitrate = model::kBitrateLeast;
         QTest::addRow("measured bitrates") << measured;
 
         model::SitePlan limits = ThreeGroupSite();
@@ -234,7 +234,7 @@ private Q_SLOTS:
         edges.groups[0].eventShare = model::kEventShareLeast;
         edges.groups[1].eventShare = 37; // kept while continuous, for a switch back to events
         edges.recorder = {.channels = model::kChannelsMost,
-                          .bandwidth = 1e-9,
+                          .bandwidth = model::kBandwidthLeast,
                           .bays = model::kBaysMost,
                           .hotSpares = model::kHotSparesMost};
         edges.layoutIndex = 5;
@@ -243,6 +243,48 @@ private Q_SLOTS:
         for (qsizetype i = 0; i < kAwkwardNames.size(); ++i) {
             QTest::addRow("awkward names %d", int(i)) << PlanWithNames(kAwkwardNames[i]);
         }
+
+        // Characters, not UTF-16 units: a hundred emoji are a hundred characters.
+        model::SitePlan longest = PlanWithNames(QString(40, u'名'));
+        longest.customer =
+            QString(u"😀"_s).repeated(int(model::kHandOverMostCharacters)).toStdString();
+        longest.site = QString(u"𠀋"_s).repeated(int(model::kHandOverMostCharacters)).toStdString();
+        longest.author = std::string(model::kHandOverMostCharacters, 'a');
+        longest.groups[0].name = QString(u"😀"_s).repeated(40).toStdString();
+        QTest::addRow("longest texts") << longest;
+
+        model::SitePlan exact = ThreeGroupSite();
+        exact.diskTb = 12345.678;
+        exact.groups[0].measuredBitrate = 4.0000001;
+        QTest::addRow("numbers beyond single precision") << exact;
+        exact.diskTb = model::kDiskTbMost;
+        exact.groups[0].measuredBitrate = model::kBitrateMost;
+        exact.recorder.bandwidth = model::kBandwidthMost;
+        QTest::addRow("numbers at the ends of their ranges") << exact;
+        exact.diskTb = model::kDiskTbLeast;
+        exact.groups[0].measuredBitrate = model::kBitrateLeast;
+        exact.recorder.bandwidth = model::kBandwidthLeast;
+        QTest::addRow("numbers at the starts of their ranges") << exact;
+    }
+
+    // A number in the file is the number the plan holds, to the last digit the file gives.
+    void numbersAreKeptAsWritten_data() {
+        QTest::addColumn<QString>("written");
+        QTest::addRow("12345.678") << u"12345.678"_s;
+        QTest::addRow("99999.9999") << u"99999.9999"_s;
+        QTest::addRow("0.001") << u"0.001"_s;
+        QTest::addRow("8") << u"8"_s;
+    }
+
+    void numbersAreKeptAsWritten() {
+        QFETCH(QString, written);
+        QByteArray bytes = FileWith(project::key::kDiskTb, 1234);
+        bytes.replace("1234", written.toUtf8());
+        const project::ProjectReadResult read = project::ReadProject(bytes);
+        QVERIFY2(read.plan, qPrintable(Describe(read)));
+        QCOMPARE(read.plan->diskTb, written.toDouble());
+        const QByteArray field = "\"diskTb\": " + written.toUtf8() + ",";
+        QVERIFY(project::WriteProject(*read.plan).contains(field));
     }
 
     void savedPlanReadsBackToTheByte() {
@@ -320,11 +362,15 @@ private Q_SLOTS:
         padded.append(QByteArray(project::kMostFileBytes + 1 - padded.size(), ' '));
         QTest::addRow("over 16 MiB") << padded << u"文件大于16 MiB，不是Sorvanta方案文件"_s;
         QTest::addRow("not JSON") << QByteArray("{\"format\": \"sorvanta-project\",")
-                                  << u"文件不是有效的JSON：unterminated object（位置30）"_s;
-        QTest::addRow("not UTF-8") << QByteArray("{\"customer\": \"\xff\"}")
-                                   << u"文件不是有效的JSON：invalid UTF8 string（位置14）"_s;
-        QTest::addRow("empty file")
-            << QByteArray() << u"文件不是有效的JSON：illegal value（位置0）"_s;
+                                  << u"文件不是有效的JSON：对象没有结束（第1行第31列）"_s;
+        QTest::addRow("not JSON, second line")
+            << QByteArray("{\n  \"客户\" 1}")
+            << u"文件不是有效的JSON：字段名后缺少冒号（第2行第9列）"_s;
+        QTest::addRow("not UTF-8")
+            << QByteArray("{\"customer\": \"\xff\"}") << u"文件不是UTF-8编码的方案文件"_s;
+        QTest::addRow("UTF-16 with its byte order mark")
+            << QByteArray("\xFF\xFE{\0}\0", 6) << u"文件不是UTF-8编码的方案文件"_s;
+        QTest::addRow("empty file") << QByteArray() << u"文件是空的"_s;
         QTest::addRow("JSON array") << QByteArray("[]") << u"这不是Sorvanta方案文件"_s;
         QTest::addRow("no format name")
             << FileWith(kFormat, kRemoved) << u"这不是Sorvanta方案文件"_s;
@@ -420,6 +466,55 @@ private Q_SLOTS:
             << GroupWith(1, kMeasuredBitrate, -2.5) << u"第1个分组的实测码流“-2.5”应大于0"_s;
         QTest::addRow("measured bitrate as text")
             << GroupWith(1, kMeasuredBitrate, u"4"_s) << u"第1个分组的实测码流应为数字或null"_s;
+        QTest::addRow("measured bitrate 1e308")
+            << GroupWith(1, kMeasuredBitrate, 1e308)
+            << u"第1个分组的实测码流“1e+308”不在0.01到100000之间"_s;
+        QTest::addRow("measured bitrate below its editor's step")
+            << GroupWith(1, kMeasuredBitrate, 0.001)
+            << u"第1个分组的实测码流“0.001”不在0.01到100000之间"_s;
+        QTest::addRow("disk size 1e308")
+            << FileWith(kDiskTb, 1e308) << u"单个储存设备容量“1e+308”不在0.001到100000之间"_s;
+        QTest::addRow("disk size 16777217")
+            << FileWith(kDiskTb, 16777217) << u"单个储存设备容量“16777217”不在0.001到100000之间"_s;
+        QTest::addRow("disk size 5e-324")
+            << FileWith(kDiskTb, 5e-324) << u"单个储存设备容量“5e-324”不在0.001到100000之间"_s;
+        QTest::addRow("bandwidth 1e7") << RecorderWith(project::key::kBandwidth, 1e7)
+                                       << u"录像机接入带宽“1e+07”不在0.01到1000000之间"_s;
+        QTest::addRow("cameras with a leading zero")
+            << GroupWith(1, cameras, u"0016"_s) << u"第1个分组的摄像头数量“0016”不应以0开头"_s;
+
+        const QString tooLong = QString(u"😀"_s).repeated(int(model::kHandOverMostCharacters) + 1);
+        QTest::addRow("customer of 101 characters")
+            << FileWith(kCustomer, tooLong) << u"客户名称超过100个字符"_s;
+        QTest::addRow("site of 101 characters")
+            << FileWith(project::key::kSite, QString(101, u'a')) << u"现场名称超过100个字符"_s;
+        const QString controls = u"含有换行符、制表符或其他控制字符"_s;
+        QTest::addRow("site with a line break")
+            << FileWith(project::key::kSite, u"华东\n=2+3"_s) << u"现场名称"_s + controls;
+        QTest::addRow("customer with a tab")
+            << FileWith(kCustomer, u"华东\t物流"_s) << u"客户名称"_s + controls;
+        QTest::addRow("author with a NUL")
+            << FileWith(project::key::kAuthor, QString(u"王\u0000工"_s)) << u"编制人"_s + controls;
+        QTest::addRow("author with a line separator")
+            << FileWith(project::key::kAuthor, u"王\u2028工"_s) << u"编制人"_s + controls;
+        QTest::addRow("name with a carriage return")
+            << GroupWith(2, kName, u"枪机\r"_s) << u"第2个分组的名称"_s + controls;
+
+        // The parser keeps the last of two equal keys: either order is refused alike.
+        const QByteArray site = project::WriteProject(ThreeGroupSite());
+        QTest::addRow("disk size twice, the bad one first")
+            << QByteArray(site).replace("\"diskTb\": 8,", "\"diskTb\": -1, \"diskTb\": 8,")
+            << u"字段“diskTb”出现了两次"_s;
+        QTest::addRow("disk size twice, the bad one last")
+            << QByteArray(site).replace("\"diskTb\": 8,", "\"diskTb\": 8, \"diskTb\": -1,")
+            << u"字段“diskTb”出现了两次"_s;
+        QTest::addRow("disk size twice, once escaped")
+            << QByteArray(site).replace("\"diskTb\": 8,", "\"\\u0064iskTb\": 4, \"diskTb\": 8,")
+            << u"字段“diskTb”出现了两次"_s;
+        QTest::addRow("a group's name twice")
+            << QByteArray(site).replace("\"name\": \"枪机\",",
+                                        "\"name\": \"枪机\", \"name\": \"x\",")
+            << u"字段“name”出现了两次"_s;
 
         QJsonArray twoBad = SiteObject().value(kGroups).toArray();
         for (const int index : {2, 1}) {

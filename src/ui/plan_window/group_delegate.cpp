@@ -3,6 +3,7 @@
 #include "model/camera_group.h"
 #include "ui/plan_window/group_columns.h"
 #include "ui/plan_window/group_table_model.h"
+#include "ui/plan_window/line_text_validator.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -29,7 +30,7 @@ QWidget* GroupDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem
     switch (column.kind) {
     case K::Name: {
         auto* edit = new QLineEdit(parent);
-        edit->setMaxLength(int(model::kGroupNameMostCharacters));
+        edit->setValidator(new LineTextValidator(model::kGroupNameMostCharacters, edit));
         return edit;
     }
     case K::Choice: {
@@ -57,7 +58,7 @@ QWidget* GroupDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem
     case K::Bitrate: {
         // 0 is the estimate from the choices; above it a measured bitrate replaces it.
         auto* spin = new QDoubleSpinBox(parent);
-        spin->setRange(0, 100000);
+        spin->setRange(0, model::kBitrateMost);
         spin->setDecimals(2);
         spin->setSpecialValueText(u"估算"_s);
         spin->setSuffix(u" Mbit/s"_s);

@@ -10,9 +10,6 @@ namespace {
 
 using K = GroupColumnKind;
 
-// The most a measured bitrate may be, Mbit/s: far above any camera's stream.
-constexpr double kMostBitrate = 100000;
-
 bool Editable(GroupColumnKind kind) {
     return kind == K::Name || kind == K::Choice || kind == K::Recording || kind == K::Bitrate;
 }
@@ -90,8 +87,8 @@ bool GroupTableModel::setData(const QModelIndex& index, const QVariant& value, i
     switch (column.kind) {
     case K::Name: {
         const std::string name = value.toString().trimmed().toStdString();
-        const auto length = model::CharacterCount(name);
-        if (!length || *length > model::kGroupNameMostCharacters || name.empty()) {
+        if (name.empty() || model::CheckFieldText(name, model::kGroupNameMostCharacters) !=
+                                model::FieldProblem::None) {
             return false;
         }
         changed.name = name;
@@ -118,7 +115,9 @@ bool GroupTableModel::setData(const QModelIndex& index, const QVariant& value, i
     case K::Bitrate: {
         bool ok = false;
         const double bitrate = value.toDouble(&ok);
-        if (!ok || !std::isfinite(bitrate) || bitrate < 0 || bitrate > kMostBitrate) {
+        // 0 is the estimate; a measured bitrate is one a stored plan can hold.
+        if (!ok || !(bitrate == 0 ||
+                     (bitrate >= model::kBitrateLeast && bitrate <= model::kBitrateMost))) {
             return false;
         }
         changed.measuredBitrate =

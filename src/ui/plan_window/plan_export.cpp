@@ -1,9 +1,5 @@
 #include "ui/plan_window/plan_export.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QSaveFile>
-
 namespace sorvanta::ui {
 namespace {
 
@@ -11,11 +7,6 @@ using namespace Qt::StringLiterals;
 
 constexpr QStringView kMarkHeading = u"所选";
 constexpr QStringView kMark = u"√";
-
-QString FigureLine(const PlanFigure& figure) {
-    return figure.label + u'：' + figure.value +
-           (figure.unit.isEmpty() ? QString() : u' ' + figure.unit);
-}
 
 // A spreadsheet takes a cell that starts with one of these for a formula, from a pasted text
 // as from a CSV file; a group's name such as "=1+2" or "-1层" must stay text.
@@ -38,6 +29,17 @@ QString TabCell(const QString& cell) {
         }
     }
     return text;
+}
+
+// A line of prose or a "label：value" line: one line whatever its parts hold, and guarded
+// like a cell, since a spreadsheet takes a pasted line for a cell.
+QString TextLine(const QString& line) {
+    return TabCell(line) + u'\n';
+}
+
+QString FigureLine(const PlanFigure& figure) {
+    return TextLine(figure.label + u'：' + figure.value +
+                    (figure.unit.isEmpty() ? QString() : u' ' + figure.unit));
 }
 
 QString TabLine(const QStringList& cells) {
@@ -104,29 +106,32 @@ PlanTable MarkedLayouts(const PlanTable& layouts) {
 }
 
 QString PlanClipboardText(const PlanDocument& document) {
-    QString text = document.title + u'\n';
+    QString text = TextLine(document.title);
     for (const PlanFigure& figure : document.header) {
-        text += FigureLine(figure) + u'\n';
+        text += FigureLine(figure);
     }
     if (!document.groups.rows.isEmpty()) {
         text += u'\n' + kGroupsPart.toString() + u'\n' + TabLines(document.groups);
     }
     text += u'\n' + kTotalsPart.toString() + u'\n';
     for (const PlanFigure& figure : document.totals) {
-        text += FigureLine(figure) + u'\n';
+        text += FigureLine(figure);
     }
     text += u'\n' + kLayoutsPart.toString() + u'\n' + TabLines(MarkedLayouts(document.layouts));
     if (!document.recorder.isEmpty()) {
-        text += u'\n' + kRecorderPart.toString() + u'\n' + document.recorder.join(u'\n') + u'\n';
+        text += u'\n' + kRecorderPart.toString() + u'\n';
+        for (const QString& line : document.recorder) {
+            text += TextLine(line);
+        }
     }
     if (!document.assumptions.isEmpty() || !document.disclaimer.isEmpty()) {
         text += u'\n' + kNotesPart.toString() + u'\n';
     }
     if (!document.assumptions.isEmpty()) {
-        text += document.assumptions.join(QString()) + u'\n';
+        text += TextLine(document.assumptions.join(QString()));
     }
     if (!document.disclaimer.isEmpty()) {
-        text += document.disclaimer + u'\n';
+        text += TextLine(document.disclaimer);
     }
     return text;
 }
@@ -161,52 +166,6 @@ QByteArray PlanCsv(const PlanDocument& document) {
     // The byte-order mark is what makes Excel read the file as UTF-8 rather than in the
     // system's ANSI code page.
     return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
-}
-
-QString WriteFailureText(const QString& path, const QString& systemText) {
-    const QFileInfo target(path);
-    const QFileInfo folder(target.absolutePath());
-    QString reason;
-    if (target.isDir()) {
-        reason = u"已有同名的文件夹"_s;
-    } else if (!folder.isDir()) {
-        reason = u"所在的文件夹不存在"_s;
-    } else if (!folder.isWritable()) {
-        reason = u"没有在所在文件夹中写入的权限"_s;
-    } else if (target.exists() && !target.isWritable()) {
-        reason = u"文件是只读的"_s;
-    } else {
-        reason = u"写入失败，磁盘可能已满"_s;
-    }
-    return systemText.isEmpty() ? reason : reason + u'（' + systemText + u'）';
-}
-
-bool WriteFileWhole(const QString& path, const QByteArray& bytes, QString* error) {
-    QSaveFile file(path);
-    const auto fail = [&] {
-        const QString systemText = file.errorString();
-        file.cancelWriting();
-        if (error != nullptr) {
-            *error = WriteFailureText(path, systemText);
-        }
-        return false;
-    };
-    if (!file.open(QIODevice::WriteOnly)) {
-        return fail();
-    }
-    // A full disk first shows as a short write with no error; only writing the rest tells
-    // why. An uncommitted file leaves nothing behind and the old one as it was.
-    for (qsizetype done = 0; done < bytes.size();) {
-        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
-        if (written <= 0) {
-            return fail();
-        }
-        done += qsizetype(written);
-    }
-    if (!file.commit()) {
-        return fail();
-    }
-    return true;
 }
 
 } // namespace sorvanta::ui

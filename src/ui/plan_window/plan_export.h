@@ -29,11 +29,4 @@ QString PlanClipboardText(const PlanDocument& document);
 // first, the total row, the layout rows, then the totals, the recorder check and the notes.
 QByteArray PlanCsv(const PlanDocument& document);
 
-// Why a file could not be written, in words, with the system's own text after it.
-QString WriteFailureText(const QString& path, const QString& systemText);
-
-// Writes the bytes whole or not at all: through a temporary file beside the target and a
-// rename. On failure returns false, says why in `error`, and leaves nothing behind.
-bool WriteFileWhole(const QString& path, const QByteArray& bytes, QString* error);
-
 } // namespace sorvanta::ui

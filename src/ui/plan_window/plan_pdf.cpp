@@ -1,5 +1,6 @@
 #include "ui/plan_window/plan_pdf.h"
 
+#include "project/file_writer.h"
 #include "ui/plan_window/plan_export.h"
 #include "ui/plan_window/plan_pdf_table.h"
 
@@ -352,7 +353,7 @@ bool WritePlanPdf(const QString& path, const PlanDocument& document, QString* er
         pages.Set(&painter, pageCount);
         painter.end();
     }
-    return WriteFileWhole(path, buffer.data(), error);
+    return project::WriteFileWhole(path, buffer.data(), error);
 }
 
 } // namespace sorvanta::ui

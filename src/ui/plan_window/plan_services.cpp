@@ -63,6 +63,28 @@ void AskUnsaved(QWidget* parent, const QString& name,
     box->open();
 }
 
+void AskChangedOnDisk(QWidget* parent, const QString& name,
+                      std::function<void(PlanServices::ChangedAnswer)> answered) {
+    auto* box = new QMessageBox(
+        QMessageBox::Warning, u"保存方案"_s,
+        u"方案文件“%1”在打开或上次保存后已被其他程序修改。\n\n覆盖它会丢失那些修改。"_s.arg(name),
+        QMessageBox::NoButton, parent);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    auto* overwrite = box->addButton(u"覆盖"_s, QMessageBox::DestructiveRole);
+    auto* saveAs = box->addButton(u"另存为…"_s, QMessageBox::AcceptRole);
+    auto* cancel = box->addButton(u"取消"_s, QMessageBox::RejectRole);
+    box->setDefaultButton(saveAs);
+    box->setEscapeButton(cancel);
+    QObject::connect(box, &QMessageBox::finished, box,
+                     [box, overwrite, saveAs, answered = std::move(answered)] {
+                         const auto* clicked = box->clickedButton();
+                         answered(clicked == overwrite ? PlanServices::ChangedAnswer::Overwrite
+                                  : clicked == saveAs  ? PlanServices::ChangedAnswer::SaveAs
+                                                       : PlanServices::ChangedAnswer::Cancel);
+                     });
+    box->open();
+}
+
 QString DocumentsOrHome() {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
@@ -100,6 +122,7 @@ PlanServices PlanServices::FromSystem() {
             },
         .askOpenPath = AskOpenPath,
         .askUnsaved = AskUnsaved,
+        .askChangedOnDisk = AskChangedOnDisk,
         .warn = Warn,
         .documentsFolder = DocumentsOrHome,
         .lastFolder = [] { return QSettings().value(u"files/lastFolder"_s).toString(); },

@@ -36,6 +36,12 @@ struct PlanServices {
     std::function<void(QWidget* parent, const QString& name,
                        std::function<void(UnsavedAnswer answer)> answered)>
         askUnsaved;
+    // Asks what to do with a project's file that another program changed since it was opened
+    // or saved: 覆盖, 另存为… or 取消.
+    enum class ChangedAnswer { Overwrite, SaveAs, Cancel };
+    std::function<void(QWidget* parent, const QString& name,
+                       std::function<void(ChangedAnswer answer)> answered)>
+        askChangedOnDisk;
     std::function<void(QWidget* parent, const QString& title, const QString& text)> warn;
     // Where files are suggested until the user has chosen one: the documents folder where it
     // exists, else the home folder.

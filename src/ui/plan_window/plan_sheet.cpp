@@ -23,10 +23,6 @@ QString Whole(double value) {
     return QString::number(value, 'f', 0);
 }
 
-int LayoutOf(const PlanInputs& inputs) {
-    return inputs.layoutIndex >= 0 ? inputs.layoutIndex : model::kLayoutJbod;
-}
-
 QString BindingName(model::BindingLimit limit) {
     switch (limit) {
     case model::BindingLimit::Channels:
@@ -41,10 +37,11 @@ QString BindingName(model::BindingLimit limit) {
     return QString();
 }
 
-void SizeRecorders(PlanSheet& sheet, const model::GroupFigures& total, const PlanInputs& inputs,
-                   const model::RecorderLimits& limits) {
+void SizeRecorders(PlanSheet& sheet, const model::GroupFigures& total,
+                   const model::SitePlan& site) {
+    const model::RecorderLimits& limits = site.recorder;
     const model::RecorderSizing sizing = model::SizeRecorders(
-        total, LayoutOf(inputs), model::ShownDecimal(inputs.state.CapacityNums), limits);
+        total, site.layoutIndex >= 0 ? site.layoutIndex : model::kLayoutJbod, site.diskTb, limits);
     if (!sizing.fits) {
         sheet.recorders = FromModel(model::kNoFigure);
         sheet.recorderNote = u"%1台以内无法满足（受限于%2）"_s.arg(model::kMostRecorders)
@@ -104,7 +101,7 @@ PlanSheet MakePlanSheet(const PlanInputs& inputs, const model::SitePlan& site,
     sheet.choices = inputs.choices;
     const model::StreamFigures stream = model::CalculateStreamFigures(inputs.state, separator);
     sheet.bitrate = FromModel(stream.bitrate);
-    sheet.diskSize = FromModel(model::AcceptedDiskSizeText(inputs.state, separator));
+    sheet.diskSize = FromModel(model::PlanDiskSizeText(site.diskTb, separator));
     sheet.grouped = !site.groups.empty();
 
     model::GroupFigures total;
@@ -126,8 +123,8 @@ PlanSheet MakePlanSheet(const PlanInputs& inputs, const model::SitePlan& site,
     }
 
     sheet.layoutHeadings = {u"阵列布局"_s, u"硬盘数"_s, u"可用容量(TB)"_s, u"可坏盘数"_s};
-    for (const model::LayoutRow& row : model::CalculateLayoutTable(
-             total.requiredTb, model::ShownDecimal(inputs.state.CapacityNums), separator)) {
+    for (const model::LayoutRow& row :
+         model::CalculateLayoutTable(total.requiredTb, site.diskTb, separator)) {
         const QString usable =
             row.usableTib == model::kNoFigure
                 ? FromModel(row.usableTb)
@@ -135,10 +132,10 @@ PlanSheet MakePlanSheet(const PlanInputs& inputs, const model::SitePlan& site,
         sheet.layouts.append(
             {FromModel(row.layout), FromModel(row.diskCount), usable, FromModel(row.mayFail)});
     }
-    if (inputs.layoutIndex >= 0 && inputs.layoutIndex < sheet.layouts.size()) {
-        sheet.chosenLayout = inputs.layoutIndex;
+    if (site.layoutIndex >= 0 && site.layoutIndex < sheet.layouts.size()) {
+        sheet.chosenLayout = site.layoutIndex;
     }
-    SizeRecorders(sheet, total, inputs, site.recorder);
+    SizeRecorders(sheet, total, site);
     return sheet;
 }
 

@@ -40,7 +40,7 @@ const QString& CountNote();
 const std::array<QString, 8>& ChoicePrompts();
 
 // The plan of the main window's inputs and the site's groups (with their figures, in the
-// groups' order) and recorder limits.
+// groups' order), disk size, layout and recorder limits.
 PlanSheet MakePlanSheet(const PlanInputs& inputs, const model::SitePlan& site,
                         std::span<const model::GroupFigures> figures);
 

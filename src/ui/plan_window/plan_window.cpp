@@ -2,11 +2,14 @@
 
 #include "assets/program_icon.h"
 #include "model/disk_count.h"
+#include "model/field_text.h"
 #include "model/number_text.h"
 #include "model/recorder_ranges.h"
+#include "project/file_writer.h"
 #include "ui/common/window_fonts.h"
 #include "ui/plan_window/group_delegate.h"
 #include "ui/plan_window/group_table_model.h"
+#include "ui/plan_window/line_text_validator.h"
 #include "ui/plan_window/plan_export.h"
 #include "ui/plan_window/plan_pdf.h"
 #include "ui/plan_window/project_actions.h"
@@ -49,9 +52,6 @@ constexpr Qt::WindowFlags kWindowFlags =
 
 constexpr FontSpec kPromptFont{FontFace::YaHei, 10.5};
 constexpr FontSpec kFigureFont{FontFace::YaHei, 12};
-
-// The most characters a hand-over field takes.
-constexpr int kHandOverLength = 100;
 
 // The object names of the choice boxes, in the order of PlanInputs::choices.
 const std::array<QString, 8> kChoiceNames = {
@@ -103,6 +103,12 @@ QPushButton* Button(const QString& name, const QString& text) {
     auto* button = new QPushButton(text);
     button->setObjectName(name);
     return button;
+}
+
+// The main window's disk size as a plan holds it: none where it is outside a plan's range.
+double PlanDiskOf(float capacityNums) {
+    const double disk = model::ShownDecimal(capacityNums);
+    return disk >= model::kDiskTbLeast && disk <= model::kDiskTbMost ? disk : 0;
 }
 
 std::optional<int> WholeLimit(const QLineEdit* box) {
@@ -194,7 +200,7 @@ void PlanWindow::BuildControls() {
     site_ = InputBox(u"Text_Site"_s, QString());
     author_ = InputBox(u"Text_Author"_s, QString());
     for (QLineEdit* box : {customer_, site_, author_}) {
-        box->setMaxLength(kHandOverLength);
+        box->setValidator(new LineTextValidator(model::kHandOverMostCharacters, box));
     }
     handOverForm->addRow(Prompt(u"客户"_s), customer_);
     handOverForm->addRow(Prompt(u"项目"_s), site_);
@@ -362,6 +368,14 @@ void PlanWindow::Show(const PlanInputs& inputs) {
 }
 
 void PlanWindow::Update(const PlanInputs& inputs) {
+    // The plan follows a disk size or layout chosen in the main window; an opened project's
+    // own stay as they were read until then.
+    if (inputs.state.CapacityNums != inputs_.state.CapacityNums) {
+        diskTb_ = PlanDiskOf(inputs.state.CapacityNums);
+    }
+    if (inputs.layoutIndex != inputs_.layoutIndex) {
+        layoutIndex_ = inputs.layoutIndex;
+    }
     inputs_ = inputs;
     groups_->SetSeparator(inputs.separator);
     Refresh();
@@ -371,7 +385,9 @@ void PlanWindow::Update(const PlanInputs& inputs) {
 }
 
 void PlanWindow::Refresh() {
-    const model::SitePlan site = Site();
+    model::SitePlan site = Site();
+    // No row is marked while the main window has no layout chosen.
+    site.layoutIndex = layoutIndex_;
     sheet_ = MakePlanSheet(inputs_, site, groups_->Figures());
     for (std::size_t i = 0; i < choices_.size(); ++i) {
         choices_[i]->setText(sheet_.choices[i]);
@@ -435,8 +451,8 @@ model::SitePlan PlanWindow::Site() const {
     site.site = site_->text().toStdString();
     site.author = author_->text().toStdString();
     site.groups = groups_->Groups();
-    site.diskTb = model::ShownDecimal(inputs_.state.CapacityNums);
-    site.layoutIndex = inputs_.layoutIndex >= 0 ? inputs_.layoutIndex : 0;
+    site.diskTb = diskTb_;
+    site.layoutIndex = std::max(0, layoutIndex_);
     site.recorder = Limits();
     return site;
 }
@@ -449,6 +465,8 @@ void PlanWindow::SetSite(const model::SitePlan& site) {
     const QSignalBlocker blockIncoming(incoming_);
     const QSignalBlocker blockBays(bays_);
     const QSignalBlocker blockSpares(hotSpares_);
+    diskTb_ = site.diskTb;
+    layoutIndex_ = site.layoutIndex;
     customer_->setText(QString::fromStdString(site.customer));
     site_->setText(QString::fromStdString(site.site));
     author_->setText(QString::fromStdString(site.author));
@@ -520,7 +538,7 @@ void PlanWindow::Button_Pdf_Click() {
 void PlanWindow::WriteCsv(const QString& path) {
     RememberFolderOf(services_, path);
     QString error;
-    if (!WriteFileWhole(path, PlanCsv(Document()), &error)) {
+    if (!project::WriteFileWhole(path, PlanCsv(Document()), &error)) {
         services_.warn(this, u"导出CSV"_s,
                        u"无法保存CSV文件：\n"_s + QDir::toNativeSeparators(path) + u"\n\n"_s +
                            error);

@@ -42,11 +42,11 @@ public:
     // The texts beside the groups, as the document takes them.
     const PlanSheet& Sheet() const;
 
-    // The site as it stands: hand-over fields, groups and recorder limits, with the disk size
-    // and layout of the main window.
+    // The site as it stands: hand-over fields, groups, disk size, layout and recorder limits.
     model::SitePlan Site() const;
 
-    // Puts a site's hand-over fields, groups and recorder limits in place of the present ones.
+    // Puts a site in place of the present one, its disk size and layout exactly as it holds
+    // them.
     void SetSite(const model::SitePlan& site);
 
     // The document the copy, the CSV and the PDF are made from.
@@ -111,6 +111,11 @@ private:
     QPushButton* pdf_ = nullptr;
     QWidget* content_ = nullptr;
     ProjectActions* project_ = nullptr;
+    // The plan's disk size (TB, 0 for none) and layout: a project's own as it was opened, until
+    // the main window's are changed, which the plan follows.
+    double diskTb_ = 0;
+    int layoutIndex_ = -1; // -1: none chosen, saved as the first
+
     bool closing_ = false;     // the user has settled the unsaved changes
     bool puttingSite_ = false; // a whole site is being put in place, not edited
 };

@@ -138,6 +138,7 @@ bool ProjectActions::MayCloseNow(const std::function<void()>& closeAgain) {
 void ProjectActions::New() {
     ProceedIfSaved([this] {
         path_.clear();
+        stamp_ = {};
         model::SitePlan empty;
         empty.diskTb = site_().diskTb;
         empty.layoutIndex = site_().layoutIndex;
@@ -167,9 +168,11 @@ bool ProjectActions::OpenPath(const QString& path) {
         return false;
     }
     path_ = QFileInfo(path).absoluteFilePath();
-    putSite_(*result.plan);
-    // The disk size and layout are the main window's; once it has them, the site is whole.
+    stamp_ = project::StampOf(path_);
+    // The main window shows the disk size and layout first; the plan then takes them exactly
+    // as the file holds them, which a main window's box may not.
     Q_EMIT DiskAndLayoutOpened(result.plan->diskTb, result.plan->layoutIndex);
+    putSite_(*result.plan);
     saved_ = *result.plan;
     Remember(path_);
     ShowCaption();
@@ -181,6 +184,30 @@ void ProjectActions::Save(const std::function<void()>& saved) {
         SaveAs(saved);
         return;
     }
+    if (!project::ChangedSince(path_, stamp_)) {
+        SaveOver(saved);
+        return;
+    }
+    services_.askChangedOnDisk(
+        &window_, DisplayName(),
+        [guard = QPointer<ProjectActions>(this), saved](PlanServices::ChangedAnswer answer) {
+            if (!guard) {
+                return;
+            }
+            switch (answer) {
+            case PlanServices::ChangedAnswer::Overwrite:
+                guard->SaveOver(saved);
+                break;
+            case PlanServices::ChangedAnswer::SaveAs:
+                guard->SaveAs(saved);
+                break;
+            case PlanServices::ChangedAnswer::Cancel:
+                break;
+            }
+        });
+}
+
+void ProjectActions::SaveOver(const std::function<void()>& saved) {
     if (SaveTo(path_) && saved) {
         saved();
     }
@@ -209,6 +236,7 @@ bool ProjectActions::SaveTo(const QString& path) {
         return false;
     }
     path_ = QFileInfo(path).absoluteFilePath();
+    stamp_ = project::StampOf(path_);
     saved_ = site;
     Remember(path_);
     ShowCaption();

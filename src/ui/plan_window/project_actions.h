@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/site_plan.h"
+#include "project/file_stamp.h"
 #include "ui/plan_window/plan_services.h"
 
 #include <QObject>
@@ -56,6 +57,7 @@ private:
     void Open();
     void Save(const std::function<void()>& saved);
     void SaveAs(const std::function<void()>& saved);
+    void SaveOver(const std::function<void()>& saved);
     bool SaveTo(const QString& path);
     void Remember(const QString& path);
     void FillRecentMenu();
@@ -70,6 +72,7 @@ private:
     QToolBar* toolBar_ = nullptr;
     QMenu* recentMenu_ = nullptr;
     QString path_;
+    project::FileStamp stamp_; // the file as it was opened or saved last
     model::SitePlan saved_;
 };
 

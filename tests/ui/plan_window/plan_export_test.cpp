@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
@@ -124,11 +123,6 @@ class PlanExportTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() {
-        folder_ = std::make_unique<QTemporaryDir>();
-        QVERIFY(folder_->isValid());
-    }
-
     void copiedTablesSplitIntoColumns() {
         const PlanDocument document = ThreeGroupPlan();
         const QString text = PlanClipboardText(document);
@@ -152,6 +146,39 @@ private Q_SLOTS:
         QCOMPARE(table.size(), document.groups.rows.size() + 1);
         QCOMPARE(table.at(1).size(), document.groups.headings.size());
         QCOMPARE(table.at(1).first(), u"B区 走廊 西"_s);
+    }
+
+    // A text that reaches a header line or a note, pasted or from an older file, makes no line
+    // of the copy and no cell of the CSV that a spreadsheet takes for a formula.
+    void noExportedLineReadsAsFormula_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addRow("line break, then a formula") << u"华东\n=2+3"_s;
+        QTest::addRow("carriage return, then a command") << u"A\r@SUM(1)"_s;
+        QTest::addRow("a formula alone") << u"=HYPERLINK(\"x\")"_s;
+        QTest::addRow("a sign first") << u"-1层"_s;
+    }
+
+    void noExportedLineReadsAsFormula() {
+        QFETCH(QString, text);
+        PlanDocument document = ThreeGroupPlan();
+        document.title = text;
+        document.header.first().label = text;
+        document.header[1].value = text;
+        document.recorder << text;
+        document.disclaimer = text;
+        const auto readsAsFormula = [](const QString& cell) {
+            return !cell.isEmpty() && u"=+-@"_s.contains(cell.front());
+        };
+        for (const QString& line : PlanClipboardText(document).split(u'\n')) {
+            for (const QString& cell : line.split(u'\t')) {
+                QVERIFY2(!readsAsFormula(cell), qPrintable(line));
+            }
+        }
+        for (const QStringList& row : CsvRows(PlanCsv(document))) {
+            for (const QString& cell : row) {
+                QVERIFY2(!readsAsFormula(cell), qPrintable(cell));
+            }
+        }
     }
 
     // Each figure of the document, with its label and unit, on a line of the copied text
@@ -257,52 +284,6 @@ private Q_SLOTS:
         QCOMPARE(TabTable(PlanClipboardText(document), document.layouts.headings).value(1),
                  document.layouts.rows.first());
     }
-
-    void writeFileWholeReplacesTheFile() {
-        const QString path = QDir(folder_->path()).filePath(u"方案.csv"_s);
-        QFile old(path);
-        QVERIFY(old.open(QIODevice::WriteOnly));
-        old.write(QByteArray(10000, 'x'));
-        old.close();
-
-        QString error;
-        QVERIFY2(WriteFileWhole(path, "a,b\r\n", &error), qPrintable(error));
-        QFile written(path);
-        QVERIFY(written.open(QIODevice::ReadOnly));
-        QCOMPARE(written.readAll(), QByteArray("a,b\r\n"));
-        QCOMPARE(QDir(folder_->path()).entryList(QDir::Files | QDir::Hidden),
-                 QStringList{u"方案.csv"_s});
-    }
-
-    void failedWriteSaysWhyAndLeavesNothing_data() {
-        QTest::addColumn<QString>("name"); // under the folder; "blocker" is a plain file there
-        QTest::addColumn<QString>("reason");
-        // A path below a plain file can be written by no one, not even the superuser.
-        QTest::addRow("folder is a file") << u"blocker/plan.csv"_s << u"所在的文件夹不存在"_s;
-        QTest::addRow("folder missing") << u"missing/plan.csv"_s << u"所在的文件夹不存在"_s;
-        QTest::addRow("a folder of that name") << u"taken"_s << u"已有同名的文件夹"_s;
-    }
-
-    void failedWriteSaysWhyAndLeavesNothing() {
-        QFETCH(QString, name);
-        QFETCH(QString, reason);
-        const QDir folder(folder_->path());
-        QFile blocker(folder.filePath(u"blocker"_s));
-        QVERIFY(blocker.open(QIODevice::WriteOnly));
-        blocker.close();
-        QVERIFY(folder.mkdir(u"taken"_s));
-
-        QString error;
-        QVERIFY(!WriteFileWhole(folder.filePath(name), "a,b\r\n", &error));
-        QVERIFY2(error.startsWith(reason), qPrintable(error));
-        QCOMPARE(folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-                 (QStringList{u"blocker"_s, u"taken"_s}));
-        QVERIFY(QDir(folder.filePath(u"taken"_s))
-                    .isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
-    }
-
-private:
-    std::unique_ptr<QTemporaryDir> folder_;
 };
 
 QTEST_GUILESS_MAIN(PlanExportTest)

@@ -74,6 +74,9 @@ struct FakeDesktop {
     QStringList asked; // the projects the unsaved-changes question named
     sorvanta::ui::PlanServices::UnsavedAnswer unsavedAnswer =
         sorvanta::ui::PlanServices::UnsavedAnswer::Cancel;
+    QStringList askedChanged; // the projects the changed-on-disk question named
+    sorvanta::ui::PlanServices::ChangedAnswer changedAnswer =
+        sorvanta::ui::PlanServices::ChangedAnswer::Cancel;
 
     sorvanta::ui::PlanServices Services() {
         return {
@@ -116,6 +119,12 @@ struct FakeDesktop {
                        std::function<void(sorvanta::ui::PlanServices::UnsavedAnswer)> answered) {
                     asked << name;
                     answered(unsavedAnswer);
+                },
+            .askChangedOnDisk =
+                [this](QWidget*, const QString& name,
+                       std::function<void(sorvanta::ui::PlanServices::ChangedAnswer)> answered) {
+                    askedChanged << name;
+                    answered(changedAnswer);
                 },
             .warn = [this](QWidget*, const QString&, const QString& text) { warnings << text; },
             .documentsFolder = [this] { return documents; },

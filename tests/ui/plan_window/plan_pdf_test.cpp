@@ -184,7 +184,8 @@ private Q_SLOTS:
 
         QString error;
         QVERIFY(!WritePlanPdf(folder.filePath(u"blocker/方案.pdf"_s), ThreeGroupPlan(), &error));
-        QVERIFY2(error.startsWith(u"所在的文件夹不存在"_s), qPrintable(error));
+        QVERIFY2(error.startsWith(u"路径中的“"_s + QDir::toNativeSeparators(blocker.fileName())),
+                 qPrintable(error));
         QCOMPARE(folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList{u"blocker"_s});
     }

@@ -1,0 +1,96 @@
+#include "model/field_text.h"
+
+#include <optional>
+
+namespace sorvanta::model {
+namespace {
+
+struct Decoded {
+    char32_t codePoint = 0;
+    std::size_t length = 0; // 0: not UTF-8
+};
+
+// One code point of UTF-8 at `at`; overlong forms, surrogates and values above U+10FFFF are
+// not UTF-8.
+Decoded DecodeAt(std::string_view text, std::size_t at) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    std::size_t length = 0;
+    char32_t value = 0;
+    if (lead < 0x80) {
+        return {lead, 1};
+    }
+    if ((lead >> 5) == 0x6) {
+        length = 2;
+        value = lead & 0x1F;
+    } else if ((lead >> 4) == 0xE) {
+        length = 3;
+        value = lead & 0x0F;
+    } else if ((lead >> 3) == 0x1E) {
+        length = 4;
+        value = lead & 0x07;
+    } else {
+        return {};
+    }
+    if (at + length > text.size()) {
+        return {};
+    }
+    for (std::size_t i = 1; i < length; ++i) {
+        const auto next = static_cast<unsigned char>(text[at + i]);
+        if ((next >> 6) != 0x2) {
+            return {};
+        }
+        value = (value << 6) | (next & 0x3F);
+    }
+    constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (value < kLeast[length] || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) {
+        return {};
+    }
+    return {value, length};
+}
+
+} // namespace
+
+bool IsControlCharacter(char32_t codePoint) {
+    return codePoint < 0x20 || (codePoint >= 0x7F && codePoint <= 0x9F) || codePoint == 0x2028 ||
+           codePoint == 0x2029;
+}
+
+bool IsBidiControl(char32_t codePoint) {
+    return codePoint == 0x061C || codePoint == 0x200E || codePoint == 0x200F ||
+           (codePoint >= 0x202A && codePoint <= 0x202E) ||
+           (codePoint >= 0x2066 && codePoint <= 0x2069);
+}
+
+FieldProblem CheckFieldText(std::string_view text, std::size_t mostCharacters) {
+    std::size_t count = 0;
+    bool control = false;
+    for (std::size_t at = 0; at < text.size();) {
+        const Decoded decoded = DecodeAt(text, at);
+        if (decoded.length == 0) {
+            return FieldProblem::NotUtf8;
+        }
+        control = control || IsControlCharacter(decoded.codePoint);
+        at += decoded.length;
+        ++count;
+    }
+    if (count > mostCharacters) {
+        return FieldProblem::TooLong;
+    }
+    return control ? FieldProblem::ControlCharacter : FieldProblem::None;
+}
+
+std::string WithoutBidiControls(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        const Decoded decoded = DecodeAt(text, at);
+        const std::size_t length = decoded.length == 0 ? 1 : decoded.length;
+        if (decoded.length == 0 || !IsBidiControl(decoded.codePoint)) {
+            out.append(text.substr(at, length));
+        }
+        at += length;
+    }
+    return out;
+}
+
+} // namespace sorvanta::model

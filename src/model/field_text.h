@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace sorvanta::model {
+
+// The most characters (code points) of the plan's one-line texts. The boxes, a stored plan
+// and the exports take the same limits, so that what one holds the others hold whole.
+inline constexpr std::size_t kHandOverMostCharacters = 100; // customer, site, author
+inline constexpr std::size_t kGroupNameMostCharacters = 40;
+
+// What is wrong with a one-line text, if anything.
+enum class FieldProblem {
+    None,
+    NotUtf8,
+    TooLong,
+    ControlCharacter, // a line break, a tab or another control character
+};
+
+// A one-line text holds at most `mostCharacters` code points of UTF-8 and no control
+// character: none of C0, DEL or C1, nor the line and paragraph separators, which would split
+// it into lines in a copy or a spreadsheet.
+FieldProblem CheckFieldText(std::string_view text, std::size_t mostCharacters);
+
+// True for a code point that a one-line text may not hold.
+bool IsControlCharacter(char32_t codePoint);
+
+// True for the characters that change the direction of the text around them (the embedding,
+// override and isolate controls and the marks): harmless in a box, but in a file name they
+// make the name read otherwise than it is.
+bool IsBidiControl(char32_t codePoint);
+
+// The text without its direction controls.
+std::string WithoutBidiControls(std::string_view text);
+
+} // namespace sorvanta::model

@@ -1,0 +1,91 @@
+#include "project/file_writer.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <cerrno>
+
+namespace sorvanta::project {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// The nearest folder above the path that is not a folder but a plain file, if any: nothing
+// can be made below it.
+QString PlainFileOnTheWay(const QString& path) {
+    QFileInfo at(QFileInfo(path).absolutePath());
+    while (!at.exists() && !at.isRoot()) {
+        const QString parent = at.absolutePath();
+        if (parent == at.absoluteFilePath()) {
+            break;
+        }
+        at = QFileInfo(parent);
+    }
+    return at.exists() && !at.isDir() ? at.absoluteFilePath() : QString();
+}
+
+bool DiskFull(int systemError) {
+#ifdef EDQUOT
+    if (systemError == EDQUOT) {
+        return true;
+    }
+#endif
+    return systemError == ENOSPC;
+}
+
+} // namespace
+
+QString WriteProblemText(const QString& path, int systemError) {
+    const QFileInfo target(path);
+    const QFileInfo folder(target.absolutePath());
+    if (DiskFull(systemError)) {
+        return u"磁盘空间不足。请删除不需要的文件后重试，或保存到其他磁盘。"_s;
+    }
+    if (target.isDir()) {
+        return u"已有同名的文件夹。请换一个文件名。"_s;
+    }
+    if (const QString file = PlainFileOnTheWay(path); !file.isEmpty()) {
+        return u"路径中的“%1”是文件，不是文件夹。请另选保存位置。"_s.arg(
+            QDir::toNativeSeparators(file));
+    }
+    if (!folder.isDir()) {
+        return u"所在的文件夹不存在。请另选保存位置。"_s;
+    }
+    if (target.exists() && !target.isWritable()) {
+        return u"文件是只读的。请另存为其他文件。"_s;
+    }
+    if (!folder.isWritable() || systemError == EACCES || systemError == EPERM ||
+        systemError == EROFS) {
+        return u"没有在此文件夹中写入的权限。请另选保存位置。"_s;
+    }
+    return u"写入失败。请重试，或保存到其他位置。"_s;
+}
+
+bool WriteFileWhole(const QString& path, const QByteArray& bytes, QString* error,
+                    const SaveTargetMaker& makeTarget) {
+    const std::unique_ptr<SaveTarget> target = makeTarget(path);
+    const auto fail = [&] {
+        const int systemError = target->SystemError();
+        target->Cancel();
+        if (error != nullptr) {
+            *error = WriteProblemText(path, systemError);
+        }
+        return false;
+    };
+    if (!target->Open()) {
+        return fail();
+    }
+    // A full disk may first show as a short write with no error; writing the rest tells why.
+    for (qsizetype done = 0; done < bytes.size();) {
+        const qint64 written = target->Write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0) {
+            return fail();
+        }
+        done += qsizetype(written);
+    }
+    if (!target->Sync() || !target->Commit()) {
+        return fail();
+    }
+    return true;
+}
+
+} // namespace sorvanta::project

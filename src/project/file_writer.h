@@ -1,0 +1,22 @@
+#pragma once
+
+#include "project/save_target.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace sorvanta::project {
+
+// Writes the bytes whole or not at all, for every file the program writes (projects and
+// exports): beside the target under another name, every write checked, synced to the disk,
+// then renamed over the target. On failure the old file is left byte for byte, nothing else
+// is left behind, and `error` (when given) says why and what to do, in the user's words.
+bool WriteFileWhole(const QString& path, const QByteArray& bytes, QString* error,
+                    const SaveTargetMaker& makeTarget = MakeSystemSaveTarget);
+
+// Why a file could not be written at the path: what the path shows (a folder of that name, a
+// plain file where a folder should be, a missing or read-only folder, a read-only file) or,
+// failing that, the system's error number (a full disk). Chinese throughout.
+QString WriteProblemText(const QString& path, int systemError);
+
+} // namespace sorvanta::project

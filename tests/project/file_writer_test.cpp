@@ -1,0 +1,238 @@
+// The one writer of every file the program writes: a file is replaced whole or not at all.
+// A write that fails, at whatever byte, leaves the old file byte for byte, nothing beside it,
+// and a message in the user's words; a full disk says so.
+#include "project/file_writer.h"
+#include "scratch_mounts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cerrno>
+#include <optional>
+#include <sys/statvfs.h>
+
+using namespace sorvanta;
+using namespace sorvanta::testing;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr qsizetype kKiB = 1024;
+constexpr qsizetype kOldBytes = 10 * 1000; // a project of a few groups
+
+QByteArray Output(qsizetype size) {
+    QByteArray bytes(size, 'n');
+    for (qsizetype i = 0; i < size; i += 64) {
+        bytes[i] = '\n';
+    }
+    return bytes;
+}
+
+bool Write(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
+}
+
+// Every file of a folder, hidden ones too, with its bytes.
+QMap<QString, QByteArray> Contents(const QString& folder) {
+    QMap<QString, QByteArray> contents;
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        QFile file(dir.filePath(name));
+        contents.insert(name, file.open(QIODevice::ReadOnly) ? file.readAll() : "<unreadable>");
+    }
+    return contents;
+}
+
+std::optional<qint64> FreeBytes(const QString& folder) {
+    struct statvfs info {};
+    if (::statvfs(Native(folder).constData(), &info) != 0) {
+        return std::nullopt;
+    }
+    return qint64(info.f_bavail) * qint64(info.f_frsize);
+}
+
+// The system's own target, with a disk that holds only `room` more bytes: the write that
+// meets the limit is short, the next one fails as a full disk does. Or a sync that fails.
+class CrampedTarget final : public project::SaveTarget {
+public:
+    CrampedTarget(const QString& path, qint64 room, bool syncFails)
+        : inner_(project::MakeSystemSaveTarget(path)), room_(room), syncFails_(syncFails) {}
+
+    bool Open() override { return inner_->Open(); }
+
+    qint64 Write(const char* data, qint64 size) override {
+        if (room_ == 0 && size > 0) {
+            error_ = ENOSPC;
+            return -1;
+        }
+        const qint64 written = inner_->Write(data, std::min(size, room_));
+        room_ -= std::max<qint64>(written, 0);
+        return written;
+    }
+
+    bool Sync() override {
+        if (syncFails_) {
+            error_ = EIO;
+            return false;
+        }
+        return inner_->Sync();
+    }
+
+    bool Commit() override { return inner_->Commit(); }
+    void Cancel() override { inner_->Cancel(); }
+    int SystemError() const override { return error_ != 0 ? error_ : inner_->SystemError(); }
+
+private:
+    std::unique_ptr<project::SaveTarget> inner_;
+    qint64 room_;
+    bool syncFails_;
+    int error_ = 0;
+};
+
+} // namespace
+
+class FileWriterTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() {
+        scratch_.emplace();
+        QVERIFY(scratch_->isValid());
+        folder_ = QDir(scratch_->path()).filePath(u"folder"_s);
+        QVERIFY(QDir().mkpath(folder_));
+    }
+
+    void cleanup() {
+        if (mounted_) {
+            Unmount(folder_);
+            mounted_ = false;
+        }
+        scratch_.reset();
+    }
+
+    void replacesTheFileAndLeavesNothingElse() {
+        const QString path = QDir(folder_).filePath(u"方案.csv"_s);
+        QVERIFY(Write(path, Output(kOldBytes)));
+        QString error;
+        QVERIFY2(project::WriteFileWhole(path, "a,b\r\n", &error), qPrintable(error));
+        QCOMPARE(Contents(folder_), (QMap<QString, QByteArray>{{u"方案.csv"_s, "a,b\r\n"}}));
+    }
+
+    // Outputs on both sides of Qt's 16 KiB write buffer, against a disk with no room, one
+    // page and five pages.
+    void fullDisk_data() {
+        QTest::addColumn<qsizetype>("size");
+        QTest::addColumn<qsizetype>("room");
+        for (const qsizetype size : {qsizetype(0), kKiB, 15 * kKiB, 17 * kKiB, 200 * kKiB}) {
+            for (const qsizetype room : {qsizetype(0), 4 * kKiB, 20 * kKiB}) {
+                QTest::addRow("%lld B into %lld B", qlonglong(size), qlonglong(room))
+                    << size << room;
+            }
+        }
+    }
+
+    // Runs everywhere: the disk's limit is the target's.
+    void fullDisk() {
+        QFETCH(qsizetype, size);
+        QFETCH(qsizetype, room);
+        const QString path = QDir(folder_).filePath(u"site.sorvanta"_s);
+        QVERIFY(Write(path, Output(kOldBytes)));
+        CheckWrite(path, size, size <= room, [room](const QString& target) {
+            return std::make_unique<CrampedTarget>(target, room, false);
+        });
+    }
+
+    // The same rows on a real file system that is full but for `room` bytes.
+    void fullDiskOnTmpfs_data() { fullDisk_data(); }
+
+    void fullDiskOnTmpfs() {
+        QFETCH(qsizetype, size);
+        QFETCH(qsizetype, room);
+        if (!MountTmpfs(folder_, "size=512k")) {
+            QSKIP("mounting a tmpfs needs the superuser");
+        }
+        mounted_ = true;
+        const QString path = QDir(folder_).filePath(u"site.sorvanta"_s);
+        QVERIFY(Write(path, Output(kOldBytes)));
+        const std::optional<qint64> free = FreeBytes(folder_);
+        QVERIFY(free && *free > room);
+        QVERIFY(Write(QDir(folder_).filePath(u"filler"_s), QByteArray(*free - room, 'f')));
+        QCOMPARE(FreeBytes(folder_), std::optional<qint64>(room));
+        // tmpfs gives whole pages of 4 KiB.
+        const qsizetype pages = (size + 4 * kKiB - 1) / (4 * kKiB);
+        CheckWrite(path, size, pages * 4 * kKiB <= room, project::MakeSystemSaveTarget);
+    }
+
+    void failedSyncKeepsTheOldFile() {
+        const QString path = QDir(folder_).filePath(u"site.sorvanta"_s);
+        QVERIFY(Write(path, Output(kOldBytes)));
+        const QMap<QString, QByteArray> before = Contents(folder_);
+        QString error;
+        QVERIFY(!project::WriteFileWhole(path, Output(kKiB), &error, [](const QString& target) {
+            return std::make_unique<CrampedTarget>(target, 1 << 30, true);
+        }));
+        QCOMPARE(error, u"写入失败。请重试，或保存到其他位置。"_s);
+        QCOMPARE(Contents(folder_), before);
+    }
+
+    void failedWriteSaysWhyInChinese_data() {
+        QTest::addColumn<QString>("name"); // under the folder; "blocker" is a plain file there
+        QTest::addColumn<QString>("reason");
+        QTest::addRow("folder is a file")
+            << u"blocker/plan.csv"_s << u"路径中的“%1”是文件，不是文件夹。请另选保存位置。"_s;
+        QTest::addRow("folder below a file")
+            << u"blocker/a/plan.csv"_s << u"路径中的“%1”是文件，不是文件夹。请另选保存位置。"_s;
+        QTest::addRow("folder missing")
+            << u"missing/plan.csv"_s << u"所在的文件夹不存在。请另选保存位置。"_s;
+        QTest::addRow("a folder of that name")
+            << u"taken"_s << u"已有同名的文件夹。请换一个文件名。"_s;
+    }
+
+    void failedWriteSaysWhyInChinese() {
+        QFETCH(QString, name);
+        QFETCH(QString, reason);
+        const QDir folder(folder_);
+        QVERIFY(Write(folder.filePath(u"blocker"_s), QByteArray()));
+        QVERIFY(folder.mkdir(u"taken"_s));
+
+        QString error;
+        QVERIFY(!project::WriteFileWhole(folder.filePath(name), "a,b\r\n", &error));
+        QCOMPARE(error, reason.contains(u"%1"_s)
+                            ? reason.arg(QDir::toNativeSeparators(folder.filePath(u"blocker"_s)))
+                            : reason);
+        QCOMPARE(folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 (QStringList{u"blocker"_s, u"taken"_s}));
+        QVERIFY(QDir(folder.filePath(u"taken"_s))
+                    .isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    }
+
+private:
+    // Writes `size` bytes over the old file: on success they are the file's; otherwise the
+    // folder is as it was and the message names the full disk.
+    void CheckWrite(const QString& path, qsizetype size, bool fits,
+                    const project::SaveTargetMaker& makeTarget) {
+        const QMap<QString, QByteArray> before = Contents(folder_);
+        const QByteArray output = Output(size);
+        QString error;
+        const bool written = project::WriteFileWhole(path, output, &error, makeTarget);
+        QCOMPARE(written, fits);
+        if (written) {
+            QMap<QString, QByteArray> after = before;
+            after.insert(QFileInfo(path).fileName(), output);
+            QCOMPARE(Contents(folder_), after);
+            return;
+        }
+        QVERIFY2(error.startsWith(u"磁盘空间不足"_s), qPrintable(error));
+        QCOMPARE(Contents(folder_), before);
+    }
+
+    std::optional<QTemporaryDir> scratch_;
+    QString folder_;
+    bool mounted_ = false;
+};
+
+QTEST_GUILESS_MAIN(FileWriterTest)
+#include "file_writer_test.moc"
