@@ -2,6 +2,7 @@
 // editors could have made, and writes back to a file that reads as the same plan and writes
 // the same bytes again; whatever it refuses has a message and no plan.
 #include "fuzz_check.h"
+#include "model/field_text.h"
 #include "model/recorder_ranges.h"
 #include "project/project_format.h"
 #include "project/project_reader.h"
@@ -20,17 +21,20 @@ bool InRange(const std::optional<int>& value, int least, int most) {
     return !value || (*value >= least && *value <= most);
 }
 
-bool Positive(const std::optional<double>& value) {
-    return !value || (std::isfinite(*value) && *value > 0);
+bool Within(const std::optional<double>& value, double least, double most) {
+    return !value || (*value >= least && *value <= most);
+}
+
+bool OneLine(const std::string& text, std::size_t most) {
+    return model::CheckFieldText(text, most) == model::FieldProblem::None;
 }
 
 void CheckPlan(const model::SitePlan& plan) {
     fuzz::Check(plan.groups.size() <= std::size_t(project::kMostGroups),
                 "an accepted plan has at most 10,000 groups");
     for (const model::CameraGroup& group : plan.groups) {
-        fuzz::Check(model::CharacterCount(group.name).value_or(0) <=
-                        model::kGroupNameMostCharacters,
-                    "an accepted group's name has at most forty characters");
+        fuzz::Check(OneLine(group.name, model::kGroupNameMostCharacters),
+                    "an accepted group's name is one line of at most forty characters");
         for (const model::ListId list : model::ParameterLists()) {
             fuzz::Check(model::CheckChoice(list, model::ChoiceOf(group, list)) ==
                             model::ChoiceProblem::None,
@@ -39,11 +43,15 @@ void CheckPlan(const model::SitePlan& plan) {
         fuzz::Check(group.eventShare >= model::kEventShareLeast &&
                         group.eventShare <= model::kEventShareMost,
                     "an accepted event share is 1 to 100");
-        fuzz::Check(Positive(group.measuredBitrate),
-                    "an accepted measured bitrate is finite and above 0");
+        fuzz::Check(Within(group.measuredBitrate, model::kBitrateLeast, model::kBitrateMost),
+                    "an accepted measured bitrate is in the editor's range");
     }
-    fuzz::Check(std::isfinite(plan.diskTb) && plan.diskTb >= 0,
-                "an accepted disk size is finite and not below 0");
+    for (const std::string* text : {&plan.customer, &plan.site, &plan.author}) {
+        fuzz::Check(OneLine(*text, model::kHandOverMostCharacters),
+                    "accepted hand-over fields are one line of at most 100 characters");
+    }
+    fuzz::Check(plan.diskTb == 0 || Within(plan.diskTb, model::kDiskTbLeast, model::kDiskTbMost),
+                "an accepted disk size is none or in its range");
     fuzz::Check(plan.layoutIndex >= 0 &&
                     std::size_t(plan.layoutIndex) <
                         model::GetOptionList(model::ListId::Array).texts.size(),
@@ -52,7 +60,7 @@ void CheckPlan(const model::SitePlan& plan) {
         InRange(plan.recorder.channels, model::kChannelsLeast, model::kChannelsMost) &&
             InRange(plan.recorder.bays, model::kBaysLeast, model::kBaysMost) &&
             InRange(plan.recorder.hotSpares, model::kHotSparesLeast, model::kHotSparesMost) &&
-            Positive(plan.recorder.bandwidth),
+            Within(plan.recorder.bandwidth, model::kBandwidthLeast, model::kBandwidthMost),
         "accepted recorder limits are in their ranges");
 }
 

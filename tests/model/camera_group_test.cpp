@@ -136,6 +136,9 @@ private Q_SLOTS:
         QTest::addRow("cameras 1.5") << ListId::CameraNum << u"1.5"_s << ChoiceProblem::NotWhole;
         QTest::addRow("cameras -3") << ListId::CameraNum << u"-3"_s << ChoiceProblem::NotWhole;
         QTest::addRow("cameras empty") << ListId::CameraNum << QString() << ChoiceProblem::NotWhole;
+        QTest::addRow("cameras 0016")
+            << ListId::CameraNum << u"0016"_s << ChoiceProblem::LeadingZero;
+        QTest::addRow("days 00") << ListId::DaysNum << u"00"_s << ChoiceProblem::LeadingZero;
         QTest::addRow("cameras huge")
             << ListId::CameraNum << u"99999999999999999999"_s << ChoiceProblem::NotWhole;
         QTest::addRow("days 3650") << ListId::DaysNum << u"3650"_s << ChoiceProblem::None;

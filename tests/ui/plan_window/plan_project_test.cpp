@@ -7,7 +7,10 @@
 #include "ui/plan_window/project_actions.h"
 
 #include <QAbstractItemModel>
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -21,6 +24,7 @@ using namespace sorvanta::ui;
 using namespace plan_test;
 using namespace Qt::StringLiterals;
 using Answer = sorvanta::ui::PlanServices::UnsavedAnswer;
+using Changed = sorvanta::ui::PlanServices::ChangedAnswer;
 
 namespace {
 
@@ -32,7 +36,22 @@ int GroupCount(const QWidget& window) {
     return Find<QTableView>(window, u"Table_Groups"_s)->model()->rowCount();
 }
 
+QByteArray Bytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool Write(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// How another program changes a project the window has open.
+enum class ForeignEdit { Rewritten, SameSizeAndTime, Deleted };
+
 } // namespace
+
+Q_DECLARE_METATYPE(ForeignEdit)
 
 class PlanProjectTest : public QObject {
     Q_OBJECT
@@ -198,6 +217,171 @@ private Q_SLOTS:
         QCOMPARE(opened.size(), 1);
         QCOMPARE(opened.first().at(0).toDouble(), 8.0);
         QCOMPARE(opened.first().at(1).toInt(), 5);
+    }
+
+    // Another program's change is never written over unasked: 覆盖 writes, 另存为… asks for
+    // another path, 取消 leaves the file and the mark. A file deleted meanwhile is written
+    // again without a question.
+    void foreignChangeIsAskedFor_data() {
+        QTest::addColumn<ForeignEdit>("edit");
+        QTest::addColumn<Changed>("answer");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("overwritten");
+        QTest::addRow("rewritten, 覆盖")
+            << ForeignEdit::Rewritten << Changed::Overwrite << true << true;
+        QTest::addRow("rewritten, 取消")
+            << ForeignEdit::Rewritten << Changed::Cancel << true << false;
+        QTest::addRow("rewritten, 另存为…")
+            << ForeignEdit::Rewritten << Changed::SaveAs << true << false;
+        QTest::addRow("same size and time, other bytes")
+            << ForeignEdit::SameSizeAndTime << Changed::Cancel << true << false;
+        QTest::addRow("deleted") << ForeignEdit::Deleted << Changed::Cancel << false << true;
+    }
+
+    void foreignChangeIsAskedFor() {
+        QFETCH(ForeignEdit, edit);
+        QFETCH(Changed, answer);
+        QFETCH(bool, asked);
+        QFETCH(bool, overwritten);
+        const QString path = folder_->filePath(u"shared.sorvanta"_s);
+        const QString other = folder_->filePath(u"other.sorvanta"_s);
+        PlanWindow window(desktop_.Services());
+        window.Update(InputsFor(StartUpChoices()));
+        Click(window, u"Button_AddGroup"_s);
+        desktop_.answer = path;
+        Click(window, u"Button_Save"_s);
+        QVERIFY(QFile::exists(path));
+
+        QByteArray theirs = Bytes(path);
+        switch (edit) {
+        case ForeignEdit::Rewritten:
+            theirs.replace("分组1", "他们的分组");
+            QVERIFY(Write(path, theirs));
+            break;
+        case ForeignEdit::SameSizeAndTime: {
+            const QDateTime time = QFileInfo(path).lastModified();
+            theirs.replace("分组1", "分组2");
+            QVERIFY(Write(path, theirs));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(time, QFileDevice::FileModificationTime));
+            break;
+        }
+        case ForeignEdit::Deleted:
+            QVERIFY(QFile::remove(path));
+            break;
+        }
+        Find<QLineEdit>(window, u"Text_Customer"_s)->insert(u"新客户"_s);
+        desktop_.changedAnswer = answer;
+        desktop_.answer = other;
+        Click(window, u"Button_Save"_s);
+
+        QCOMPARE(desktop_.askedChanged, asked ? QStringList{u"shared.sorvanta"_s} : QStringList());
+        const sorvanta::project::ProjectReadResult read = sorvanta::project::OpenProjectFile(path);
+        QVERIFY2(read.plan, qPrintable(read.message));
+        QCOMPARE(read.plan->customer == "新客户", overwritten);
+        if (!overwritten) {
+            QCOMPARE(Bytes(path), theirs);
+        }
+        QCOMPARE(QFile::exists(other), answer == Changed::SaveAs && asked);
+        QCOMPARE(window.isWindowModified(), !overwritten && answer == Changed::Cancel);
+    }
+
+    // A save that fails says why, keeps the caption's mark and the recent list, and leaves
+    // the file as it was.
+    void failedSaveKeepsTheMark() {
+        const QString folder = folder_->filePath(u"site"_s);
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = QDir(folder).filePath(u"site.sorvanta"_s);
+        PlanWindow window(desktop_.Services());
+        window.Update(InputsFor(StartUpChoices()));
+        Click(window, u"Button_AddGroup"_s);
+        desktop_.answer = path;
+        Click(window, u"Button_Save"_s);
+        const QStringList recent = desktop_.recent;
+
+        // The project's folder is gone and a plain file has its name.
+        QVERIFY(QDir(folder).removeRecursively());
+        QVERIFY(Write(folder, "not a folder"));
+        Click(window, u"Button_AddGroup"_s);
+        Click(window, u"Button_Save"_s);
+        QCOMPARE(desktop_.warnings.size(), 1);
+        QVERIFY2(desktop_.warnings.first().contains(u"是文件，不是文件夹"_s),
+                 qPrintable(desktop_.warnings.first()));
+        QVERIFY(window.isWindowModified());
+        QCOMPARE(desktop_.recent, recent);
+        QCOMPARE(Bytes(folder), QByteArray("not a folder"));
+    }
+
+    // What the file holds, the window holds: opening marks nothing as changed, and saving at
+    // once writes the same bytes.
+    void openingChangesNothing_data() {
+        QTest::addColumn<double>("diskTb");
+        QTest::addColumn<QString>("customer");
+        QTest::addRow("a disk size beyond single precision") << 12345.678 << u"客户"_s;
+        QTest::addRow("no disk size") << 0.0 << u"客户"_s;
+        QTest::addRow("the smallest disk size") << 0.001 << u"客户"_s;
+        QTest::addRow("a hundred emoji")
+            << 8.0 << QString(u"😀"_s).repeated(int(sorvanta::model::kHandOverMostCharacters));
+    }
+
+    void openingChangesNothing() {
+        QFETCH(double, diskTb);
+        QFETCH(QString, customer);
+        const QString path = folder_->filePath(u"exact.sorvanta"_s);
+        sorvanta::model::SitePlan site;
+        site.groups.push_back(sorvanta::model::DefaultGroup());
+        site.groups.back().name = "分组1";
+        site.customer = customer.toStdString();
+        site.diskTb = diskTb;
+        site.layoutIndex = 3;
+        QString error;
+        QVERIFY2(sorvanta::project::SaveProjectFile(path, site, &error), qPrintable(error));
+        const QByteArray stored = Bytes(path);
+
+        PlanWindow window(desktop_.Services());
+        window.Update(InputsFor(StartUpChoices()));
+        // The main window hears of the disk size first and shows it as its box can.
+        connect(&window.Project(), &ProjectActions::DiskAndLayoutOpened, &window,
+                [&window](double disk, int layout) {
+                    MainWindowChoices choices = StartUpChoices();
+                    if (disk > 0) {
+                        choices.diskSize = QString::number(disk, 'g', 17);
+                    }
+                    choices.layout = layout;
+                    window.Update(InputsFor(choices));
+                });
+        QVERIFY(window.Project().OpenPath(path));
+        QVERIFY(!window.isWindowModified());
+        QCOMPARE(window.Site(), site);
+        QCOMPARE(Find<QLineEdit>(window, u"Text_Customer"_s)->text(), customer);
+        Click(window, u"Button_Save"_s);
+        QVERIFY2(desktop_.warnings.isEmpty(), qPrintable(desktop_.warnings.value(0)));
+        QCOMPARE(Bytes(path), stored);
+    }
+
+    // One-line fields stay one line, and a text over the limit is refused, never cut.
+    void handOverFieldsHoldOneLine_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("held");
+        QTest::addRow("a line break") << u"Text_Site"_s << u"华东\n=2+3"_s << u"华东 =2+3"_s;
+        QTest::addRow("a tab and a CR") << u"Text_Customer"_s << u"A\tB\r"_s << u"A B "_s;
+        QTest::addRow("101 emoji")
+            << u"Text_Author"_s << QString(u"😀"_s).repeated(101) << QString();
+        QTest::addRow("100 emoji")
+            << u"Text_Author"_s << QString(u"😀"_s).repeated(100) << QString(u"😀"_s).repeated(100);
+    }
+
+    void handOverFieldsHoldOneLine() {
+        QFETCH(QString, box);
+        QFETCH(QString, pasted);
+        QFETCH(QString, held);
+        PlanWindow window(desktop_.Services());
+        window.Update(InputsFor(StartUpChoices()));
+        auto* edit = Find<QLineEdit>(window, box);
+        edit->insert(pasted);
+        QCOMPARE(edit->text(), held);
     }
 
     void escapeCloses() {

@@ -29,6 +29,13 @@ private Q_SLOTS:
         // Nothing in the customer's name can climb folders or break a file name.
         QTest::addRow("slashes and dots")
             << u""_s << u"../A/B:C*?"_s << u"documents"_s << u"ABC-20261213.pdf"_s;
+        // A name that would show reversed in the file dialog ("fdp.exe" read as "exe.pdf").
+        QTest::addRow("direction controls") << u""_s << u"客户\u202Eexe.pdf\u202C\u2066甲\u2069"_s
+                                            << u"documents"_s << u"客户exe.pdf甲-20261213.pdf"_s;
+        // Sixty characters at most, counted as characters: an emoji is never cut in half.
+        QTest::addRow("long, beyond the basic plane")
+            << u""_s << u"a"_s + QString(u"😀"_s).repeated(70) << u"documents"_s
+            << u"a"_s + QString(u"😀"_s).repeated(59) + u"-20261213.pdf"_s;
         QTest::addRow("blanks only")
             << u""_s << u"   "_s << u"documents"_s << u"Sorvanta方案-20261213.pdf"_s;
     }

@@ -1,0 +1,69 @@
+// One-line texts of a plan: the limit counts characters, not bytes or UTF-16 units; no line
+// break or other control character; direction controls can be taken out of a text.
+#include "model/field_text.h"
+
+#include <QString>
+#include <QTest>
+
+using namespace sorvanta::model;
+using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(sorvanta::model::FieldProblem)
+
+class FieldTextTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void checkFieldText_data() {
+        QTest::addColumn<QByteArray>("text"); // UTF-8, or bytes that are not
+        QTest::addColumn<int>("most");
+        QTest::addColumn<FieldProblem>("problem");
+        QTest::addRow("empty") << QByteArray() << 1 << FieldProblem::None;
+        QTest::addRow("Chinese at the limit") << u"华东物流"_s.toUtf8() << 4 << FieldProblem::None;
+        QTest::addRow("one over") << u"华东物流园"_s.toUtf8() << 4 << FieldProblem::TooLong;
+        QTest::addRow("emoji count once") << u"😀😀"_s.toUtf8() << 2 << FieldProblem::None;
+        QTest::addRow("a line feed") << QByteArray("a\nb") << 10 << FieldProblem::ControlCharacter;
+        QTest::addRow("a tab") << QByteArray("a\tb") << 10 << FieldProblem::ControlCharacter;
+        QTest::addRow("a NUL") << QByteArray("a\0b", 3) << 10 << FieldProblem::ControlCharacter;
+        QTest::addRow("DEL") << QByteArray("a\x7f") << 10 << FieldProblem::ControlCharacter;
+        QTest::addRow("C1 next line")
+            << u"a\u0085b"_s.toUtf8() << 10 << FieldProblem::ControlCharacter;
+        QTest::addRow("line separator")
+            << u"a\u2028b"_s.toUtf8() << 10 << FieldProblem::ControlCharacter;
+        QTest::addRow("a direction control is text")
+            << u"\u202E右"_s.toUtf8() << 10 << FieldProblem::None;
+        QTest::addRow("a lone continuation byte")
+            << QByteArray("a\x80") << 10 << FieldProblem::NotUtf8;
+        QTest::addRow("a surrogate in UTF-8")
+            << QByteArray("\xED\xA0\x80") << 10 << FieldProblem::NotUtf8;
+        QTest::addRow("an overlong slash") << QByteArray("\xC0\xAF") << 10 << FieldProblem::NotUtf8;
+        QTest::addRow("cut inside a character")
+            << QByteArray("\xE5\x8D") << 10 << FieldProblem::NotUtf8;
+    }
+
+    void checkFieldText() {
+        QFETCH(QByteArray, text);
+        QFETCH(int, most);
+        QFETCH(FieldProblem, problem);
+        QCOMPARE(CheckFieldText(std::string_view(text.constData(), std::size_t(text.size())),
+                                std::size_t(most)),
+                 problem);
+    }
+
+    void withoutBidiControls_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("without");
+        QTest::addRow("override") << u"客户\u202Efdp.exe\u202C"_s << u"客户fdp.exe"_s;
+        QTest::addRow("isolates and marks") << u"\u2066a\u2069\u200Eb\u200F\u061C"_s << u"ab"_s;
+        QTest::addRow("plain") << u"华东 😀"_s << u"华东 😀"_s;
+    }
+
+    void withoutBidiControls() {
+        QFETCH(QString, text);
+        QFETCH(QString, without);
+        QCOMPARE(QString::fromStdString(WithoutBidiControls(text.toStdString())), without);
+    }
+};
+
+QTEST_GUILESS_MAIN(FieldTextTest)
+#include "field_text_test.moc"
