@@ -1,0 +1,76 @@
+#pragma once
+
+#include "document/plan_fields.h"
+#include "model/camera_group.h"
+
+#include <QUndoCommand>
+#include <utility>
+#include <vector>
+
+namespace sorvanta::document {
+
+class PlanDocument;
+
+// Groups put in at a row.
+class InsertGroupsCommand : public QUndoCommand {
+public:
+    InsertGroupsCommand(PlanDocument& document, int at, std::vector<model::CameraGroup> groups);
+    void redo() override;
+    void undo() override;
+
+private:
+    PlanDocument& document_;
+    int at_;
+    std::vector<model::CameraGroup> groups_;
+};
+
+// Groups taken out, wherever they stand; undone, each goes back to its row.
+class RemoveGroupsCommand : public QUndoCommand {
+public:
+    // rows: distinct and ascending.
+    RemoveGroupsCommand(PlanDocument& document, std::vector<int> rows);
+    void redo() override;
+    void undo() override;
+
+private:
+    // Runs of neighbouring rows, the first row of each and what it held.
+    struct Run {
+        int first = 0;
+        std::vector<model::CameraGroup> groups;
+    };
+    PlanDocument& document_;
+    std::vector<Run> runs_;
+};
+
+// One group's choices, name, recording or bitrate changed.
+class ChangeGroupCommand : public QUndoCommand {
+public:
+    ChangeGroupCommand(PlanDocument& document, int row, model::CameraGroup before,
+                       model::CameraGroup after);
+    void redo() override;
+    void undo() override;
+
+private:
+    PlanDocument& document_;
+    int row_;
+    model::CameraGroup before_;
+    model::CameraGroup after_;
+};
+
+// The plan's fields changed; consecutive changes of one box are one step.
+class ChangeFieldsCommand : public QUndoCommand {
+public:
+    ChangeFieldsCommand(PlanDocument& document, PlanFields before, PlanFields after, int mergeKey);
+    void redo() override;
+    void undo() override;
+    int id() const override;
+    bool mergeWith(const QUndoCommand* other) override;
+
+private:
+    PlanDocument& document_;
+    PlanFields before_;
+    PlanFields after_;
+    int mergeKey_;
+};
+
+} // namespace sorvanta::document

@@ -1,0 +1,141 @@
+#include "document/plan_document.h"
+
+#include "document/plan_commands.h"
+#include "project/project_file.h"
+
+#include <QFileInfo>
+#include <algorithm>
+
+namespace sorvanta::document {
+
+PlanDocument::PlanDocument(QObject* parent) : QObject(parent) {
+    connect(&history_, &QUndoStack::cleanChanged, this, &PlanDocument::FileChanged);
+}
+
+model::GroupFigures PlanDocument::Total() const {
+    return model::TotalOf(figures_);
+}
+
+void PlanDocument::InsertGroups(int at, std::vector<model::CameraGroup> groups) {
+    if (groups.empty()) {
+        return;
+    }
+    at = std::clamp(at, 0, int(plan_.groups.size()));
+    history_.push(new InsertGroupsCommand(*this, at, std::move(groups)));
+}
+
+void PlanDocument::AddGroup(model::CameraGroup group) {
+    std::vector<model::CameraGroup> groups;
+    groups.push_back(std::move(group));
+    InsertGroups(int(plan_.groups.size()), std::move(groups));
+}
+
+void PlanDocument::RemoveGroups(std::vector<int> rows) {
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    std::erase_if(rows, [this](int row) { return row < 0 || row >= int(plan_.groups.size()); });
+    if (rows.empty()) {
+        return;
+    }
+    history_.push(new RemoveGroupsCommand(*this, std::move(rows)));
+}
+
+void PlanDocument::ChangeGroup(int row, model::CameraGroup group) {
+    if (row < 0 || row >= int(plan_.groups.size()) || plan_.groups[std::size_t(row)] == group) {
+        return;
+    }
+    history_.push(
+        new ChangeGroupCommand(*this, row, plan_.groups[std::size_t(row)], std::move(group)));
+}
+
+void PlanDocument::ChangeFields(const PlanFields& fields, int mergeKey) {
+    if (fields == Fields()) {
+        return;
+    }
+    history_.push(new ChangeFieldsCommand(*this, Fields(), fields, mergeKey));
+}
+
+void PlanDocument::Reset(model::SitePlan plan, const QString& path) {
+    Q_EMIT AboutToReset();
+    plan_ = std::move(plan);
+    figures_.clear();
+    figures_.reserve(plan_.groups.size());
+    for (const model::CameraGroup& group : plan_.groups) {
+        figures_.push_back(model::CalculateGroup(group));
+    }
+    path_ = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
+    stamp_ = path_.isEmpty() ? project::FileStamp{} : project::StampOf(path_);
+    history_.clear();
+    history_.setClean();
+    Q_EMIT WasReset();
+    Q_EMIT Changed();
+    Q_EMIT FileChanged();
+}
+
+bool PlanDocument::Open(const QString& path, QString* error) {
+    project::ProjectReadResult read = project::OpenProjectFile(path);
+    if (!read.plan) {
+        if (error != nullptr) {
+            *error = read.message;
+        }
+        return false;
+    }
+    Reset(std::move(*read.plan), path);
+    return true;
+}
+
+bool PlanDocument::SaveAs(const QString& path, QString* error) {
+    if (!project::SaveProjectFile(path, plan_, error)) {
+        return false;
+    }
+    path_ = QFileInfo(path).absoluteFilePath();
+    stamp_ = project::StampOf(path_);
+    history_.setClean();
+    Q_EMIT FileChanged();
+    return true;
+}
+
+bool PlanDocument::ChangedOnDisk() const {
+    return !path_.isEmpty() && project::ChangedSince(path_, stamp_);
+}
+
+void PlanDocument::DoInsert(int at, const std::vector<model::CameraGroup>& groups) {
+    const int last = at + int(groups.size()) - 1;
+    Q_EMIT GroupsAboutToBeInserted(at, last);
+    plan_.groups.insert(plan_.groups.begin() + at, groups.begin(), groups.end());
+    std::vector<model::GroupFigures> figures;
+    figures.reserve(groups.size());
+    for (const model::CameraGroup& group : groups) {
+        figures.push_back(model::CalculateGroup(group));
+    }
+    figures_.insert(figures_.begin() + at, figures.begin(), figures.end());
+    Q_EMIT GroupsInserted();
+    Q_EMIT Changed();
+}
+
+std::vector<model::CameraGroup> PlanDocument::DoRemove(int at, int count) {
+    Q_EMIT GroupsAboutToBeRemoved(at, at + count - 1);
+    const auto first = plan_.groups.begin() + at;
+    std::vector<model::CameraGroup> removed(std::make_move_iterator(first),
+                                            std::make_move_iterator(first + count));
+    plan_.groups.erase(first, first + count);
+    figures_.erase(figures_.begin() + at, figures_.begin() + at + count);
+    Q_EMIT GroupsRemoved();
+    Q_EMIT Changed();
+    return removed;
+}
+
+void PlanDocument::DoChange(int row, const model::CameraGroup& group) {
+    plan_.groups[std::size_t(row)] = group;
+    figures_[std::size_t(row)] = model::CalculateGroup(group);
+    Q_EMIT GroupChanged(row);
+    Q_EMIT Changed();
+}
+
+void PlanDocument::DoFields(const PlanFields& fields) {
+    PutFields(fields, plan_);
+    Q_EMIT FieldsChanged();
+    Q_EMIT Changed();
+}
+
+} // namespace sorvanta::document

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "document/plan_fields.h"
+#include "model/site_plan.h"
+#include "project/file_stamp.h"
+
+#include <QObject>
+#include <QString>
+#include <QUndoStack>
+#include <vector>
+
+namespace sorvanta::document {
+
+// The one plan of the program: its groups and fields, the figures the model gives for them,
+// the file it was opened from or saved to, and its history of edits. Every edit is a command
+// on the history, so that undo, redo and the saved state (the history's clean index) come
+// from one place. The windows show it and edit it through the functions below; the project
+// files and the exports read it.
+class PlanDocument : public QObject {
+    Q_OBJECT
+
+public:
+    explicit PlanDocument(QObject* parent = nullptr);
+
+    const model::SitePlan& Plan() const { return plan_; }
+    PlanFields Fields() const { return FieldsOf(plan_); }
+    // Each group's figures, in the groups' order.
+    const std::vector<model::GroupFigures>& Figures() const { return figures_; }
+    model::GroupFigures Total() const;
+
+    QUndoStack& History() { return history_; }
+    const QUndoStack& History() const { return history_; }
+
+    // Edits. Each is one step of the history; an edit that changes nothing is none.
+    void InsertGroups(int at, std::vector<model::CameraGroup> groups);
+    void AddGroup(model::CameraGroup group);
+    void RemoveGroups(std::vector<int> rows);
+    void ChangeGroup(int row, model::CameraGroup group);
+    // Consecutive changes with the same merge key (typing in one box) are one step; 0 never
+    // merges.
+    void ChangeFields(const PlanFields& fields, int mergeKey = 0);
+
+    // The file. A plan put in place (new or opened) starts a history of its own, saved.
+    void Reset(model::SitePlan plan, const QString& path = QString());
+    // Opens the project at the path in place of this plan; on failure changes nothing and
+    // says why in `error`.
+    bool Open(const QString& path, QString* error);
+    // Writes the plan to the path and makes it the plan's file, saved; on failure changes
+    // nothing and says why.
+    bool SaveAs(const QString& path, QString* error);
+    QString Path() const { return path_; }
+    bool IsModified() const { return !history_.isClean(); }
+    // True when another program changed the plan's file since it was opened or saved.
+    bool ChangedOnDisk() const;
+
+Q_SIGNALS:
+    // Around rows inserted or removed, for a table model's begin and end calls.
+    void GroupsAboutToBeInserted(int first, int last);
+    void GroupsInserted();
+    void GroupsAboutToBeRemoved(int first, int last);
+    void GroupsRemoved();
+    void GroupChanged(int row);
+    void FieldsChanged();
+    // The whole plan was put in place.
+    void AboutToReset();
+    void WasReset();
+    // After every change of the plan, its figures included.
+    void Changed();
+    // The file or its saved state changed.
+    void FileChanged();
+
+private:
+    friend class InsertGroupsCommand;
+    friend class RemoveGroupsCommand;
+    friend class ChangeGroupCommand;
+    friend class ChangeFieldsCommand;
+
+    // The steps the commands take, forwards and back.
+    void DoInsert(int at, const std::vector<model::CameraGroup>& groups);
+    // Removes `count` rows from `at`, giving back what they held.
+    std::vector<model::CameraGroup> DoRemove(int at, int count);
+    void DoChange(int row, const model::CameraGroup& group);
+    void DoFields(const PlanFields& fields);
+
+    model::SitePlan plan_;
+    std::vector<model::GroupFigures> figures_;
+    QUndoStack history_;
+    QString path_;
+    project::FileStamp stamp_;
+};
+
+} // namespace sorvanta::document

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "model/site_plan.h"
+
+#include <string>
+
+namespace sorvanta::document {
+
+// Everything of a plan but its groups: who it is for, the disk size and layout it is sized
+// with, and the recorders' limits.
+struct PlanFields {
+    std::string customer;
+    std::string site;
+    std::string author;
+    double diskTb = 0;
+    int layoutIndex = 0;
+    model::RecorderLimits recorder;
+
+    bool operator==(const PlanFields&) const = default;
+};
+
+PlanFields FieldsOf(const model::SitePlan& plan);
+void PutFields(const PlanFields& fields, model::SitePlan& plan);
+
+} // namespace sorvanta::document

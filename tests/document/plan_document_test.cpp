@@ -1,0 +1,228 @@
+// The plan document: every edit is one step of its history, undone back to the plan before
+// it and redone to the plan after it, figures included; the saved state is the history's
+// clean index; a plan without groups is saved and opened as one without groups.
+#include "document/plan_document.h"
+#include "project/project_file.h"
+#include "project/sample_plans.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+
+using namespace sorvanta;
+using namespace sorvanta::testing;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using Edit = std::function<void(document::PlanDocument&)>;
+
+std::vector<model::GroupFigures> FiguresOf(const model::SitePlan& plan) {
+    std::vector<model::GroupFigures> figures;
+    for (const model::CameraGroup& group : plan.groups) {
+        figures.push_back(model::CalculateGroup(group));
+    }
+    return figures;
+}
+
+bool SameFigures(const std::vector<model::GroupFigures>& a,
+                 const std::vector<model::GroupFigures>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto& x, const auto& y) {
+        return x.cameras == y.cameras && x.bitrate == y.bitrate && x.bandwidth == y.bandwidth &&
+               x.dayStorageGb == y.dayStorageGb && x.requiredTb == y.requiredTb;
+    });
+}
+
+model::CameraGroup Renamed(model::CameraGroup group, const char* name) {
+    group.name = name;
+    return group;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Edit)
+Q_DECLARE_METATYPE(sorvanta::model::SitePlan)
+
+class PlanDocumentTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void everyEditUndoesAndRedoes_data() {
+        QTest::addColumn<Edit>("edit");
+        QTest::addColumn<model::SitePlan>("after");
+        const model::SitePlan site = ThreeGroupSite();
+
+        model::SitePlan added = site;
+        added.groups.push_back(Renamed(model::DefaultGroup(), "分组4"));
+        QTest::addRow("add a group")
+            << Edit([](auto& d) { d.AddGroup(Renamed(model::DefaultGroup(), "分组4")); }) << added;
+
+        model::SitePlan inserted = site;
+        inserted.groups.insert(inserted.groups.begin() + 1, site.groups[2]);
+        inserted.groups.insert(inserted.groups.begin() + 1, site.groups[0]);
+        QTest::addRow("insert two in the middle") << Edit([site](auto& d) {
+            d.InsertGroups(1, {site.groups[0], site.groups[2]});
+        }) << inserted;
+
+        model::SitePlan removed = site;
+        removed.groups = {site.groups[1]};
+        QTest::addRow("remove the first and the last") << Edit([](auto& d) {
+            d.RemoveGroups({2, 0, 2});
+        }) << removed;
+
+        model::SitePlan none = site;
+        none.groups.clear();
+        QTest::addRow("remove every group") << Edit([](auto& d) {
+            d.RemoveGroups({0, 1, 2});
+        }) << none;
+
+        model::SitePlan changed = site;
+        changed.groups[1].choices[0] = "12";
+        changed.groups[1].measuredBitrate = 4;
+        QTest::addRow("change a group")
+            << Edit([changed](auto& d) { d.ChangeGroup(1, changed.groups[1]); }) << changed;
+
+        model::SitePlan fields = site;
+        fields.customer = "新客户";
+        fields.diskTb = 12345.678;
+        fields.layoutIndex = 5;
+        fields.recorder.bays = 24;
+        QTest::addRow("change the fields")
+            << Edit([fields](auto& d) { d.ChangeFields(document::FieldsOf(fields)); }) << fields;
+    }
+
+    void everyEditUndoesAndRedoes() {
+        QFETCH(Edit, edit);
+        QFETCH(model::SitePlan, after);
+        document::PlanDocument document;
+        document.Reset(ThreeGroupSite());
+        QVERIFY(!document.IsModified());
+
+        edit(document);
+        QCOMPARE(document.History().count(), 1);
+        QVERIFY(document.Plan() == after);
+        QVERIFY(SameFigures(document.Figures(), FiguresOf(after)));
+        QVERIFY(document.IsModified());
+
+        document.History().undo();
+        QVERIFY(document.Plan() == ThreeGroupSite());
+        QVERIFY(SameFigures(document.Figures(), FiguresOf(ThreeGroupSite())));
+        QVERIFY(!document.IsModified());
+
+        document.History().redo();
+        QVERIFY(document.Plan() == after);
+        QVERIFY(SameFigures(document.Figures(), FiguresOf(after)));
+    }
+
+    void anEditThatChangesNothingIsNoStep() {
+        document::PlanDocument document;
+        document.Reset(ThreeGroupSite());
+        document.ChangeGroup(0, ThreeGroupSite().groups[0]);
+        document.ChangeFields(document.Fields());
+        document.RemoveGroups({7, -1});
+        document.InsertGroups(0, {});
+        QCOMPARE(document.History().count(), 0);
+        QVERIFY(!document.IsModified());
+    }
+
+    // Typing in one box is one step; typed back to what it was, no step at all.
+    void typingInOneBoxIsOneStep() {
+        document::PlanDocument document;
+        document.Reset(ThreeGroupSite());
+        document::PlanFields fields = document.Fields();
+        for (const char* text : {"华", "华东", "华东物"}) {
+            fields.customer = text;
+            document.ChangeFields(fields, 1);
+        }
+        QCOMPARE(document.History().count(), 1);
+        fields.site = "二号仓库";
+        document.ChangeFields(fields, 2);
+        QCOMPARE(document.History().count(), 2);
+        document.History().undo();
+        document.History().undo();
+        QVERIFY(document.Plan() == ThreeGroupSite());
+
+        document::PlanDocument again;
+        again.Reset(ThreeGroupSite());
+        fields = again.Fields();
+        fields.customer = "华";
+        again.ChangeFields(fields, 1);
+        again.ChangeFields(again.Fields(), 1);
+        fields.customer = ThreeGroupSite().customer;
+        again.ChangeFields(fields, 1);
+        QVERIFY(!again.IsModified());
+    }
+
+    void savedStateIsTheCleanIndex() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(u"site.sorvanta"_s);
+        document::PlanDocument document;
+        QSignalSpy file(&document, &document::PlanDocument::FileChanged);
+        document.Reset(ThreeGroupSite());
+        document.RemoveGroups({0});
+        QVERIFY(document.IsModified());
+        QString error;
+        QVERIFY2(document.SaveAs(path, &error), qPrintable(error));
+        QVERIFY(!document.IsModified());
+        QCOMPARE(document.Path(), path);
+        document.History().undo();
+        QVERIFY(document.IsModified());
+        document.History().redo();
+        QVERIFY(!document.IsModified());
+        QVERIFY(file.size() >= 3);
+    }
+
+    void aPlanWithoutGroupsReopensWithout() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(u"empty.sorvanta"_s);
+        document::PlanDocument document;
+        document.Reset(ThreeGroupSite());
+        document.RemoveGroups({0, 1, 2});
+        QString error;
+        QVERIFY2(document.SaveAs(path, &error), qPrintable(error));
+        document::PlanDocument opened;
+        QVERIFY2(opened.Open(path, &error), qPrintable(error));
+        QVERIFY(opened.Plan().groups.empty());
+        QVERIFY(opened.Plan() == document.Plan());
+        QCOMPARE(opened.Total().cameras, 0);
+    }
+
+    void aFailedOpenChangesNothing() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(u"bad.sorvanta"_s);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[]");
+        file.close();
+        document::PlanDocument document;
+        document.Reset(ThreeGroupSite());
+        document.RemoveGroups({0});
+        QString error;
+        QVERIFY(!document.Open(path, &error));
+        QCOMPARE(error, u"这不是Sorvanta方案文件"_s);
+        QCOMPARE(document.Plan().groups.size(), std::size_t(2));
+        QVERIFY(document.IsModified());
+        QCOMPARE(document.History().count(), 1);
+    }
+
+    void anotherProgramsChangeIsSeen() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(u"site.sorvanta"_s);
+        document::PlanDocument document;
+        document.Reset(ThreeGroupSite());
+        QString error;
+        QVERIFY(document.SaveAs(path, &error));
+        QVERIFY(!document.ChangedOnDisk());
+        model::SitePlan theirs = ThreeGroupSite();
+        theirs.author = "别人";
+        QVERIFY(project::SaveProjectFile(path, theirs, &error));
+        QVERIFY(document.ChangedOnDisk());
+        QVERIFY(QFile::remove(path));
+        QVERIFY(!document.ChangedOnDisk());
+    }
+};
+
+QTEST_GUILESS_MAIN(PlanDocumentTest)
+#include "plan_document_test.moc"
