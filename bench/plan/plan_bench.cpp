@@ -127,7 +127,7 @@ struct EditFigures {
 EditFigures TimeEdits(int groups, int edits, const QString& folder) {
     ui::PlanWindow window(Services(folder));
     window.Update(StartUpInputs());
-    window.SetSite(Site(groups));
+    window.Plan().Reset(Site(groups));
     window.show();
     auto* view = window.findChild<QTableView*>(u"Table_Groups"_s);
     auto* total = window.findChild<QLineEdit*>(u"Text_TotalCameras"_s);
@@ -199,7 +199,7 @@ void MemoryPerGroup(const QString& folder) {
         window.Update(StartUpInputs());
         window.show();
         const double before = ResidentBytes();
-        window.SetSite(Site(groups));
+        window.Plan().Reset(Site(groups));
         const double after = ResidentBytes();
         std::printf("%8d %14.0f %16.0f\n", groups, (after - before) / 1024,
                     (after - before) / groups);
@@ -230,7 +230,7 @@ int PageCount(const QString& path) {
 void TimePdf(int groups, int runs, const QString& folder, const QString& keep) {
     ui::PlanWindow window(Services(folder));
     window.Update(StartUpInputs());
-    window.SetSite(Site(groups));
+    window.Plan().Reset(Site(groups));
     std::vector<double> documents;
     std::vector<double> writes;
     const QString path =
@@ -257,7 +257,7 @@ void TimePdf(int groups, int runs, const QString& folder, const QString& keep) {
 void KeepSmallSite(const QString& keep) {
     ui::PlanWindow window(Services(keep));
     window.Update(StartUpInputs());
-    window.SetSite(SmallSite());
+    window.Plan().Reset(SmallSite());
     const QString path = QDir(keep).filePath(u"plan-site-3-groups.pdf"_s);
     QString error;
     if (!ui::WritePlanPdf(path, window.Document(), &error)) {

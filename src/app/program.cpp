@@ -12,30 +12,18 @@
 namespace sorvanta::app {
 
 Program::Program(std::unique_ptr<StartupCheck> check, ui::SystemSettings settings)
-    : settings_(std::move(settings)), check_(std::move(check)) {}
+    : settings_(std::move(settings)), check_(std::move(check)),
+      planOpener_(ui::PlanServices::FromSystem(), &plan_) {}
 
 Program::~Program() = default;
 
 void Program::ConnectPlanWindow() {
     window_->SetPlanOpener([this](const ui::PlanInputs& inputs) {
         planOpener_.Open(inputs, window_->frameGeometry());
-        ConnectProject();
     });
     QObject::connect(window_.get(), &ui::MainWindow::PlanInputsChanged, &planOpener_,
                      &ui::PlanWindowOpener::Update);
     window_->SetCloseGuard([this] { return MayClose(); });
-}
-
-void Program::ConnectProject() {
-    ui::PlanWindow* plan = planOpener_.Window();
-    if (projectConnected_ || plan == nullptr) {
-        return;
-    }
-    projectConnected_ = true;
-    QObject::connect(&plan->Project(), &ui::ProjectActions::DiskAndLayoutOpened, window_.get(),
-                     [this](double diskTb, int layoutIndex) {
-                         window_->ShowDiskAndLayout(diskTb, layoutIndex);
-                     });
 }
 
 bool Program::MayClose() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/startup_check.h"
+#include "document/plan_document.h"
 #include "ui/common/one_window.h"
 #include "ui/main_window/main_window.h"
 #include "ui/plan_window/plan_window_opener.h"
@@ -41,13 +42,11 @@ public:
     ui::MainWindow& Window() { return *window_; }
     ui::OneWindow<ui::SponsorWindow>& SponsorOpener() { return sponsor_; }
     ui::PlanWindowOpener& PlanOpener() { return planOpener_; }
+    document::PlanDocument& Plan() { return plan_; }
 
 private:
     // "[方案]" opens the plan window; it follows the main window's inputs and closes with it.
     void ConnectPlanWindow();
-    // The plan window's project: what it opens reaches the main window's calculators, and
-    // its unsaved changes are asked for before the main window closes.
-    void ConnectProject();
     bool MayClose();
     // The main window is closing: the others close with it and the event loop ends.
     void Unload();
@@ -60,6 +59,8 @@ private:
     ui::SystemSettings settings_;
     std::unique_ptr<StartupCheck> check_;
     ui::OneWindow<ui::SponsorWindow> sponsor_;
+    // The one plan, which the plan window shows and edits; the main window knows nothing of it.
+    document::PlanDocument plan_;
     ui::PlanWindowOpener planOpener_;
     // Declared last, so that it goes first: its click handlers use the openers.
     std::unique_ptr<ui::MainWindow> window_;
@@ -67,7 +68,6 @@ private:
     bool loaded_ = false;
     bool continued_ = false;
     bool started_ = false;
-    bool projectConnected_ = false;
     bool closeSettled_ = false;
     QString projectAtStart_;
 };

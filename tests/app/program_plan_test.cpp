@@ -119,7 +119,7 @@ private Q_SLOTS:
         QCOMPARE(TextOf(*plan, u"Text_Bitrate"), u"1.57"_s);
         QCOMPARE(TextOf(*plan, u"Text_Bandwidth"), u"12.54"_s);
         QCOMPARE(TextOf(*plan, u"Text_DayStorage"), u"135.4"_s);
-        QCOMPARE(TextOf(*plan, u"Text_CapacityNums"), u"1"_s);
+        QCOMPARE(TextOf(*plan, u"Text_DiskSize"), u"1"_s);
         // 2.031 TB: three disks of 1 TB, where the main window's quick count says two.
         const QStringList counts = {u"3"_s, u"3"_s, u"6"_s, u"4"_s, u"6"_s, u"5"_s};
         QCOMPARE(Layouts(*plan)->rowCount(), counts.size());
@@ -155,31 +155,27 @@ private Q_SLOTS:
         QVERIFY(PlanWindow() != nullptr);
     }
 
-    void figuresFollowTheMainWindow_data() {
+    void currentChoicesFollowTheMainWindow_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("planBox");
         QTest::addColumn<QString>("shown");
 
-        // The disk size shown is the one last accepted: a refused text leaves it as it was.
         QTest::addRow("codec") << u"Combo_FormatNum"_s << u"MJPEG"_s << u"Text_Bitrate"_s
                                << u"15.97"_s;
-        QTest::addRow("cameras") << u"Combo_CameraNum"_s << u"16"_s << u"Text_Bandwidth"_s
-                                 << u"25.08"_s;
-        QTest::addRow("days") << u"Combo_DaysNum"_s << u"30"_s << u"Text_Result"_s << u"4.062"_s;
+        QTest::addRow("cameras") << u"Combo_CameraNum"_s << u"16"_s << u"Text_CameraNum"_s
+                                 << u"16"_s;
+        QTest::addRow("days") << u"Combo_DaysNum"_s << u"30"_s << u"Text_DaysNum"_s << u"30"_s;
+        // The plan's disk size and layout are its own from the start on.
         QTest::addRow("disk size")
-            << u"Text_CapacityNums"_s << u"0.5"_s << u"Text_CapacityNums"_s << u"0.5"_s;
-        QTest::addRow("refused disk size")
-            << u"Text_CapacityNums"_s << u"x"_s << u"Text_CapacityNums"_s << u"1"_s;
+            << u"Text_CapacityNums"_s << u"0.5"_s << u"Text_DiskSize"_s << u"1"_s;
         QTest::addRow("RAID 6") << u"Combo_Array"_s << u"带区集与双重奇偶校验(RAID6)"_s
-                                << u"Text_CapacityNums"_s << u"1"_s;
-        QTest::addRow("RAID 1") << u"Combo_Array"_s << u"镜像(RAID 1)"_s << u"Text_CapacityNums"_s
-                                << u"1"_s;
+                                << u"Text_DiskSize"_s << u"1"_s;
     }
 
-    // One change in the main window, with the plan window open: the figure it moves follows,
-    // and everything the plan copies from the main window still reads as shown there.
-    void figuresFollowTheMainWindow() {
+    // One change in the main window, with the plan window open: the current choices on the
+    // plan's left follow, for "加入方案"; the plan itself, its figures and its layout, stays.
+    void currentChoicesFollowTheMainWindow() {
         QFETCH(QString, control);
         QFETCH(QString, input);
         QFETCH(QString, planBox);
@@ -191,6 +187,7 @@ private Q_SLOTS:
         ClickPlanLabel(program);
         QWidget* plan = PlanWindow();
         QVERIFY(plan != nullptr);
+        const QString required = TextOf(*plan, u"Text_Result");
 
         if (control.startsWith(u"Combo_"_s)) {
             Choose(main, control, input);
@@ -198,11 +195,13 @@ private Q_SLOTS:
             TypeInto(main, control, input);
         }
         QCOMPARE(TextOf(*plan, planBox), shown);
-        CheckPlanMatchesMainWindow(main, *plan);
+        QCOMPARE(TextOf(*plan, u"Text_Result"), required);
+        QCOMPARE(SelectedRows(*plan), QList<int>{0});
+        QVERIFY(!plan->isWindowModified());
     }
 
-    // Every layout in turn: its row is the one selected, and its disk count holds the
-    // requirement.
+    // Every layout in turn, chosen in the plan: its row is the one selected, and its disk
+    // count holds the requirement.
     void theChosenLayoutsRowIsSelected() {
         Program program({}, FixedSettings());
         program.Start();
@@ -211,11 +210,15 @@ private Q_SLOTS:
         ClickPlanLabel(program);
         QWidget* plan = PlanWindow();
         QVERIFY(plan != nullptr);
-        auto* array = Find<QComboBox>(main, u"Combo_Array");
-        for (int layout = array->count() - 1; layout >= 0; --layout) {
-            array->setCurrentIndex(layout);
+        CheckPlanMatchesMainWindow(main, *plan);
+        auto* layouts = Find<QComboBox>(*plan, u"Combo_Layout");
+        for (int layout = layouts->count() - 1; layout >= 0; --layout) {
+            layouts->setCurrentIndex(layout);
+            Q_EMIT layouts->activated(layout);
             QCOMPARE(SelectedRows(*plan), QList<int>{layout});
-            CheckPlanMatchesMainWindow(main, *plan);
+            const double usable =
+                Layouts(*plan)->item(layout, 2)->text().section(u' ', 0, 0).toDouble();
+            QVERIFY(usable >= TextOf(*plan, u"Text_Result").toDouble());
         }
     }
 

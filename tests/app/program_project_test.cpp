@@ -84,9 +84,13 @@ private Q_SLOTS:
         QCOMPARE(plan->Site(), ThreeGroups());
         QVERIFY(!plan->isWindowModified());
         QCOMPARE(plan->windowTitle(), u"方案明细 - 物流园 site.sorvanta[*]"_s);
-        // The disk size and layout went to the main window's calculators.
-        QCOMPARE(TextOf(program.Window(), u"Text_CapacityNums"), u"8"_s);
-        QCOMPARE(Find<QComboBox>(program.Window(), u"Combo_Array")->currentIndex(), 5);
+        // The disk size and layout are the plan's; the main window's calculators are as
+        // they were.
+        QCOMPARE(TextOf(*plan, u"Text_DiskSize"), u"8"_s);
+        QCOMPARE(Find<QComboBox>(*plan, u"Combo_Layout")->currentIndex(), 5);
+        QCOMPARE(TextOf(program.Window(), u"Text_CapacityNums"), u"1"_s);
+        QCOMPARE(Find<QComboBox>(program.Window(), u"Combo_Array")->currentIndex(), 0);
+        QVERIFY(&program.Plan() == &plan->Plan());
         QCOMPARE(TextOf(*plan, u"Text_TotalCameras"), u"20"_s);
         QCOMPARE(TextOf(*plan, u"Text_Recorders"), u"2"_s);
     }
@@ -118,7 +122,8 @@ private Q_SLOTS:
         Answer(ShownQuestion(), u"取消"_s);
         QVERIFY(program.Window().isVisible());
         QVERIFY(plan->isVisible());
-        QCOMPARE(Find<QTableView>(*plan, u"Table_Groups")->model()->rowCount(), 1);
+        // The plan's first group and the one added.
+        QCOMPARE(Find<QTableView>(*plan, u"Table_Groups")->model()->rowCount(), 2);
 
         program.Window().close();
         QTRY_VERIFY_WITH_TIMEOUT(ShownQuestion() != nullptr, 5000);

@@ -250,15 +250,6 @@ void MainWindow::SetCloseGuard(std::function<bool()> mayClose) {
     closeGuard_ = std::move(mayClose);
 }
 
-void MainWindow::ShowDiskAndLayout(double diskTb, int layoutIndex) {
-    if (diskTb > 0) {
-        capacityNums_->setText(QString::fromStdString(model::PlainTextDouble(diskTb, separator_)));
-    }
-    if (layoutIndex >= 0 && layoutIndex < array_->count()) {
-        array_->setCurrentIndex(layoutIndex);
-    }
-}
-
 void MainWindow::closeEvent(QCloseEvent* event) {
     if (closeGuard_ && !closeGuard_()) {
         event->ignore();

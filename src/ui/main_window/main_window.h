@@ -52,10 +52,6 @@ public:
     // the user has settled what would be lost).
     void SetCloseGuard(std::function<bool()> mayClose);
 
-    // Puts an opened plan's disk size (TB; 0 leaves the box as it is) and array layout into
-    // the calculators, as if typed and chosen.
-    void ShowDiskAndLayout(double diskTb, int layoutIndex);
-
 Q_SIGNALS:
     // After every change of a choice, a typed size or the layout, with the inputs as they
     // now stand; an open plan window follows it. Start-up itself sends none.

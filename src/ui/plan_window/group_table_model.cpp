@@ -16,10 +16,23 @@ bool Editable(GroupColumnKind kind) {
 
 } // namespace
 
-GroupTableModel::GroupTableModel(QObject* parent) : QAbstractTableModel(parent) {}
+GroupTableModel::GroupTableModel(document::PlanDocument& document, QObject* parent)
+    : QAbstractTableModel(parent), document_(document) {
+    using Document = document::PlanDocument;
+    connect(&document, &Document::GroupsAboutToBeInserted, this,
+            [this](int first, int last) { beginInsertRows({}, first, last); });
+    connect(&document, &Document::GroupsInserted, this, [this] { endInsertRows(); });
+    connect(&document, &Document::GroupsAboutToBeRemoved, this,
+            [this](int first, int last) { beginRemoveRows({}, first, last); });
+    connect(&document, &Document::GroupsRemoved, this, [this] { endRemoveRows(); });
+    connect(&document, &Document::GroupChanged, this,
+            [this](int row) { Q_EMIT dataChanged(index(row, 0), index(row, columnCount() - 1)); });
+    connect(&document, &Document::AboutToReset, this, [this] { beginResetModel(); });
+    connect(&document, &Document::WasReset, this, [this] { endResetModel(); });
+}
 
 int GroupTableModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : int(groups_.size());
+    return parent.isValid() ? 0 : int(Groups().size());
 }
 
 int GroupTableModel::columnCount(const QModelIndex& parent) const {
@@ -30,10 +43,10 @@ QVariant GroupTableModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount()) {
         return {};
     }
-    const model::CameraGroup& group = groups_[std::size_t(index.row())];
+    const model::CameraGroup& group = Groups()[std::size_t(index.row())];
     const GroupColumn& column = GroupColumns()[std::size_t(index.column())];
     if (role == Qt::DisplayRole || role == Qt::ToolTipRole) {
-        return GroupRowTexts(group, figures_[std::size_t(index.row())], separator_)
+        return GroupRowTexts(group, document_.Figures()[std::size_t(index.row())], separator_)
             .at(index.column());
     }
     if (role == kEditRole) {
@@ -82,7 +95,7 @@ bool GroupTableModel::setData(const QModelIndex& index, const QVariant& value, i
         index.row() >= rowCount()) {
         return false;
     }
-    model::CameraGroup changed = groups_[std::size_t(index.row())];
+    model::CameraGroup changed = Groups()[std::size_t(index.row())];
     const GroupColumn& column = GroupColumns()[std::size_t(index.column())];
     switch (column.kind) {
     case K::Name: {
@@ -127,54 +140,8 @@ bool GroupTableModel::setData(const QModelIndex& index, const QVariant& value, i
     default:
         return false;
     }
-    if (changed == groups_[std::size_t(index.row())]) {
-        return true;
-    }
-    groups_[std::size_t(index.row())] = changed;
-    figures_[std::size_t(index.row())] = model::CalculateGroup(changed);
-    Q_EMIT dataChanged(this->index(index.row(), 0), this->index(index.row(), columnCount() - 1));
-    Q_EMIT GroupsChanged();
+    document_.ChangeGroup(index.row(), std::move(changed));
     return true;
-}
-
-void GroupTableModel::SetGroups(std::vector<model::CameraGroup> groups) {
-    beginResetModel();
-    groups_ = std::move(groups);
-    figures_.clear();
-    figures_.reserve(groups_.size());
-    for (const model::CameraGroup& group : groups_) {
-        figures_.push_back(model::CalculateGroup(group));
-    }
-    endResetModel();
-    Q_EMIT GroupsChanged();
-}
-
-void GroupTableModel::AddGroup(model::CameraGroup group) {
-    const int row = rowCount();
-    beginInsertRows({}, row, row);
-    figures_.push_back(model::CalculateGroup(group));
-    groups_.push_back(std::move(group));
-    endInsertRows();
-    Q_EMIT GroupsChanged();
-}
-
-void GroupTableModel::RemoveRows(std::vector<int> rows) {
-    std::sort(rows.begin(), rows.end(), std::greater<>());
-    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-    bool removed = false;
-    for (const int row : rows) {
-        if (row < 0 || row >= rowCount()) {
-            continue;
-        }
-        beginRemoveRows({}, row, row);
-        groups_.erase(groups_.begin() + row);
-        figures_.erase(figures_.begin() + row);
-        endRemoveRows();
-        removed = true;
-    }
-    if (removed) {
-        Q_EMIT GroupsChanged();
-    }
 }
 
 void GroupTableModel::SetSeparator(std::string separator) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/plan_document.h"
 #include "model/camera_group.h"
 
 #include <QAbstractTableModel>
@@ -8,14 +9,14 @@
 
 namespace sorvanta::ui {
 
-// The site's groups as the groups' table shows and edits them. It keeps each group's
-// figures, so that an edit refigures its own row only; every input cell is checked by the
-// model's rules before it is taken.
+// The plan's groups as the groups' table shows and edits them: a view of the document, whose
+// changes it passes on row by row. Every input cell is checked by the model's rules before
+// it goes to the document as an edit.
 class GroupTableModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    explicit GroupTableModel(QObject* parent = nullptr);
+    explicit GroupTableModel(document::PlanDocument& document, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -24,26 +25,16 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
-    const std::vector<model::CameraGroup>& Groups() const { return groups_; }
-    const std::vector<model::GroupFigures>& Figures() const { return figures_; }
-
-    void SetGroups(std::vector<model::CameraGroup> groups);
-    void AddGroup(model::CameraGroup group);
-    // Removes the rows given, in any order.
-    void RemoveRows(std::vector<int> rows);
     void SetSeparator(std::string separator);
 
     // The value an editor starts from: a choice's text, the share (0 for continuous), the
     // measured bitrate (0 for the estimate).
     static constexpr int kEditRole = Qt::UserRole + 1;
 
-Q_SIGNALS:
-    // After any change of a group, its figures included.
-    void GroupsChanged();
-
 private:
-    std::vector<model::CameraGroup> groups_;
-    std::vector<model::GroupFigures> figures_;
+    const std::vector<model::CameraGroup>& Groups() const { return document_.Plan().groups; }
+
+    document::PlanDocument& document_;
     std::string separator_ = ".";
 };
 

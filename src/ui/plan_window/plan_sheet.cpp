@@ -63,14 +63,6 @@ void SizeRecorders(PlanSheet& sheet, const model::GroupFigures& total,
     sheet.recorderNote = note;
 }
 
-model::CameraGroup CurrentChoices(const PlanInputs& inputs) {
-    model::CameraGroup group = model::DefaultGroup();
-    for (std::size_t i = 0; i < group.choices.size(); ++i) {
-        group.choices[i] = inputs.choices[i].toStdString();
-    }
-    return group;
-}
-
 QString LimitText(const std::optional<int>& limit) {
     return limit ? QString::number(*limit) : u"不限"_s;
 }
@@ -104,23 +96,13 @@ PlanSheet MakePlanSheet(const PlanInputs& inputs, const model::SitePlan& site,
     sheet.diskSize = FromModel(model::PlanDiskSizeText(site.diskTb, separator));
     sheet.grouped = !site.groups.empty();
 
-    model::GroupFigures total;
-    if (sheet.grouped) {
-        total = model::TotalOf(figures);
-        const model::FigureTexts texts = model::FormatFigures(total, separator);
-        sheet.totalCameras = QString::number(total.cameras);
-        sheet.bandwidth = FromModel(texts.bandwidth);
-        sheet.dayStorage = FromModel(texts.dayStorage);
-        sheet.requiredCapacity = FromModel(texts.required);
-    } else {
-        // The main window's own plan, every figure as it is shown there.
-        total = model::CalculateGroup(CurrentChoices(inputs));
-        total.requiredTb = model::ShownDecimal(inputs.state.CapacityResult);
-        sheet.totalCameras = inputs.choices[0];
-        sheet.bandwidth = FromModel(stream.bandwidth);
-        sheet.dayStorage = FromModel(stream.dayStorage);
-        sheet.requiredCapacity = inputs.requiredCapacity;
-    }
+    // A plan is its groups: without any, every total is nought.
+    const model::GroupFigures total = model::TotalOf(figures);
+    const model::FigureTexts texts = model::FormatFigures(total, separator);
+    sheet.totalCameras = QString::number(total.cameras);
+    sheet.bandwidth = FromModel(texts.bandwidth);
+    sheet.dayStorage = FromModel(texts.dayStorage);
+    sheet.requiredCapacity = FromModel(texts.required);
 
     sheet.layoutHeadings = {u"阵列布局"_s, u"硬盘数"_s, u"可用容量(TB)"_s, u"可坏盘数"_s};
     for (const model::LayoutRow& row :
@@ -153,17 +135,11 @@ PlanDocument MakePlanDocument(const PlanSheet& sheet, const PlanInputs& inputs,
 
     document.groups.headings = GroupHeadings();
     const std::string_view separator = inputs.separator;
-    if (sheet.grouped) {
-        for (std::size_t i = 0; i < site.groups.size() && i < figures.size(); ++i) {
-            document.groups.rows << GroupRowTexts(site.groups[i], figures[i], separator);
-        }
-        document.groups.rows << TotalRowTexts(model::TotalOf(figures), separator);
-        document.groups.lastRowIsTotal = true;
-    } else {
-        model::CameraGroup current = CurrentChoices(inputs);
-        current.name = "当前选择";
-        document.groups.rows << GroupRowTexts(current, model::CalculateGroup(current), separator);
+    for (std::size_t i = 0; i < site.groups.size() && i < figures.size(); ++i) {
+        document.groups.rows << GroupRowTexts(site.groups[i], figures[i], separator);
     }
+    document.groups.rows << TotalRowTexts(model::TotalOf(figures), separator);
+    document.groups.lastRowIsTotal = true;
 
     document.totals = {
         {u"摄像头总数"_s, sheet.totalCameras, u"路"_s},

@@ -16,6 +16,7 @@
 #include "ui/plan_window/suggested_path.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDir>
 #include <QDoubleValidator>
 #include <QFormLayout>
@@ -111,42 +112,75 @@ double PlanDiskOf(float capacityNums) {
     return disk >= model::kDiskTbLeast && disk <= model::kDiskTbMost ? disk : 0;
 }
 
-std::optional<int> WholeLimit(const QLineEdit* box) {
+std::optional<int> WholeLimit(const QString& text) {
     bool ok = false;
-    const int value = box->text().trimmed().toInt(&ok);
+    const int value = text.trimmed().toInt(&ok);
     return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+std::optional<double> BandwidthLimit(const QString& text) {
+    const auto bandwidth = model::ReadDouble(text.toStdString());
+    return bandwidth && *bandwidth >= model::kBandwidthLeast && *bandwidth <= model::kBandwidthMost
+               ? bandwidth
+               : std::nullopt;
+}
+
+// The disk size a box's text gives the plan: empty is none (0); a number in the plan's
+// range is itself; anything else is no size yet.
+std::optional<double> DiskSizeOf(const QString& text) {
+    if (text.trimmed().isEmpty()) {
+        return 0.0;
+    }
+    const auto disk = model::ReadDouble(text.toStdString());
+    return disk && *disk >= model::kDiskTbLeast && *disk <= model::kDiskTbMost ? disk
+                                                                               : std::nullopt;
 }
 
 } // namespace
 
 PlanWindow::PlanWindow(PlanServices services, QWidget* parent)
-    : QWidget(parent, kWindowFlags), services_(std::move(services)) {
+    : PlanWindow(nullptr, std::move(services), parent) {}
+
+PlanWindow::PlanWindow(document::PlanDocument& document, PlanServices services, QWidget* parent)
+    : PlanWindow(&document, std::move(services), parent) {}
+
+PlanWindow::PlanWindow(document::PlanDocument* document, PlanServices services, QWidget* parent)
+    : QWidget(parent, kWindowFlags), services_(std::move(services)),
+      ownDocument_(document == nullptr ? std::make_unique<document::PlanDocument>() : nullptr),
+      document_(document != nullptr ? *document : *ownDocument_) {
     setObjectName(u"FangAn"_s);
     setWindowTitle(u"方案明细"_s);
     setWindowIcon(assets::ProgramIcon());
     setFont(MakeFont(kWindowFont));
     BuildControls();
     Update(PlanInputs{});
-    project_ = new ProjectActions(
-        *this, services_, [this] { return Site(); },
-        [this](const model::SitePlan& site) { SetSite(site); });
+    project_ = new ProjectActions(*this, services_, document_, [this] { return NewPlan(); });
     static_cast<QVBoxLayout*>(layout())->insertWidget(0, project_->ToolBar());
-    connect(this, &PlanWindow::SiteEdited, project_, &ProjectActions::SiteChanged);
+    connect(&document_, &document::PlanDocument::Changed, this, &PlanWindow::Refresh);
+    connect(&document_, &document::PlanDocument::FieldsChanged, this, &PlanWindow::ShowFields);
+    connect(&document_, &document::PlanDocument::WasReset, this, [this] {
+        ShowFields();
+        groupTable_->resizeColumnsToContents();
+    });
+    ShowFields();
+    Refresh();
     SetFocusOrder();
 }
 
 void PlanWindow::SetFocusOrder() {
     // The tool bar's buttons take the focus too, so that Tab reaches every button.
     QList<QWidget*> chain;
-    for (const QString& name : {u"Button_New"_s, u"Button_Open"_s, u"Button_Save"_s,
-                                u"Button_SaveAs"_s, u"Button_Recent"_s}) {
+    for (const QString& name :
+         {u"Button_New"_s, u"Button_Open"_s, u"Button_Save"_s, u"Button_SaveAs"_s,
+          u"Button_Recent"_s, u"Button_Undo"_s, u"Button_Redo"_s}) {
         if (auto* button = project_->ToolBar()->findChild<QWidget*>(name)) {
             button->setFocusPolicy(Qt::TabFocus);
             chain << button;
         }
     }
-    chain << addGroup_ << customer_ << site_ << author_ << groupTable_ << removeGroup_ << layouts_
-          << channels_ << incoming_ << bays_ << hotSpares_ << copy_ << csv_ << pdf_;
+    chain << addGroup_ << customer_ << site_ << author_ << groupTable_ << removeGroup_ << diskSize_
+          << layout_ << layouts_ << channels_ << incoming_ << bays_ << hotSpares_ << copy_ << csv_
+          << pdf_;
     for (qsizetype i = 1; i < chain.size(); ++i) {
         setTabOrder(chain[i - 1], chain[i]);
     }
@@ -212,12 +246,10 @@ void PlanWindow::BuildControls() {
     bandwidth_ = ReadOnlyBox(u"Text_Bandwidth"_s, kFigureFont);
     dayStorage_ = ReadOnlyBox(u"Text_DayStorage"_s, kFigureFont);
     result_ = ReadOnlyBox(u"Text_Result"_s, kFigureFont);
-    diskSize_ = ReadOnlyBox(u"Text_CapacityNums"_s, kFigureFont);
     AddFigureRow(figuresGrid, u"摄像头总数"_s, totalCameras_, u"路"_s);
     AddFigureRow(figuresGrid, u"总带宽"_s, bandwidth_, u"Mbit/s"_s);
     AddFigureRow(figuresGrid, u"每天存储"_s, dayStorage_, u"GB"_s);
     AddFigureRow(figuresGrid, u"所需容量"_s, result_, u"TB"_s);
-    AddFigureRow(figuresGrid, u"单个储存设备容量"_s, diskSize_, u"TB"_s);
     figuresGrid->setRowStretch(figuresGrid->rowCount(), 1);
     auto* rightColumn = new QVBoxLayout;
     rightColumn->addWidget(figuresBox);
@@ -225,7 +257,7 @@ void PlanWindow::BuildControls() {
 
     auto* groupsBox = new QGroupBox(u"摄像头分组"_s);
     auto* groupsColumn = new QVBoxLayout(groupsBox);
-    groups_ = new GroupTableModel(this);
+    groups_ = new GroupTableModel(document_, this);
     groupTable_ = new QTableView;
     groupTable_->setObjectName(u"Table_Groups"_s);
     groupTable_->setModel(groups_);
@@ -247,7 +279,7 @@ void PlanWindow::BuildControls() {
     groupTable_->setMinimumHeight(160);
     removeGroup_ = Button(u"Button_RemoveGroup"_s, u"删除分组"_s);
     auto* groupButtons = new QHBoxLayout;
-    auto* groupsHint = new QLabel(u"双击单元格可修改；没有分组时，方案即主窗口当前选择的方案。"_s);
+    auto* groupsHint = new QLabel(u"双击或F2修改，Delete删除，Ctrl+Z撤销"_s);
     groupsHint->setWordWrap(true);
     groupButtons->addWidget(groupsHint, 1);
     groupButtons->addWidget(removeGroup_);
@@ -256,11 +288,30 @@ void PlanWindow::BuildControls() {
 
     auto* layoutsBox = new QGroupBox(u"阵列布局"_s);
     auto* layoutsColumn = new QVBoxLayout(layoutsBox);
+    // The plan's own disk size and layout, which its file keeps.
+    diskSize_ = InputBox(u"Text_DiskSize"_s, u"未填"_s);
+    layout_ = new QComboBox;
+    layout_->setObjectName(u"Combo_Layout"_s);
+    for (const std::string& text : model::GetOptionList(model::ListId::Array).texts) {
+        layout_->addItem(QString::fromStdString(text));
+    }
+    auto* diskRow = new QHBoxLayout;
+    auto* diskLabel = Prompt(u"单盘容量(TB)"_s);
+    diskLabel->setBuddy(diskSize_);
+    auto* layoutLabel = Prompt(u"阵列方式"_s);
+    layoutLabel->setBuddy(layout_);
+    diskRow->addWidget(diskLabel);
+    diskRow->addWidget(diskSize_);
+    diskRow->addSpacing(12);
+    diskRow->addWidget(layoutLabel);
+    diskRow->addWidget(layout_);
+    diskRow->addStretch(1);
+    layoutsColumn->addLayout(diskRow);
     layouts_ = new QTableWidget(0, 4); // layout, disk count, usable TB, disks that may fail
     layouts_->setObjectName(u"Table_Layouts"_s);
     layouts_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     layouts_->setTabKeyNavigation(false);
-    // The selected row is the layout chosen in the main window; a click here must not move it.
+    // The selected row is the plan's layout; a click on a row chooses that layout.
     layouts_->setSelectionMode(QAbstractItemView::NoSelection);
     layouts_->setSelectionBehavior(QAbstractItemView::SelectRows);
     layouts_->verticalHeader()->hide();
@@ -343,52 +394,118 @@ void PlanWindow::BuildControls() {
     connect(copy_, &QPushButton::clicked, this, &PlanWindow::Button_Copy_Click);
     connect(csv_, &QPushButton::clicked, this, &PlanWindow::Button_Csv_Click);
     connect(pdf_, &QPushButton::clicked, this, &PlanWindow::Button_Pdf_Click);
-    connect(groups_, &GroupTableModel::GroupsChanged, this, [this] {
-        if (!puttingSite_) {
-            Refresh();
-            Q_EMIT SiteEdited();
-        }
-    });
-    for (QLineEdit* box : {channels_, incoming_, bays_, hotSpares_}) {
-        connect(box, &QLineEdit::textChanged, this, [this] {
-            Refresh();
-            Q_EMIT SiteEdited();
+    // Each box is an edit of the plan's fields; what one box types in a row is one step.
+    const auto edited = [this](QLineEdit* box, int key, auto put) {
+        connect(box, &QLineEdit::textEdited, this, [this, key, put](const QString& text) {
+            document::PlanFields fields = document_.Fields();
+            if (put(fields, text)) {
+                document_.ChangeFields(fields, key);
+            }
         });
-    }
-    for (QLineEdit* box : {customer_, site_, author_}) {
-        connect(box, &QLineEdit::textChanged, this, &PlanWindow::SiteEdited);
-    }
+    };
+    edited(customer_, 1, [](document::PlanFields& f, const QString& t) {
+        f.customer = t.toStdString();
+        return true;
+    });
+    edited(site_, 2, [](document::PlanFields& f, const QString& t) {
+        f.site = t.toStdString();
+        return true;
+    });
+    edited(author_, 3, [](document::PlanFields& f, const QString& t) {
+        f.author = t.toStdString();
+        return true;
+    });
+    edited(channels_, 4, [](document::PlanFields& f, const QString& t) {
+        f.recorder.channels = WholeLimit(t);
+        return true;
+    });
+    edited(incoming_, 5, [](document::PlanFields& f, const QString& t) {
+        f.recorder.bandwidth = BandwidthLimit(t);
+        return true;
+    });
+    edited(bays_, 6, [](document::PlanFields& f, const QString& t) {
+        f.recorder.bays = WholeLimit(t);
+        return true;
+    });
+    edited(hotSpares_, 7, [](document::PlanFields& f, const QString& t) {
+        f.recorder.hotSpares = std::max(0, WholeLimit(t).value_or(0));
+        return true;
+    });
+    // A disk size on its way ("1." or "1e") leaves the plan's as it was.
+    edited(diskSize_, 8, [](document::PlanFields& f, const QString& t) {
+        const std::optional<double> disk = DiskSizeOf(t);
+        if (disk) {
+            f.diskTb = *disk;
+        }
+        return disk.has_value();
+    });
+    connect(layout_, &QComboBox::activated, this, &PlanWindow::ChooseLayout);
+    connect(layouts_, &QTableWidget::cellClicked, this,
+            [this](int row, int) { ChooseLayout(row); });
 }
 
 void PlanWindow::Show(const PlanInputs& inputs) {
     Update(inputs);
+    // The first time: a plan nobody has touched yet starts from the current choices.
+    if (!shown_) {
+        shown_ = true;
+        if (document_.Path().isEmpty() && document_.History().count() == 0 &&
+            document_.Plan().groups.empty()) {
+            document_.Reset(NewPlan());
+        }
+    }
     show();
     raise();
     activateWindow();
 }
 
 void PlanWindow::Update(const PlanInputs& inputs) {
-    // The plan follows a disk size or layout chosen in the main window; an opened project's
-    // own stay as they were read until then.
-    if (inputs.state.CapacityNums != inputs_.state.CapacityNums) {
-        diskTb_ = PlanDiskOf(inputs.state.CapacityNums);
-    }
-    if (inputs.layoutIndex != inputs_.layoutIndex) {
-        layoutIndex_ = inputs.layoutIndex;
-    }
     inputs_ = inputs;
     groups_->SetSeparator(inputs.separator);
     Refresh();
-    if (project_ != nullptr) {
-        project_->SiteChanged();
+}
+
+void PlanWindow::ChooseLayout(int index) {
+    if (index < 0 || index >= layout_->count()) {
+        return;
     }
+    document::PlanFields fields = document_.Fields();
+    fields.layoutIndex = index;
+    document_.ChangeFields(fields);
+}
+
+void PlanWindow::ShowFields() {
+    const model::SitePlan& plan = document_.Plan();
+    // A box shows the plan's value; one that already reads as it (a "1.50" typed for 1.5)
+    // keeps its text and its caret.
+    const auto show = [](QLineEdit* box, const QString& text, bool same) {
+        if (!same) {
+            box->setText(text);
+        }
+    };
+    show(customer_, QString::fromStdString(plan.customer),
+         customer_->text().toStdString() == plan.customer);
+    show(site_, QString::fromStdString(plan.site), site_->text().toStdString() == plan.site);
+    show(author_, QString::fromStdString(plan.author),
+         author_->text().toStdString() == plan.author);
+    const auto limitText = [](const auto& limit) {
+        return limit ? QString::fromStdString(model::PlainTextDouble(double(*limit))) : QString();
+    };
+    show(channels_, limitText(plan.recorder.channels),
+         WholeLimit(channels_->text()) == plan.recorder.channels);
+    show(incoming_, limitText(plan.recorder.bandwidth),
+         BandwidthLimit(incoming_->text()) == plan.recorder.bandwidth);
+    show(bays_, limitText(plan.recorder.bays), WholeLimit(bays_->text()) == plan.recorder.bays);
+    show(hotSpares_, QString::number(plan.recorder.hotSpares),
+         WholeLimit(hotSpares_->text()) == plan.recorder.hotSpares);
+    show(diskSize_,
+         plan.diskTb > 0 ? QString::fromStdString(model::PlainTextDouble(plan.diskTb)) : QString(),
+         DiskSizeOf(diskSize_->text()) == plan.diskTb);
+    layout_->setCurrentIndex(plan.layoutIndex);
 }
 
 void PlanWindow::Refresh() {
-    model::SitePlan site = Site();
-    // No row is marked while the main window has no layout chosen.
-    site.layoutIndex = layoutIndex_;
-    sheet_ = MakePlanSheet(inputs_, site, groups_->Figures());
+    sheet_ = MakePlanSheet(inputs_, document_.Plan(), document_.Figures());
     for (std::size_t i = 0; i < choices_.size(); ++i) {
         choices_[i]->setText(sheet_.choices[i]);
     }
@@ -397,7 +514,6 @@ void PlanWindow::Refresh() {
     bandwidth_->setText(sheet_.bandwidth);
     dayStorage_->setText(sheet_.dayStorage);
     result_->setText(sheet_.requiredCapacity);
-    diskSize_->setText(sheet_.diskSize);
     recorders_->setText(sheet_.recorders);
     recorderNote_->setText(sheet_.recorderNote);
 
@@ -433,61 +549,26 @@ const PlanSheet& PlanWindow::Sheet() const {
     return sheet_;
 }
 
-model::RecorderLimits PlanWindow::Limits() const {
-    model::RecorderLimits limits;
-    limits.channels = WholeLimit(channels_);
-    limits.bays = WholeLimit(bays_);
-    if (const auto bandwidth = model::ReadDouble(incoming_->text().toStdString());
-        bandwidth && *bandwidth > 0) {
-        limits.bandwidth = *bandwidth;
-    }
-    limits.hotSpares = std::max(0, WholeLimit(hotSpares_).value_or(0));
-    return limits;
+const model::SitePlan& PlanWindow::Site() const {
+    return document_.Plan();
 }
 
-model::SitePlan PlanWindow::Site() const {
-    model::SitePlan site;
-    site.customer = customer_->text().toStdString();
-    site.site = site_->text().toStdString();
-    site.author = author_->text().toStdString();
-    site.groups = groups_->Groups();
-    site.diskTb = diskTb_;
-    site.layoutIndex = std::max(0, layoutIndex_);
-    site.recorder = Limits();
-    return site;
-}
-
-void PlanWindow::SetSite(const model::SitePlan& site) {
-    const QSignalBlocker blockCustomer(customer_);
-    const QSignalBlocker blockSite(site_);
-    const QSignalBlocker blockAuthor(author_);
-    const QSignalBlocker blockChannels(channels_);
-    const QSignalBlocker blockIncoming(incoming_);
-    const QSignalBlocker blockBays(bays_);
-    const QSignalBlocker blockSpares(hotSpares_);
-    diskTb_ = site.diskTb;
-    layoutIndex_ = site.layoutIndex;
-    customer_->setText(QString::fromStdString(site.customer));
-    site_->setText(QString::fromStdString(site.site));
-    author_->setText(QString::fromStdString(site.author));
-    const auto limitText = [](const auto& limit) {
-        return limit ? QString::fromStdString(model::PlainTextDouble(double(*limit))) : QString();
-    };
-    channels_->setText(limitText(site.recorder.channels));
-    incoming_->setText(limitText(site.recorder.bandwidth));
-    bays_->setText(limitText(site.recorder.bays));
-    hotSpares_->setText(QString::number(site.recorder.hotSpares));
-    {
-        // The view hears of the new rows; only the signal of an edit is held back.
-        const QScopedValueRollback putting(puttingSite_, true);
-        groups_->SetGroups(site.groups);
+model::SitePlan PlanWindow::NewPlan() const {
+    model::SitePlan plan;
+    model::CameraGroup group = model::DefaultGroup();
+    for (std::size_t i = 0; i < group.choices.size(); ++i) {
+        group.choices[i] = inputs_.choices[i].toStdString();
     }
-    groupTable_->resizeColumnsToContents();
-    Refresh();
+    group.name = model::NextGroupName({});
+    plan.groups.push_back(std::move(group));
+    plan.diskTb = PlanDiskOf(inputs_.state.CapacityNums);
+    plan.layoutIndex = std::max(0, inputs_.layoutIndex);
+    return plan;
 }
 
 PlanDocument PlanWindow::Document() const {
-    return MakePlanDocument(sheet_, inputs_, Site(), groups_->Figures(), services_.today());
+    return MakePlanDocument(sheet_, inputs_, document_.Plan(), document_.Figures(),
+                            services_.today());
 }
 
 QString PlanWindow::SuggestedPath(const QString& suffix) const {
@@ -499,8 +580,8 @@ void PlanWindow::Button_AddGroup_Click() {
     for (std::size_t i = 0; i < group.choices.size(); ++i) {
         group.choices[i] = inputs_.choices[i].toStdString();
     }
-    group.name = model::NextGroupName(groups_->Groups());
-    groups_->AddGroup(std::move(group));
+    group.name = model::NextGroupName(document_.Plan().groups);
+    document_.AddGroup(std::move(group));
     groupTable_->selectRow(groups_->rowCount() - 1);
     groupTable_->resizeColumnsToContents();
 }
@@ -510,7 +591,7 @@ void PlanWindow::Button_RemoveGroup_Click() {
     for (const QModelIndex& index : groupTable_->selectionModel()->selectedRows()) {
         rows.push_back(index.row());
     }
-    groups_->RemoveRows(std::move(rows));
+    document_.RemoveGroups(std::move(rows));
 }
 
 void PlanWindow::Button_Copy_Click() {

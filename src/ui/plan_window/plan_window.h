@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/plan_document.h"
 #include "model/site_plan.h"
 #include "ui/common/plan_inputs.h"
 #include "ui/plan_window/plan_services.h"
@@ -7,7 +8,9 @@
 
 #include <QWidget>
 #include <array>
+#include <memory>
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -19,35 +22,39 @@ namespace sorvanta::ui {
 class GroupTableModel;
 class ProjectActions;
 
-// The window "FangAn": one plan for a whole site. It shows the main window's current
-// choices, which "加入方案" adds as a group; the groups' totals (or, without groups, the
-// figures of the current choices), every array layout sized for them, the recorders the
-// site needs, and the plan to copy or export as CSV or PDF. Modeless and without an owner.
-// It computes nothing itself: the figures come from the model.
+// The window "FangAn": the plan document of a whole site, shown and edited. It shows the main
+// window's current choices, which "加入方案" adds as a group; the groups' totals, the plan's
+// own disk size and layout with every array layout sized for them, the recorders the site
+// needs, and the plan to copy or export as CSV or PDF. Modeless and without an owner. It
+// computes nothing itself: the figures come from the model, every edit goes to the document.
 class PlanWindow : public QWidget {
     Q_OBJECT
 
 public:
+    // A window with a document of its own.
     explicit PlanWindow(PlanServices services = PlanServices::FromSystem(),
                         QWidget* parent = nullptr);
+    // A window of the program's document, which outlives it.
+    PlanWindow(document::PlanDocument& document, PlanServices services, QWidget* parent = nullptr);
     ~PlanWindow() override;
 
-    // Shows the plan of these inputs and brings the window to the front.
+    // Shows the plan with these current choices beside it and brings the window to the front.
+    // The first time, a plan nobody has touched yet starts from these choices (NewPlan).
     void Show(const PlanInputs& inputs);
 
-    // Shows the plan of these inputs without raising the window (after each change in the
-    // main window).
+    // Takes the main window's current choices (after each change there) without raising the
+    // window; they are what "加入方案" adds, and what a new plan starts from.
     void Update(const PlanInputs& inputs);
 
     // The texts beside the groups, as the document takes them.
     const PlanSheet& Sheet() const;
 
-    // The site as it stands: hand-over fields, groups, disk size, layout and recorder limits.
-    model::SitePlan Site() const;
+    // The plan as it stands.
+    const model::SitePlan& Site() const;
+    document::PlanDocument& Plan() { return document_; }
 
-    // Puts a site in place of the present one, its disk size and layout exactly as it holds
-    // them.
-    void SetSite(const model::SitePlan& site);
+    // A new plan: the main window's current choices as "分组1", its disk size and layout.
+    model::SitePlan NewPlan() const;
 
     // The document the copy, the CSV and the PDF are made from.
     PlanDocument Document() const;
@@ -61,16 +68,15 @@ public:
     // The project file behind the plan: its actions, caption and unsaved changes.
     ProjectActions& Project() const { return *project_; }
 
-Q_SIGNALS:
-    // After any change that a saved project holds: a group, a hand-over field, a limit.
-    void SiteEdited();
-
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    PlanWindow(document::PlanDocument* document, PlanServices services, QWidget* parent);
     void BuildControls();
+    void ShowFields();
+    void ChooseLayout(int index);
     void SetFocusOrder();
     void Refresh();
     void Button_AddGroup_Click();
@@ -80,9 +86,10 @@ private:
     void Button_Pdf_Click();
     void WritePdf(const QString& path);
     void WriteCsv(const QString& path);
-    model::RecorderLimits Limits() const;
 
     PlanServices services_;
+    std::unique_ptr<document::PlanDocument> ownDocument_;
+    document::PlanDocument& document_;
     PlanInputs inputs_;
     PlanSheet sheet_;
     GroupTableModel* groups_ = nullptr;
@@ -96,6 +103,7 @@ private:
     QLineEdit* dayStorage_ = nullptr;
     QLineEdit* result_ = nullptr;
     QLineEdit* diskSize_ = nullptr;
+    QComboBox* layout_ = nullptr;
     QTableView* groupTable_ = nullptr;
     QTableWidget* layouts_ = nullptr;
     QLineEdit* channels_ = nullptr;
@@ -111,13 +119,8 @@ private:
     QPushButton* pdf_ = nullptr;
     QWidget* content_ = nullptr;
     ProjectActions* project_ = nullptr;
-    // The plan's disk size (TB, 0 for none) and layout: a project's own as it was opened, until
-    // the main window's are changed, which the plan follows.
-    double diskTb_ = 0;
-    int layoutIndex_ = -1; // -1: none chosen, saved as the first
-
-    bool closing_ = false;     // the user has settled the unsaved changes
-    bool puttingSite_ = false; // a whole site is being put in place, not edited
+    bool closing_ = false; // the user has settled the unsaved changes
+    bool shown_ = false;
 };
 
 } // namespace sorvanta::ui

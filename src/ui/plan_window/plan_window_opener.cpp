@@ -5,9 +5,12 @@
 
 namespace sorvanta::ui {
 
-PlanWindowOpener::PlanWindowOpener(PlanServices services, QObject* parent)
-    : QObject(parent),
-      window_([services = std::move(services)] { return new PlanWindow(services); }) {}
+PlanWindowOpener::PlanWindowOpener(PlanServices services, document::PlanDocument* document,
+                                   QObject* parent)
+    : QObject(parent), window_([services = std::move(services), document] {
+          return document != nullptr ? new PlanWindow(*document, services)
+                                     : new PlanWindow(services);
+      }) {}
 
 PlanWindowOpener::~PlanWindowOpener() = default;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/plan_document.h"
 #include "ui/common/one_window.h"
 #include "ui/common/plan_inputs.h"
 #include "ui/plan_window/plan_services.h"
@@ -17,12 +18,14 @@ class PlanWindowOpener : public QObject {
     Q_OBJECT
 
 public:
+    // document: the program's plan, which the window shows; none gives the window its own.
     explicit PlanWindowOpener(PlanServices services = PlanServices::FromSystem(),
+                              document::PlanDocument* document = nullptr,
                               QObject* parent = nullptr);
     ~PlanWindowOpener() override;
 
-    // Shows the plan of these inputs, making the window first if need be and placing it
-    // beside the main window's outer rectangle, and brings it to the front.
+    // Shows the plan with these current choices, making the window first if need be and
+    // placing it beside the main window's outer rectangle, and brings it to the front.
     void Open(const PlanInputs& inputs, const QRect& mainFrame);
 
     // Shows the plan of these inputs if the window is open; does nothing otherwise.

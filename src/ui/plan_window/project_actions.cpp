@@ -1,6 +1,5 @@
 #include "ui/plan_window/project_actions.h"
 
-#include "project/project.h"
 #include "ui/plan_window/suggested_path.h"
 
 #include <QAction>
@@ -11,6 +10,7 @@
 #include <QPointer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QUndoStack>
 #include <QWidget>
 #include <memory>
 
@@ -22,11 +22,15 @@ using namespace Qt::StringLiterals;
 constexpr int kRecentCount = 5;
 
 QAction* AddAction(QToolBar* bar, const QString& name, const QString& text,
-                   const QKeySequence& keys) {
+                   const QList<QKeySequence>& keys) {
     auto* action = bar->addAction(text);
-    action->setShortcut(keys);
+    action->setShortcuts(keys);
     action->setShortcutContext(Qt::WindowShortcut);
-    action->setToolTip(text + u" ("_s + keys.toString(QKeySequence::NativeText) + u')');
+    QStringList shown;
+    for (const QKeySequence& key : keys) {
+        shown << key.toString(QKeySequence::NativeText);
+    }
+    action->setToolTip(text + u" ("_s + shown.join(u", "_s) + u')');
     bar->widgetForAction(action)->setObjectName(name);
     return action;
 }
@@ -34,21 +38,21 @@ QAction* AddAction(QToolBar* bar, const QString& name, const QString& text,
 } // namespace
 
 ProjectActions::ProjectActions(QWidget& window, PlanServices& services,
-                               std::function<model::SitePlan()> site,
-                               std::function<void(const model::SitePlan&)> putSite)
-    : QObject(&window), window_(window), services_(services), site_(std::move(site)),
-      putSite_(std::move(putSite)) {
+                               document::PlanDocument& document,
+                               std::function<model::SitePlan()> newPlan)
+    : QObject(&window), window_(window), services_(services), document_(document),
+      newPlan_(std::move(newPlan)) {
     toolBar_ = new QToolBar(&window);
     toolBar_->setObjectName(u"ToolBar_Project"_s);
     toolBar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    connect(AddAction(toolBar_, u"Button_New"_s, u"新建"_s, QKeySequence::New), &QAction::triggered,
-            this, &ProjectActions::New);
-    connect(AddAction(toolBar_, u"Button_Open"_s, u"打开…"_s, QKeySequence::Open),
+    connect(AddAction(toolBar_, u"Button_New"_s, u"新建"_s, {QKeySequence::New}),
+            &QAction::triggered, this, &ProjectActions::New);
+    connect(AddAction(toolBar_, u"Button_Open"_s, u"打开…"_s, {QKeySequence::Open}),
             &QAction::triggered, this, &ProjectActions::Open);
-    connect(AddAction(toolBar_, u"Button_Save"_s, u"保存"_s, QKeySequence::Save),
+    connect(AddAction(toolBar_, u"Button_Save"_s, u"保存"_s, {QKeySequence::Save}),
             &QAction::triggered, this, [this] { Save({}); });
     connect(AddAction(toolBar_, u"Button_SaveAs"_s, u"另存为…"_s,
-                      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)),
+                      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}),
             &QAction::triggered, this, [this] { SaveAs({}); });
 
     recentMenu_ = new QMenu(&window);
@@ -62,12 +66,26 @@ ProjectActions::ProjectActions(QWidget& window, PlanServices& services,
     connect(recentMenu_, &QMenu::aboutToShow, this, &ProjectActions::FillRecentMenu);
     FillRecentMenu();
 
-    saved_ = site_();
+    toolBar_->addSeparator();
+    QUndoStack& history = document_.History();
+    QAction* undo =
+        AddAction(toolBar_, u"Button_Undo"_s, u"撤销"_s, {QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    QAction* redo = AddAction(
+        toolBar_, u"Button_Redo"_s, u"重做"_s,
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    undo->setEnabled(history.canUndo());
+    redo->setEnabled(history.canRedo());
+    connect(undo, &QAction::triggered, &history, &QUndoStack::undo);
+    connect(redo, &QAction::triggered, &history, &QUndoStack::redo);
+    connect(&history, &QUndoStack::canUndoChanged, undo, &QAction::setEnabled);
+    connect(&history, &QUndoStack::canRedoChanged, redo, &QAction::setEnabled);
+
+    connect(&document_, &document::PlanDocument::FileChanged, this, &ProjectActions::ShowCaption);
     ShowCaption();
 }
 
 QString ProjectActions::DisplayName() const {
-    return path_.isEmpty() ? u"未命名"_s : QFileInfo(path_).fileName();
+    return Path().isEmpty() ? u"未命名"_s : QFileInfo(Path()).fileName();
 }
 
 void ProjectActions::ShowCaption() {
@@ -76,18 +94,7 @@ void ProjectActions::ShowCaption() {
 }
 
 bool ProjectActions::HasUnsavedChanges() const {
-    model::SitePlan now = site_();
-    if (path_.isEmpty()) {
-        // The disk size and layout are the main window's until they are saved with a plan:
-        // a new plan with nothing in it has nothing to lose.
-        now.diskTb = saved_.diskTb;
-        now.layoutIndex = saved_.layoutIndex;
-    }
-    return now != saved_;
-}
-
-void ProjectActions::SiteChanged() {
-    window_.setWindowModified(HasUnsavedChanges());
+    return document_.IsModified();
 }
 
 QString ProjectActions::StartFolder() const {
@@ -110,8 +117,9 @@ void ProjectActions::ProceedIfSaved(const std::function<void()>& proceed) {
                 Save(proceed);
                 break;
             case PlanServices::UnsavedAnswer::Discard:
-                putSite_(saved_);
-                ShowCaption();
+                if (document_.History().cleanIndex() >= 0) {
+                    document_.History().setIndex(document_.History().cleanIndex());
+                }
                 proceed();
                 break;
             case PlanServices::UnsavedAnswer::Cancel:
@@ -136,16 +144,7 @@ bool ProjectActions::MayCloseNow(const std::function<void()>& closeAgain) {
 }
 
 void ProjectActions::New() {
-    ProceedIfSaved([this] {
-        path_.clear();
-        stamp_ = {};
-        model::SitePlan empty;
-        empty.diskTb = site_().diskTb;
-        empty.layoutIndex = site_().layoutIndex;
-        putSite_(empty);
-        saved_ = site_();
-        ShowCaption();
-    });
+    ProceedIfSaved([this] { document_.Reset(newPlan_()); });
 }
 
 void ProjectActions::Open() {
@@ -160,31 +159,23 @@ void ProjectActions::Open() {
 }
 
 bool ProjectActions::OpenPath(const QString& path) {
-    const project::ProjectReadResult result = project::OpenProjectFile(path);
-    if (!result.plan) {
+    QString error;
+    if (!document_.Open(path, &error)) {
         services_.warn(&window_, u"打开方案"_s,
                        u"无法打开方案文件：\n"_s + QDir::toNativeSeparators(path) + u"\n\n"_s +
-                           result.message);
+                           error);
         return false;
     }
-    path_ = QFileInfo(path).absoluteFilePath();
-    stamp_ = project::StampOf(path_);
-    // The main window shows the disk size and layout first; the plan then takes them exactly
-    // as the file holds them, which a main window's box may not.
-    Q_EMIT DiskAndLayoutOpened(result.plan->diskTb, result.plan->layoutIndex);
-    putSite_(*result.plan);
-    saved_ = *result.plan;
-    Remember(path_);
-    ShowCaption();
+    Remember(document_.Path());
     return true;
 }
 
 void ProjectActions::Save(const std::function<void()>& saved) {
-    if (path_.isEmpty()) {
+    if (Path().isEmpty()) {
         SaveAs(saved);
         return;
     }
-    if (!project::ChangedSince(path_, stamp_)) {
+    if (!document_.ChangedOnDisk()) {
         SaveOver(saved);
         return;
     }
@@ -208,16 +199,17 @@ void ProjectActions::Save(const std::function<void()>& saved) {
 }
 
 void ProjectActions::SaveOver(const std::function<void()>& saved) {
-    if (SaveTo(path_) && saved) {
+    if (SaveTo(Path()) && saved) {
         saved();
     }
 }
 
 void ProjectActions::SaveAs(const std::function<void()>& saved) {
     const QString suggested =
-        path_.isEmpty()
-            ? SuggestedFilePath(services_, QString::fromStdString(site_().customer), u"sorvanta"_s)
-            : path_;
+        Path().isEmpty()
+            ? SuggestedFilePath(services_, QString::fromStdString(document_.Plan().customer),
+                                u"sorvanta"_s)
+            : Path();
     services_.askProjectPath(&window_, suggested,
                              [guard = QPointer<ProjectActions>(this), saved](const QString& path) {
                                  if (guard && !path.isEmpty() && guard->SaveTo(path) && saved) {
@@ -227,19 +219,14 @@ void ProjectActions::SaveAs(const std::function<void()>& saved) {
 }
 
 bool ProjectActions::SaveTo(const QString& path) {
-    const model::SitePlan site = site_();
     QString error;
-    if (!project::SaveProjectFile(path, site, &error)) {
+    if (!document_.SaveAs(path, &error)) {
         services_.warn(&window_, u"保存方案"_s,
                        u"无法保存方案文件：\n"_s + QDir::toNativeSeparators(path) + u"\n\n"_s +
                            error);
         return false;
     }
-    path_ = QFileInfo(path).absoluteFilePath();
-    stamp_ = project::StampOf(path_);
-    saved_ = site;
-    Remember(path_);
-    ShowCaption();
+    Remember(document_.Path());
     return true;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "document/plan_document.h"
 #include "model/site_plan.h"
-#include "project/file_stamp.h"
 #include "ui/plan_window/plan_services.h"
 
 #include <QObject>
@@ -15,17 +15,19 @@ class QWidget;
 
 namespace sorvanta::ui {
 
-// The project file behind a plan window: 新建, 打开…, 保存, 另存为… and the recent projects,
-// the caption with the file's name and its mark of unsaved changes, and the question before
-// unsaved changes are lost. It reads and puts the window's site through the functions given.
+// The project file behind a plan window's document: 新建, 打开…, 保存, 另存为…, the recent
+// projects, 撤销 and 重做; the caption with the file's name and its mark of unsaved changes
+// (the document's history away from its saved state), and the question before unsaved
+// changes are lost.
 class ProjectActions : public QObject {
     Q_OBJECT
 
 public:
-    ProjectActions(QWidget& window, PlanServices& services, std::function<model::SitePlan()> site,
-                   std::function<void(const model::SitePlan&)> putSite);
+    // newPlan: the plan that 新建 starts.
+    ProjectActions(QWidget& window, PlanServices& services, document::PlanDocument& document,
+                   std::function<model::SitePlan()> newPlan);
 
-    // The tool bar of the four actions and the recent projects, for the window to place.
+    // The tool bar of the actions and the recent projects, for the window to place.
     QToolBar* ToolBar() const { return toolBar_; }
 
     // Opens the project at the path; a file that cannot be opened gives its message and
@@ -33,7 +35,7 @@ public:
     bool OpenPath(const QString& path);
 
     // Runs `proceed` once the changes are saved or the user has chosen not to save them
-    // (then the site goes back to what was saved); not at all on 取消.
+    // (then the plan goes back to what was saved); not at all on 取消.
     void ProceedIfSaved(const std::function<void()>& proceed);
 
     // For a window that is closing: true when it may close now (nothing unsaved, or the user
@@ -41,16 +43,8 @@ public:
     // has settled it, not at all on 取消.
     bool MayCloseNow(const std::function<void()>& closeAgain);
 
-    // To be called after every change of the site: the caption's mark follows.
-    void SiteChanged();
-
     bool HasUnsavedChanges() const;
-    QString Path() const { return path_; }
-
-Q_SIGNALS:
-    // A project was opened or started anew: its disk size (TB, 0 for none) and layout belong
-    // to the main window's calculators.
-    void DiskAndLayoutOpened(double diskTb, int layoutIndex);
+    QString Path() const { return document_.Path(); }
 
 private:
     void New();
@@ -67,13 +61,10 @@ private:
 
     QWidget& window_;
     PlanServices& services_;
-    std::function<model::SitePlan()> site_;
-    std::function<void(const model::SitePlan&)> putSite_;
+    document::PlanDocument& document_;
+    std::function<model::SitePlan()> newPlan_;
     QToolBar* toolBar_ = nullptr;
     QMenu* recentMenu_ = nullptr;
-    QString path_;
-    project::FileStamp stamp_; // the file as it was opened or saved last
-    model::SitePlan saved_;
 };
 
 } // namespace sorvanta::ui

@@ -78,22 +78,22 @@ class PlanGroupsTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // A new plan starts from the main window's choices as "分组1"; "加入方案" adds them again.
     void addingTakesTheMainWindowsChoices() {
         FakeDesktop desktop;
         PlanWindow window(desktop.Services());
         window.Show(InputsFor(StartUpChoices()));
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        const QString single = TextOf(window, u"Text_Result"_s);
+        QVERIFY(!window.isWindowModified());
 
-        Click(window, u"Button_AddGroup"_s);
         QTableView* table = Groups(window);
         QCOMPARE(table->model()->rowCount(), 1);
         QCOMPARE(Cell(table, 0, u"名称"_s), u"分组1"_s);
         QCOMPARE(Cell(table, 0, u"分辨率"_s), u"1080p (1920x1080)"_s);
         QCOMPARE(Cell(table, 0, u"录像方式"_s), u"连续"_s);
-        // One group of the current choices is the plan without groups.
-        QCOMPARE(TextOf(window, u"Text_Result"_s), single);
-        QCOMPARE(Cell(table, 0, u"所需容量(TB)"_s), single);
+        // One group of the current choices has the main window's figures.
+        QCOMPARE(TextOf(window, u"Text_Result"_s), u"2.031"_s);
+        QCOMPARE(Cell(table, 0, u"所需容量(TB)"_s), u"2.031"_s);
 
         window.Update(InputsFor(Choices(u"16"_s, u"30"_s, u"4MP (2688x1520)"_s, u"25"_s)));
         Click(window, u"Button_AddGroup"_s);
@@ -112,7 +112,6 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        Click(window, u"Button_AddGroup"_s);
         QTableView* table = Groups(window);
         const QString before = TextOf(window, u"Text_Result"_s);
         const QString layoutsBefore =
@@ -210,7 +209,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        for (int i = 0; i < 4; ++i) {
+        for (int i = 0; i < 3; ++i) {
             Click(window, u"Button_AddGroup"_s);
         }
         QTableView* table = Groups(window);
@@ -235,10 +234,12 @@ private Q_SLOTS:
         Click(window, u"Button_AddGroup"_s);
         QCOMPARE(Cell(table, 1, u"名称"_s), u"分组1"_s);
 
-        // Without groups the plan is the main window's again.
+        // A plan is its groups: without any, nothing is required.
         table->selectAll();
         Click(window, u"Button_RemoveGroup"_s);
-        QCOMPARE(TextOf(window, u"Text_Result"_s), u"2.031"_s);
+        QCOMPARE(table->model()->rowCount(), 0);
+        QCOMPARE(TextOf(window, u"Text_TotalCameras"_s), u"0"_s);
+        QCOMPARE(TextOf(window, u"Text_Result"_s), u"0"_s);
     }
 
     // The three-group site: 16 4MP domes for 30 days, 4 8MP bullets for 90 days, 2 1080p PTZ
@@ -253,6 +254,13 @@ private Q_SLOTS:
             window.Update(InputsFor(choices));
             Click(window, u"Button_AddGroup"_s);
         }
+        // The plan's own disk size and layout: 8 TB disks in RAID 5.
+        QTest::keyClicks(Find<QLineEdit>(window, u"Text_DiskSize"_s), u"8"_s);
+        auto* layout = Find<QComboBox>(window, u"Combo_Layout"_s);
+        layout->setCurrentIndex(3);
+        Q_EMIT layout->activated(3);
+        QCOMPARE(window.Site().diskTb, 8.0);
+        QCOMPARE(window.Site().layoutIndex, 3);
         QTableView* table = Groups(window);
         QVERIFY(table->model()->setData(table->model()->index(2, ColumnOf(table, u"录像方式"_s)),
                                         20, Qt::UserRole + 1));
@@ -288,7 +296,7 @@ private Q_SLOTS:
         PlanWindow second(desktop.Services());
         second.Show(InputsFor(Choices(u"16"_s, u"30"_s, u"4MP (2688x1520)"_s, u"25"_s)));
         QVERIFY(QTest::qWaitForWindowExposed(&second));
-        second.SetSite(site);
+        second.Plan().Reset(site);
         QCOMPARE(second.Site(), site);
         // The table shows the groups put in place, not only its model.
         QTableView* table = Groups(second);

@@ -30,6 +30,8 @@ const QStringList kChain = {
     u"Text_Author"_s,
     u"Table_Groups"_s,
     u"Button_RemoveGroup"_s,
+    u"Text_DiskSize"_s,
+    u"Combo_Layout"_s,
     u"Table_Layouts"_s,
     u"Text_RecorderChannels"_s,
     u"Text_RecorderBandwidth"_s,
@@ -43,6 +45,7 @@ const QStringList kChain = {
     u"Button_Save"_s,
     u"Button_SaveAs"_s,
     u"Button_Recent"_s,
+    u"Button_Undo"_s, // 重做 is off with nothing to redo, and out of the way
     u"Button_AddGroup"_s,
 };
 
@@ -74,7 +77,7 @@ private Q_SLOTS:
         PlanWindow window(desktop_.Services());
         window.Show(InputsFor(StartUpChoices()));
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); // 加入方案
+        // The plan's first group, of the main window's 8 cameras, is there already.
         auto* table = window.findChild<QTableView*>(u"Table_Groups"_s);
         while (FocusName() != u"Table_Groups"_s) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

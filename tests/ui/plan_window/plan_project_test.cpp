@@ -7,6 +7,7 @@
 #include "ui/plan_window/project_actions.h"
 
 #include <QAbstractItemModel>
+#include <QComboBox>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -93,7 +94,7 @@ private Q_SLOTS:
         QVERIFY(!second.isWindowModified());
     }
 
-    // The keys of the four actions.
+    // The keys of the actions.
     void shortcuts() {
         const QString path = folder_->filePath(u"keys.sorvanta"_s);
         PlanWindow window(desktop_.Services());
@@ -107,12 +108,24 @@ private Q_SLOTS:
         QVERIFY(QFile::exists(path));
         QVERIFY(!window.isWindowModified());
 
+        // A new plan is the main window's current choices as one group.
         QTest::keyClick(&window, Qt::Key_N, Qt::ControlModifier);
-        QCOMPARE(GroupCount(window), 0);
+        QCOMPARE(GroupCount(window), 1);
         QCOMPARE(window.windowTitle(), u"方案明细 - 未命名[*]"_s);
+        QVERIFY(!window.isWindowModified());
 
         QTest::keyClick(&window, Qt::Key_O, Qt::ControlModifier);
-        QCOMPARE(GroupCount(window), 1);
+        QCOMPARE(GroupCount(window), 2);
+
+        // Undo and redo from the keyboard; undone back to the saved plan, the mark goes.
+        Click(window, u"Button_AddGroup"_s);
+        QVERIFY(window.isWindowModified());
+        QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(GroupCount(window), 2);
+        QVERIFY(!window.isWindowModified());
+        QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(GroupCount(window), 3);
+        QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
 
         const QString copy = folder_->filePath(u"copy.sorvanta"_s);
         desktop_.answer = copy;
@@ -146,9 +159,10 @@ private Q_SLOTS:
         QTest::addColumn<bool>("closed");
         QTest::addColumn<int>("groupsAfter");
         QTest::addColumn<bool>("saved");
-        QTest::addRow("保存") << Answer::Save << true << 1 << true;
-        QTest::addRow("不保存") << Answer::Discard << true << 0 << false;
-        QTest::addRow("取消") << Answer::Cancel << false << 1 << false;
+        // The plan starts with one group; a second one is the change.
+        QTest::addRow("保存") << Answer::Save << true << 2 << true;
+        QTest::addRow("不保存") << Answer::Discard << true << 1 << false;
+        QTest::addRow("取消") << Answer::Cancel << false << 2 << false;
     }
 
     void unsavedChangesAreAskedFor() {
@@ -200,7 +214,8 @@ private Q_SLOTS:
         QCOMPARE(second.windowTitle(), u"方案明细 - site4.sorvanta[*]"_s);
     }
 
-    void openedDiskAndLayoutGoToTheMainWindow() {
+    // The disk size and layout are the plan's own: its boxes show what the file holds.
+    void openedDiskAndLayoutAreThePlans() {
         const QString path = folder_->filePath(u"disk.sorvanta"_s);
         sorvanta::model::SitePlan site;
         site.groups.push_back(sorvanta::model::DefaultGroup());
@@ -212,11 +227,10 @@ private Q_SLOTS:
 
         PlanWindow window(desktop_.Services());
         window.Update(InputsFor(StartUpChoices()));
-        QSignalSpy opened(&window.Project(), &ProjectActions::DiskAndLayoutOpened);
         QVERIFY(window.Project().OpenPath(path));
-        QCOMPARE(opened.size(), 1);
-        QCOMPARE(opened.first().at(0).toDouble(), 8.0);
-        QCOMPARE(opened.first().at(1).toInt(), 5);
+        QCOMPARE(Find<QLineEdit>(window, u"Text_DiskSize"_s)->text(), u"8"_s);
+        QCOMPARE(Find<QComboBox>(window, u"Combo_Layout"_s)->currentIndex(), 5);
+        QVERIFY(!window.isWindowModified());
     }
 
     // Another program's change is never written over unasked: 覆盖 writes, 另存为… asks for
@@ -341,16 +355,6 @@ private Q_SLOTS:
 
         PlanWindow window(desktop_.Services());
         window.Update(InputsFor(StartUpChoices()));
-        // The main window hears of the disk size first and shows it as its box can.
-        connect(&window.Project(), &ProjectActions::DiskAndLayoutOpened, &window,
-                [&window](double disk, int layout) {
-                    MainWindowChoices choices = StartUpChoices();
-                    if (disk > 0) {
-                        choices.diskSize = QString::number(disk, 'g', 17);
-                    }
-                    choices.layout = layout;
-                    window.Update(InputsFor(choices));
-                });
         QVERIFY(window.Project().OpenPath(path));
         QVERIFY(!window.isWindowModified());
         QCOMPARE(window.Site(), site);

@@ -6,6 +6,7 @@
 #include "ui/plan_window/plan_window.h"
 
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
@@ -144,11 +145,11 @@ private Q_SLOTS:
         QFETCH(QStringList, counts);
         QFETCH(QStringList, usable);
 
+        // A new plan is the main window's choices, disk size and layout.
         PlanWindow window(desktop_.Services());
-        // Shown once with other inputs first, so that every figure below is a new one.
-        window.Show(InputsFor({StartUpChoices().lists, u"0.5"_s, 2}));
+        window.Show(InputsFor({lists, diskSize, layout}));
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        window.Update(InputsFor({lists, diskSize, layout}));
+        QVERIFY(!window.isWindowModified());
 
         const QStringList names = {u"Text_CameraNum"_s,         u"Text_DaysNum"_s,
                                    u"Text_TimesNum"_s,          u"Text_FormatNum"_s,
@@ -158,7 +159,7 @@ private Q_SLOTS:
             QCOMPARE(TextOf(window, names[i]), lists[i]);
         }
         QCOMPARE(
-            (QStringList{TextOf(window, u"Text_Result"_s), TextOf(window, u"Text_CapacityNums"_s),
+            (QStringList{TextOf(window, u"Text_Result"_s), TextOf(window, u"Text_DiskSize"_s),
                          TextOf(window, u"Text_Bitrate"_s), TextOf(window, u"Text_Bandwidth"_s),
                          TextOf(window, u"Text_DayStorage"_s)}),
             shown);
@@ -176,21 +177,27 @@ private Q_SLOTS:
         QCOMPARE(Column(table, 3),
                  (QStringList{u"0"_s, u"0"_s, u"每对1块"_s, u"1"_s, u"每对1块"_s, u"2"_s}));
         QCOMPARE(SelectedRows(table), QList<int>{layout});
+        QCOMPARE(Find<QComboBox>(window, u"Combo_Layout"_s)->currentIndex(), layout);
+
+        // From then on the plan keeps its own: the main window's new choices show on the
+        // left, for "加入方案", and change no figure of the plan.
+        window.Update(InputsFor({StartUpChoices().lists, u"0.5"_s, 2}));
+        QCOMPARE(TextOf(window, u"Text_Result"_s), shown[0]);
+        QCOMPARE(TextOf(window, u"Text_DiskSize"_s), shown[1]);
+        QCOMPARE(Column(table, 1), counts);
+        QCOMPARE(TextOf(window, u"Text_CameraNum"_s), StartUpChoices().lists[0]);
     }
 
     void nothingToType() {
         PlanWindow window(desktop_.Services());
         window.Show(InputsFor(StartUpChoices()));
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        // Only the hand-over fields and the recorder's limits take typing; every figure and
-        // every choice copied from the main window is read-only.
-        const QStringList inputs = {u"Text_Customer"_s,
-                                    u"Text_Site"_s,
-                                    u"Text_Author"_s,
-                                    u"Text_RecorderChannels"_s,
-                                    u"Text_RecorderBandwidth"_s,
-                                    u"Text_RecorderBays"_s,
-                                    u"Text_HotSpares"_s};
+        // Only the hand-over fields, the disk size and the recorder's limits take typing;
+        // every figure and every choice copied from the main window is read-only.
+        const QStringList inputs = {
+            u"Text_DiskSize"_s,     u"Text_Customer"_s,         u"Text_Site"_s,
+            u"Text_Author"_s,       u"Text_RecorderChannels"_s, u"Text_RecorderBandwidth"_s,
+            u"Text_RecorderBays"_s, u"Text_HotSpares"_s};
         int readOnly = 0;
         for (QLineEdit* box : window.findChildren<QLineEdit*>()) {
             if (box->objectName().isEmpty()) {
@@ -200,21 +207,55 @@ private Q_SLOTS:
                      qPrintable(box->objectName()));
             readOnly += box->isReadOnly() ? 1 : 0;
         }
-        QCOMPARE(readOnly, 15);
+        QCOMPARE(readOnly, 14);
         auto* table = Find<QTableWidget>(window, u"Table_Layouts"_s);
         QCOMPARE(table->editTriggers(), QAbstractItemView::NoEditTriggers);
-        // A click elsewhere in the table leaves the chosen layout selected.
-        QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
-                          table->visualItemRect(table->item(3, 1)).center());
-        QCOMPARE(SelectedRows(*table), QList<int>{0});
         QTest::keyClicks(Find<QLineEdit>(window, u"Text_Bitrate"_s), u"9"_s);
         QCOMPARE(TextOf(window, u"Text_Bitrate"_s), u"1.57"_s);
     }
 
-    void noLayoutChosenSelectsNoRow() {
+    // A click on a layout's row chooses it for the plan, as the list beside it does; an
+    // undo takes it back.
+    void clickOnALayoutChoosesIt() {
         PlanWindow window(desktop_.Services());
-        window.Update(InputsFor({StartUpChoices().lists, u"1"_s, -1}));
-        QVERIFY(SelectedRows(*Find<QTableWidget>(window, u"Table_Layouts"_s)).isEmpty());
+        window.Show(InputsFor(StartUpChoices()));
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* table = Find<QTableWidget>(window, u"Table_Layouts"_s);
+        QCOMPARE(SelectedRows(*table), QList<int>{0});
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                          table->visualItemRect(table->item(3, 1)).center());
+        QCOMPARE(SelectedRows(*table), QList<int>{3});
+        QCOMPARE(Find<QComboBox>(window, u"Combo_Layout"_s)->currentIndex(), 3);
+        QCOMPARE(window.Site().layoutIndex, 3);
+        QVERIFY(window.isWindowModified());
+        window.Plan().History().undo();
+        QCOMPARE(SelectedRows(*table), QList<int>{0});
+        QCOMPARE(Find<QComboBox>(window, u"Combo_Layout"_s)->currentIndex(), 0);
+        QVERIFY(!window.isWindowModified());
+    }
+
+    // The disk size is the plan's own, typed here; a size on its way changes nothing yet.
+    void diskSizeTypedInThePlan_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("diskTb");
+        QTest::addRow("8") << u"8"_s << 8.0;
+        QTest::addRow("12345.678") << u"12345.678"_s << 12345.678;
+        QTest::addRow("on its way") << u"1x"_s << 1.0;
+        QTest::addRow("emptied") << QString() << 0.0;
+        QTest::addRow("beyond the range") << u"200000"_s << 1.0;
+    }
+
+    void diskSizeTypedInThePlan() {
+        QFETCH(QString, typed);
+        QFETCH(double, diskTb);
+        PlanWindow window(desktop_.Services());
+        window.Show(InputsFor(StartUpChoices()));
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* box = Find<QLineEdit>(window, u"Text_DiskSize"_s);
+        QCOMPARE(box->text(), u"1"_s);
+        box->selectAll();
+        box->insert(typed);
+        QCOMPARE(window.Site().diskTb, diskTb);
     }
 
     void copyPutsThePlanOnTheClipboard() {
