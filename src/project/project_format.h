@@ -9,8 +9,10 @@
 namespace sorvanta::project {
 
 inline constexpr QLatin1StringView kFormatName{"sorvanta-project"};
-// The version this program writes; it reads this one and none later.
-inline constexpr int kFormatVersion = 1;
+// The version this program writes; it reads this one and those before it, none later.
+// Version 2: the disk size and layout are the plan's own, and a plan may hold no groups.
+// Version 1 holds the same fields, so it reads as version 2 and is written back as it.
+inline constexpr int kFormatVersion = 2;
 // Far above any real site (10,000 groups take some 4 MiB), and small enough that a file
 // that is not a project is refused before it is parsed.
 inline constexpr qsizetype kMostFileBytes = 16 * 1024 * 1024;

@@ -381,7 +381,7 @@ private Q_SLOTS:
         QTest::addRow("version not whole") << FileWith(kVersion, 1.5) << u"格式版本“1.5”无效"_s;
         QTest::addRow("version 0") << FileWith(kVersion, 0) << u"格式版本“0”无效"_s;
         QTest::addRow("newer version")
-            << FileWith(kVersion, 2) << u"此文件的格式版本为2，需要更新版本的Sorvanta才能打开"_s;
+            << FileWith(kVersion, 3) << u"此文件的格式版本为3，需要更新版本的Sorvanta才能打开"_s;
 
         QTest::addRow("no customer") << FileWith(kCustomer, kRemoved) << u"文件缺少客户名称"_s;
         QTest::addRow("customer as number") << FileWith(kCustomer, 7) << u"客户名称应为文字"_s;
