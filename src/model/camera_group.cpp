@@ -17,10 +17,6 @@ constexpr double kMbitPerSecondPerFactor = 2.0 / 9.0;
 constexpr double kGbPerMbitHour = 0.45;
 constexpr double kGbPerTb = 1000;
 
-double RoundedToThreeDecimals(double value) {
-    return ReadDouble(PatternTextDouble(value, 3)).value_or(value);
-}
-
 std::optional<int> WholeNumber(std::string_view text) {
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -120,7 +116,7 @@ GroupFigures CalculateGroup(const CameraGroup& group) {
     figures.dayStorageGb =
         figures.bitrate * kGbPerMbitHour * double(state.TimesNum) * double(state.CameraNum) * share;
     figures.requiredTb =
-        RoundedToThreeDecimals(figures.dayStorageGb * double(state.DaysNum) / kGbPerTb);
+        ShownWithDecimals(figures.dayStorageGb * double(state.DaysNum) / kGbPerTb, 3);
     return figures;
 }
 

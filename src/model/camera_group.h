@@ -40,9 +40,9 @@ CameraGroup DefaultGroup();
 // What is wrong with one choice of a group, if anything.
 enum class ChoiceProblem {
     None,
-    NotInList,  // a list choice that is not one of its list's texts
-    NotWhole,   // a number choice that is not a whole number in digits
-    OutOfRange, // a number choice outside its least to most
+    NotInList,   // a list choice that is not one of its list's texts
+    NotWhole,    // a number choice that is not a whole number in digits
+    OutOfRange,  // a number choice outside its least to most
     LeadingZero, // a number choice written with a leading zero ("0016")
 };
 

@@ -114,15 +114,6 @@ std::optional<double> DiskCountFor(const EstimationState& state, int layoutIndex
     return counts->quick;
 }
 
-std::optional<double> ExactDiskCountFor(const EstimationState& state, int layoutIndex) {
-    const auto counts = CountDisks(layoutIndex, ShownDecimal(state.CapacityResult),
-                                   ShownDecimal(state.CapacityNums));
-    if (!counts) {
-        return std::nullopt;
-    }
-    return counts->exact;
-}
-
 bool IsUsableDiskSize(std::string_view diskText, std::string_view separator) {
     const auto value = ReadDouble(diskText, separator);
     if (!value || !(*value > 0)) {

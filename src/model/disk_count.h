@@ -42,9 +42,6 @@ double UsableCapacity(int layoutIndex, double disks, double diskTb);
 // The quick count for the state's required capacity and last accepted disk size.
 std::optional<double> DiskCountFor(const EstimationState& state, int layoutIndex);
 
-// The exact count for the state's required capacity and last accepted disk size, as shown.
-std::optional<double> ExactDiskCountFor(const EstimationState& state, int layoutIndex);
-
 // A single as the decimal its plain text shows (seven significant digits).
 double ShownDecimal(float value);
 

@@ -8,7 +8,7 @@
 #include "model/layout_table.h"
 #include "model/list_choice.h"
 #include "model/number_text.h"
-#include "model/recorder_ranges.h"
 #include "model/option_lists.h"
+#include "model/recorder_ranges.h"
 #include "model/site_plan.h"
 #include "model/stream_figures.h"

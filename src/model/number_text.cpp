@@ -314,4 +314,8 @@ std::string PatternTextDouble(double value, int decimals, std::string_view separ
     return FixedText(value, 15, decimals, separator);
 }
 
+double ShownWithDecimals(double value, int decimals) {
+    return ReadDouble(PatternTextDouble(value, decimals)).value_or(value);
+}
+
 } // namespace sorvanta::model

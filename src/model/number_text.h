@@ -47,4 +47,8 @@ std::string PatternText(float value, int decimals, std::string_view separator = 
 std::string PatternTextDouble(double value, int decimals,
                               std::string_view separator = kDefaultSeparator);
 
+// The double nearest the decimal PatternTextDouble shows for the value: the figure as it
+// reads, for sums of shown figures to add up as they read (0.1 + 0.2 is 0.3).
+double ShownWithDecimals(double value, int decimals);
+
 } // namespace sorvanta::model

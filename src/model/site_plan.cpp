@@ -11,7 +11,7 @@ namespace {
 
 // Sums of figures rounded to three decimals, rounded again so that 0.1 + 0.2 reads 0.3.
 double SumOfShown(double sum) {
-    return ReadDouble(PatternTextDouble(sum, 3)).value_or(sum);
+    return ShownWithDecimals(sum, 3);
 }
 
 // A quotient this close above a whole number is that number (see the disk count).

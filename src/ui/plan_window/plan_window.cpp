@@ -392,8 +392,8 @@ void PlanWindow::BuildControls() {
     deleteKey->setContext(Qt::WidgetShortcut);
     connect(deleteKey, &QShortcut::activated, this, &PlanWindow::Button_RemoveGroup_Click);
     connect(copy_, &QPushButton::clicked, this, &PlanWindow::Button_Copy_Click);
-    connect(csv_, &QPushButton::clicked, this, &PlanWindow::Button_Csv_Click);
-    connect(pdf_, &QPushButton::clicked, this, &PlanWindow::Button_Pdf_Click);
+    connect(csv_, &QPushButton::clicked, this, [this] { Export(ExportKind::Csv); });
+    connect(pdf_, &QPushButton::clicked, this, [this] { Export(ExportKind::Pdf); });
     // Each box is an edit of the plan's fields; what one box types in a row is one step.
     const auto edited = [this](QLineEdit* box, int key, auto put) {
         connect(box, &QLineEdit::textEdited, this, [this, key, put](const QString& text) {
@@ -545,10 +545,6 @@ QSize PlanWindow::sizeHint() const {
     return content_->sizeHint() + QSize(2, 2);
 }
 
-const PlanSheet& PlanWindow::Sheet() const {
-    return sheet_;
-}
-
 const model::SitePlan& PlanWindow::Site() const {
     return document_.Plan();
 }
@@ -598,41 +594,28 @@ void PlanWindow::Button_Copy_Click() {
     services_.putOnClipboard(PlanClipboardText(Document()));
 }
 
-void PlanWindow::Button_Csv_Click() {
-    services_.askCsvPath(this, SuggestedPath(u"csv"_s),
-                         [window = QPointer<PlanWindow>(this)](const QString& path) {
-                             if (window && !path.isEmpty()) {
-                                 window->WriteCsv(path);
-                             }
-                         });
+void PlanWindow::Export(ExportKind kind) {
+    const bool pdf = kind == ExportKind::Pdf;
+    const auto& ask = pdf ? services_.askPdfPath : services_.askCsvPath;
+    ask(this, SuggestedPath(pdf ? u"pdf"_s : u"csv"_s),
+        [window = QPointer<PlanWindow>(this), kind](const QString& path) {
+            if (window && !path.isEmpty()) {
+                window->WriteExport(kind, path);
+            }
+        });
 }
 
-void PlanWindow::Button_Pdf_Click() {
-    services_.askPdfPath(this, SuggestedPath(u"pdf"_s),
-                         [window = QPointer<PlanWindow>(this)](const QString& path) {
-                             if (window && !path.isEmpty()) {
-                                 window->WritePdf(path);
-                             }
-                         });
-}
-
-void PlanWindow::WriteCsv(const QString& path) {
+void PlanWindow::WriteExport(ExportKind kind, const QString& path) {
     RememberFolderOf(services_, path);
+    const bool pdf = kind == ExportKind::Pdf;
     QString error;
-    if (!project::WriteFileWhole(path, PlanCsv(Document()), &error)) {
-        services_.warn(this, u"导出CSV"_s,
-                       u"无法保存CSV文件：\n"_s + QDir::toNativeSeparators(path) + u"\n\n"_s +
-                           error);
-    }
-}
-
-void PlanWindow::WritePdf(const QString& path) {
-    RememberFolderOf(services_, path);
-    QString error;
-    if (!WritePlanPdf(path, Document(), &error)) {
-        services_.warn(this, u"导出PDF"_s,
-                       u"无法保存PDF文件：\n"_s + QDir::toNativeSeparators(path) + u"\n\n"_s +
-                           error);
+    const bool written = pdf ? WritePlanPdf(path, Document(), &error)
+                             : project::WriteFileWhole(path, PlanCsv(Document()), &error);
+    if (!written) {
+        const QString kindName = pdf ? u"PDF"_s : u"CSV"_s;
+        services_.warn(this, u"导出"_s + kindName,
+                       u"无法保存%1文件：\n"_s.arg(kindName) + QDir::toNativeSeparators(path) +
+                           u"\n\n"_s + error);
     }
 }
 

@@ -46,9 +46,6 @@ public:
     // window; they are what "加入方案" adds, and what a new plan starts from.
     void Update(const PlanInputs& inputs);
 
-    // The texts beside the groups, as the document takes them.
-    const PlanSheet& Sheet() const;
-
     // The plan as it stands.
     const model::SitePlan& Site() const;
     document::PlanDocument& Plan() { return document_; }
@@ -61,7 +58,6 @@ public:
 
     // The suggested export path: "Sorvanta方案-yyyyMMdd.<suffix>" in the documents folder.
     QString SuggestedPath(const QString& suffix) const;
-    QString SuggestedPdfPath() const { return SuggestedPath(QStringLiteral("pdf")); }
 
     QSize sizeHint() const override;
 
@@ -82,10 +78,10 @@ private:
     void Button_AddGroup_Click();
     void Button_RemoveGroup_Click();
     void Button_Copy_Click();
-    void Button_Csv_Click();
-    void Button_Pdf_Click();
-    void WritePdf(const QString& path);
-    void WriteCsv(const QString& path);
+    enum class ExportKind { Csv, Pdf };
+    // Asks for the file's path, then writes it; a failure says why.
+    void Export(ExportKind kind);
+    void WriteExport(ExportKind kind, const QString& path);
 
     PlanServices services_;
     std::unique_ptr<document::PlanDocument> ownDocument_;
