@@ -5,8 +5,8 @@
 //
 // With --pdf-dir it keeps there the PDFs of a three-group site and of the largest one, to be
 // looked at. Runs on Qt's offscreen platform unless QT_QPA_PLATFORM says otherwise.
+#include "exports/plan_pdf.h"
 #include "model/model.h"
-#include "ui/plan_window/plan_pdf.h"
 #include "ui/plan_window/plan_window.h"
 
 #include <QApplication>
@@ -237,10 +237,10 @@ void TimePdf(int groups, int runs, const QString& folder, const QString& keep) {
         QDir(keep.isEmpty() ? folder : keep).filePath(u"plan-%1-groups.pdf"_s.arg(groups));
     for (int run = 0; run < runs; ++run) {
         const auto start = Clock::now();
-        const ui::PlanDocument document = window.Document();
+        const exports::PlanReport document = window.Document();
         const auto made = Clock::now();
         QString error;
-        if (!ui::WritePlanPdf(path, document, &error)) {
+        if (!exports::WritePlanPdf(path, document, &error)) {
             std::fprintf(stderr, "the PDF was not written: %s\n", qPrintable(error));
             std::exit(1);
         }
@@ -260,7 +260,7 @@ void KeepSmallSite(const QString& keep) {
     window.Plan().Reset(SmallSite());
     const QString path = QDir(keep).filePath(u"plan-site-3-groups.pdf"_s);
     QString error;
-    if (!ui::WritePlanPdf(path, window.Document(), &error)) {
+    if (!exports::WritePlanPdf(path, window.Document(), &error)) {
         std::fprintf(stderr, "the PDF was not written: %s\n", qPrintable(error));
         std::exit(1);
     }

@@ -1,7 +1,7 @@
 #include "ui/plan_window/group_delegate.h"
 
+#include "exports/group_columns.h"
 #include "model/camera_group.h"
-#include "ui/plan_window/group_columns.h"
 #include "ui/plan_window/group_table_model.h"
 #include "ui/plan_window/line_text_validator.h"
 
@@ -14,6 +14,9 @@ namespace sorvanta::ui {
 namespace {
 
 using namespace Qt::StringLiterals;
+using exports::GroupColumn;
+using exports::GroupColumnKind;
+using exports::GroupColumns;
 using K = GroupColumnKind;
 
 const GroupColumn& ColumnOf(const QModelIndex& index) {

@@ -1,6 +1,6 @@
 #include "ui/plan_window/group_table_model.h"
 
-#include "ui/plan_window/group_columns.h"
+#include "exports/group_columns.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,6 +8,9 @@
 namespace sorvanta::ui {
 namespace {
 
+using exports::GroupColumn;
+using exports::GroupColumnKind;
+using exports::GroupColumns;
 using K = GroupColumnKind;
 
 bool Editable(GroupColumnKind kind) {
@@ -46,7 +49,8 @@ QVariant GroupTableModel::data(const QModelIndex& index, int role) const {
     const model::CameraGroup& group = Groups()[std::size_t(index.row())];
     const GroupColumn& column = GroupColumns()[std::size_t(index.column())];
     if (role == Qt::DisplayRole || role == Qt::ToolTipRole) {
-        return GroupRowTexts(group, document_.Figures()[std::size_t(index.row())], separator_)
+        return exports::GroupRowTexts(group, document_.Figures()[std::size_t(index.row())],
+                                      separator_)
             .at(index.column());
     }
     if (role == kEditRole) {
@@ -74,7 +78,7 @@ QVariant GroupTableModel::headerData(int section, Qt::Orientation orientation, i
         return {};
     }
     if (orientation == Qt::Horizontal) {
-        return GroupHeadings().value(section);
+        return exports::GroupHeadings().value(section);
     }
     return section + 1;
 }

@@ -1,6 +1,9 @@
 #include "ui/plan_window/plan_window.h"
 
 #include "assets/program_icon.h"
+#include "exports/plan_export.h"
+#include "exports/plan_pdf.h"
+#include "exports/plan_report.h"
 #include "model/disk_count.h"
 #include "model/field_text.h"
 #include "model/number_text.h"
@@ -10,8 +13,6 @@
 #include "ui/plan_window/group_delegate.h"
 #include "ui/plan_window/group_table_model.h"
 #include "ui/plan_window/line_text_validator.h"
-#include "ui/plan_window/plan_export.h"
-#include "ui/plan_window/plan_pdf.h"
 #include "ui/plan_window/project_actions.h"
 #include "ui/plan_window/suggested_path.h"
 
@@ -321,7 +322,7 @@ void PlanWindow::BuildControls() {
     layouts_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     layouts_->horizontalHeader()->setStretchLastSection(true);
     layoutsColumn->addWidget(layouts_);
-    auto* countNote = new QLabel(CountNote());
+    auto* countNote = new QLabel(exports::CountNote());
     countNote->setObjectName(u"Label_CountNote"_s);
     countNote->setWordWrap(true);
     layoutsColumn->addWidget(countNote);
@@ -562,9 +563,8 @@ model::SitePlan PlanWindow::NewPlan() const {
     return plan;
 }
 
-PlanDocument PlanWindow::Document() const {
-    return MakePlanDocument(sheet_, inputs_, document_.Plan(), document_.Figures(),
-                            services_.today());
+exports::PlanReport PlanWindow::Document() const {
+    return exports::MakePlanReport(document_, inputs_.separator, services_.today());
 }
 
 QString PlanWindow::SuggestedPath(const QString& suffix) const {
@@ -591,7 +591,7 @@ void PlanWindow::Button_RemoveGroup_Click() {
 }
 
 void PlanWindow::Button_Copy_Click() {
-    services_.putOnClipboard(PlanClipboardText(Document()));
+    services_.putOnClipboard(exports::PlanClipboardText(Document()));
 }
 
 void PlanWindow::Export(ExportKind kind) {
@@ -609,8 +609,8 @@ void PlanWindow::WriteExport(ExportKind kind, const QString& path) {
     RememberFolderOf(services_, path);
     const bool pdf = kind == ExportKind::Pdf;
     QString error;
-    const bool written = pdf ? WritePlanPdf(path, Document(), &error)
-                             : project::WriteFileWhole(path, PlanCsv(Document()), &error);
+    const bool written = pdf ? exports::WritePlanPdf(path, Document(), &error)
+                             : project::WriteFileWhole(path, exports::PlanCsv(Document()), &error);
     if (!written) {
         const QString kindName = pdf ? u"PDF"_s : u"CSV"_s;
         services_.warn(this, u"导出"_s + kindName,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/plan_document.h"
+#include "exports/plan_report.h"
 #include "model/site_plan.h"
 #include "ui/common/plan_inputs.h"
 #include "ui/plan_window/plan_services.h"
@@ -54,7 +55,7 @@ public:
     model::SitePlan NewPlan() const;
 
     // The document the copy, the CSV and the PDF are made from.
-    PlanDocument Document() const;
+    exports::PlanReport Document() const;
 
     // The suggested export path: "Sorvanta方案-yyyyMMdd.<suffix>" in the documents folder.
     QString SuggestedPath(const QString& suffix) const;

@@ -2,7 +2,7 @@
 // Figures worked by hand: p = codec x resolution x quality x activity x frames; bitrate
 // p x 2 / 9 Mbit/s, bandwidth that times the cameras, day storage p x hours x cameras / 10 GB.
 #include "plan_fixture.h"
-#include "poppler.h"
+#include "exports/poppler.h"
 #include "ui/plan_window/plan_window.h"
 
 #include <QClipboard>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/plan_window/plan_document.h"
+#include "exports/plan_report.h"
 
 #include <QFont>
 #include <QList>
@@ -11,7 +11,7 @@
 class QPainter;
 class QPaintDevice;
 
-namespace sorvanta::ui {
+namespace sorvanta::exports {
 
 // A text broken into lines at most `width` wide, as the PDF sets it: between words and
 // between Chinese characters, inside a word only when the word alone is wider.
@@ -69,4 +69,4 @@ private:
     double headerHeight_ = 0;
 };
 
-} // namespace sorvanta::ui
+} // namespace sorvanta::exports

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "ui/plan_window/plan_document.h"
+#include "exports/plan_report.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringView>
 
-namespace sorvanta::ui {
+namespace sorvanta::exports {
 
 // The headings of the plan's parts, the same in the copy, the CSV and the PDF.
 inline constexpr QStringView kGroupsPart = u"摄像头分组";
@@ -22,11 +22,11 @@ PlanTable MarkedLayouts(const PlanTable& layouts);
 // The plan for the clipboard: the figures as "label：value unit" lines, the tables as
 // tab-separated lines with the units in their headings (a spreadsheet splits the columns; a
 // chat still reads it). Lines end in a line feed.
-QString PlanClipboardText(const PlanDocument& document);
+QString PlanClipboardText(const PlanReport& document);
 
 // The plan as CSV for Excel and WPS: UTF-8 with a byte-order mark, lines ending in CR LF,
 // cells quoted where they need it. The hand-over fields, one row per group with its name
 // first, the total row, the layout rows, then the totals, the recorder check and the notes.
-QByteArray PlanCsv(const PlanDocument& document);
+QByteArray PlanCsv(const PlanReport& document);
 
-} // namespace sorvanta::ui
+} // namespace sorvanta::exports

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/plan_window/plan_document.h"
+#include "exports/plan_report.h"
 
 #include <QList>
 #include <QString>
@@ -33,8 +33,8 @@ inline const QStringList& GroupHeadingsForTest() {
 // A site's plan as the plan window makes it, written out by hand: three groups whose names
 // a CSV has to quote or a spreadsheet would take for a formula, and hand-over fields with a
 // comma, quotes and a leading plus.
-inline sorvanta::ui::PlanDocument ThreeGroupPlan() {
-    sorvanta::ui::PlanDocument document;
+inline sorvanta::exports::PlanReport ThreeGroupPlan() {
+    sorvanta::exports::PlanReport document;
     document.title = u"视频监控存储方案"_s;
     document.header = {
         {u"客户"_s, u"华东建设, \"一期\""_s, {}},
@@ -101,8 +101,8 @@ inline sorvanta::ui::PlanDocument ThreeGroupPlan() {
 
 // The same plan with this many groups, named 分组1, 分组2, ..., each with figures of its
 // own, and the total row under them.
-inline sorvanta::ui::PlanDocument ManyGroupPlan(int groups) {
-    sorvanta::ui::PlanDocument document = ThreeGroupPlan();
+inline sorvanta::exports::PlanReport ManyGroupPlan(int groups) {
+    sorvanta::exports::PlanReport document = ThreeGroupPlan();
     const QStringList first = document.groups.rows.first();
     const QStringList total = document.groups.rows.last();
     document.groups.rows.clear();

@@ -1,10 +1,10 @@
-#include "ui/plan_window/group_columns.h"
+#include "exports/group_columns.h"
 
 #include "model/number_text.h"
 
 #include <array>
 
-namespace sorvanta::ui {
+namespace sorvanta::exports {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -133,4 +133,4 @@ QStringList TotalRowTexts(const model::GroupFigures& total, std::string_view sep
     return cells;
 }
 
-} // namespace sorvanta::ui
+} // namespace sorvanta::exports

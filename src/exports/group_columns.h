@@ -8,7 +8,7 @@
 #include <span>
 #include <string_view>
 
-namespace sorvanta::ui {
+namespace sorvanta::exports {
 
 // The columns of the groups' table, in their order.
 enum class GroupColumnKind {
@@ -42,4 +42,4 @@ QStringList TotalRowTexts(const model::GroupFigures& total, std::string_view sep
 // Marks a measured bitrate in its cell, so that it reads apart from an estimate.
 inline constexpr QStringView kMeasuredPrefix = u"实测 ";
 
-} // namespace sorvanta::ui
+} // namespace sorvanta::exports

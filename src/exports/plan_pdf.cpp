@@ -1,8 +1,8 @@
-#include "ui/plan_window/plan_pdf.h"
+#include "exports/plan_pdf.h"
 
+#include "exports/plan_export.h"
+#include "exports/plan_pdf_table.h"
 #include "project/file_writer.h"
-#include "ui/plan_window/plan_export.h"
-#include "ui/plan_window/plan_pdf_table.h"
 
 #include <QBuffer>
 #include <QFont>
@@ -13,7 +13,7 @@
 #include <QPdfWriter>
 #include <algorithm>
 
-namespace sorvanta::ui {
+namespace sorvanta::exports {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -69,7 +69,7 @@ PlanTable TotalsTable(const QList<PlanFigure>& totals) {
 // learn the number of pages for the foot of each, then once with one.
 class PlanPages {
 public:
-    PlanPages(QPdfWriter& writer, const PlanDocument& document)
+    PlanPages(QPdfWriter& writer, const PlanReport& document)
         : writer_(writer), document_(document),
           groups_(document.groups, PlanFont(kTablePt), &writer, writer.width(), PdfTable::Fit::Full,
                   kSmallestTablePt),
@@ -315,7 +315,7 @@ private:
     }
 
     QPdfWriter& writer_;
-    const PlanDocument& document_;
+    const PlanReport& document_;
     PdfTable groups_;
     PdfTable totals_;
     PdfTable layouts_;
@@ -327,7 +327,7 @@ private:
 
 } // namespace
 
-bool WritePlanPdf(const QString& path, const PlanDocument& document, QString* error) {
+bool WritePlanPdf(const QString& path, const PlanReport& document, QString* error) {
     // Made whole in memory first, then written as one file, so that a full disk is seen
     // however the PDF writer passes its bytes on.
     QBuffer buffer;
@@ -356,4 +356,4 @@ bool WritePlanPdf(const QString& path, const PlanDocument& document, QString* er
     return project::WriteFileWhole(path, buffer.data(), error);
 }
 
-} // namespace sorvanta::ui
+} // namespace sorvanta::exports

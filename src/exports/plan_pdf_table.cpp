@@ -1,4 +1,4 @@
-#include "ui/plan_window/plan_pdf_table.h"
+#include "exports/plan_pdf_table.h"
 
 #include <QFontMetricsF>
 #include <QPaintDevice>
@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <numeric>
 
-namespace sorvanta::ui {
+namespace sorvanta::exports {
 namespace {
 
 const QColor kRuleColour(0x59, 0x59, 0x59);
@@ -321,4 +321,4 @@ void PdfTable::DrawColumnRules(QPainter& painter, QPointF at, double height) con
     }
 }
 
-} // namespace sorvanta::ui
+} // namespace sorvanta::exports

@@ -1,13 +1,13 @@
 // The copied text, the CSV and the file writing, on a plan written out by hand.
-#include "plan_document_fixture.h"
-#include "ui/plan_window/plan_export.h"
+#include "exports/plan_export.h"
+#include "plan_report_fixture.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTest>
 #include <memory>
 
-using namespace sorvanta::ui;
+using namespace sorvanta::exports;
 using namespace plan_test;
 using namespace Qt::StringLiterals;
 
@@ -107,7 +107,7 @@ QList<QStringList> TabTable(const QString& text, const QStringList& headings) {
 }
 
 // The layouts with the mark column the exports add: "√" in the chosen row.
-QList<QStringList> MarkedLayoutRows(const PlanDocument& document) {
+QList<QStringList> MarkedLayoutRows(const PlanReport& document) {
     QList<QStringList> rows;
     rows << (document.layouts.headings + QStringList{u"所选"_s});
     for (qsizetype row = 0; row < document.layouts.rows.size(); ++row) {
@@ -124,7 +124,7 @@ class PlanExportTest : public QObject {
 
 private Q_SLOTS:
     void copiedTablesSplitIntoColumns() {
-        const PlanDocument document = ThreeGroupPlan();
+        const PlanReport document = ThreeGroupPlan();
         const QString text = PlanClipboardText(document);
 
         QList<QStringList> groups = {document.groups.headings};
@@ -139,7 +139,7 @@ private Q_SLOTS:
     }
 
     void copiedCellsStayOnTheirLine() {
-        PlanDocument document = ThreeGroupPlan();
+        PlanReport document = ThreeGroupPlan();
         document.groups.rows[0][0] = u"B区\t走廊\n西"_s;
         const QList<QStringList> table =
             TabTable(PlanClipboardText(document), document.groups.headings);
@@ -160,7 +160,7 @@ private Q_SLOTS:
 
     void noExportedLineReadsAsFormula() {
         QFETCH(QString, text);
-        PlanDocument document = ThreeGroupPlan();
+        PlanReport document = ThreeGroupPlan();
         document.title = text;
         document.header.first().label = text;
         document.header[1].value = text;
@@ -184,7 +184,7 @@ private Q_SLOTS:
     // Each figure of the document, with its label and unit, on a line of the copied text
     // that a chat shows as it stands.
     void copiedFiguresReadAsLines() {
-        const PlanDocument document = ThreeGroupPlan();
+        const PlanReport document = ThreeGroupPlan();
         const QStringList lines = PlanClipboardText(document).split(u'\n');
         QList<PlanFigure> figures = document.header;
         figures << document.totals;
@@ -230,7 +230,7 @@ private Q_SLOTS:
     void csvQuotesWhereNeeded() {
         QFETCH(QString, cell);
         QFETCH(QByteArray, written);
-        PlanDocument document = ThreeGroupPlan();
+        PlanReport document = ThreeGroupPlan();
         document.header[2].value = cell;
         const QByteArray csv = PlanCsv(document);
         const QByteArray line = QByteArray("\r\n编制人,") + written + QByteArray("\r\n");
@@ -242,7 +242,7 @@ private Q_SLOTS:
     // Read back, the CSV holds the hand-over fields, one row per group with its name first,
     // the total row, then the layout rows, the totals, the recorder check and the notes.
     void csvReadsBackAsTheDocument() {
-        const PlanDocument document = ThreeGroupPlan();
+        const PlanReport document = ThreeGroupPlan();
         const QList<QStringList> rows = CsvRows(PlanCsv(document));
         QVERIFY(!rows.isEmpty());
         QCOMPARE(rows.first(), QStringList{document.title});
@@ -276,7 +276,7 @@ private Q_SLOTS:
     }
 
     void noMarkColumnWithoutAChosenLayout() {
-        PlanDocument document = ThreeGroupPlan();
+        PlanReport document = ThreeGroupPlan();
         document.layouts.markedRow = -1;
         const QList<QStringList> rows = CsvRows(PlanCsv(document));
         QVERIFY(rows.contains(document.layouts.headings));

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "ui/plan_window/plan_document.h"
+#include "exports/plan_report.h"
 
 #include <QString>
 
-namespace sorvanta::ui {
+namespace sorvanta::exports {
 
 // Writes the plan as an A4 document to hand to a customer: the title and hand-over fields,
 // the groups as a ruled table over as many pages as it takes (its heading row on each), the
@@ -13,6 +13,6 @@ namespace sorvanta::ui {
 // that the text can be searched and copied. The file appears whole or not at all: it is
 // written beside its place under another name and renamed at the end. On failure returns
 // false and says why in `error`.
-bool WritePlanPdf(const QString& path, const PlanDocument& document, QString* error);
+bool WritePlanPdf(const QString& path, const PlanReport& document, QString* error);
 
-} // namespace sorvanta::ui
+} // namespace sorvanta::exports

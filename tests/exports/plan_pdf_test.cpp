@@ -1,8 +1,8 @@
 // The plan's PDF, read back with poppler-utils: its text in the order it is drawn (a table
 // row by row, each cell whole), its pages and its fonts.
-#include "plan_document_fixture.h"
+#include "exports/plan_pdf.h"
+#include "plan_report_fixture.h"
 #include "poppler.h"
-#include "ui/plan_window/plan_pdf.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,9 +13,9 @@
 #include <sched.h>
 #include <sys/mount.h>
 
-Q_DECLARE_METATYPE(sorvanta::ui::PlanDocument)
+Q_DECLARE_METATYPE(sorvanta::exports::PlanReport)
 
-using namespace sorvanta::ui;
+using namespace sorvanta::exports;
 using namespace plan_test;
 using namespace Qt::StringLiterals;
 
@@ -56,8 +56,8 @@ QStringList FigureTexts(const QList<PlanFigure>& figures) {
     return texts;
 }
 
-PlanDocument LongNamesPlan() {
-    PlanDocument document = ThreeGroupPlan();
+PlanReport LongNamesPlan() {
+    PlanReport document = ThreeGroupPlan();
     document.header[0].value = u"华东建设集团有限公司"_s.repeated(10);
     document.groups.rows[1][0] = u"地下停车场出入口及坡道"_s.repeated(3) + u"ABCDEFG"_s;
     return document;
@@ -75,14 +75,14 @@ private Q_SLOTS:
     }
 
     void holdsThePlan_data() {
-        QTest::addColumn<PlanDocument>("document");
+        QTest::addColumn<PlanReport>("document");
         QTest::addColumn<bool>("onePage");
         QTest::addRow("three groups") << ThreeGroupPlan() << true;
         QTest::addRow("long names wrap") << LongNamesPlan() << false;
     }
 
     void holdsThePlan() {
-        QFETCH(PlanDocument, document);
+        QFETCH(PlanReport, document);
         QFETCH(bool, onePage);
         const QString path = QDir(folder_->path()).filePath(u"方案.pdf"_s);
         QString error;
@@ -123,7 +123,7 @@ private Q_SLOTS:
     }
 
     void marksTheChosenLayout() {
-        const PlanDocument document = ThreeGroupPlan();
+        const PlanReport document = ThreeGroupPlan();
         const QString path = QDir(folder_->path()).filePath(u"方案.pdf"_s);
         QString error;
         QVERIFY2(WritePlanPdf(path, document, &error), qPrintable(error));
@@ -138,7 +138,7 @@ private Q_SLOTS:
     // A thousand groups run over many pages: each row once and in order, the heading row at
     // the top of every page the table reaches, each page numbered of all.
     void manyGroupsRunOverPages() {
-        const PlanDocument document = ManyGroupPlan(1000);
+        const PlanReport document = ManyGroupPlan(1000);
         const QString path = QDir(folder_->path()).filePath(u"方案.pdf"_s);
         QString error;
         QVERIFY2(WritePlanPdf(path, document, &error), qPrintable(error));

@@ -1,6 +1,6 @@
-#include "ui/plan_window/plan_export.h"
+#include "exports/plan_export.h"
 
-namespace sorvanta::ui {
+namespace sorvanta::exports {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -105,7 +105,7 @@ PlanTable MarkedLayouts(const PlanTable& layouts) {
     return marked;
 }
 
-QString PlanClipboardText(const PlanDocument& document) {
+QString PlanClipboardText(const PlanReport& document) {
     QString text = TextLine(document.title);
     for (const PlanFigure& figure : document.header) {
         text += FigureLine(figure);
@@ -136,7 +136,7 @@ QString PlanClipboardText(const PlanDocument& document) {
     return text;
 }
 
-QByteArray PlanCsv(const PlanDocument& document) {
+QByteArray PlanCsv(const PlanReport& document) {
     QString text = CsvLine({document.title});
     for (const PlanFigure& figure : document.header) {
         text += CsvLine({figure.label, figure.value});
@@ -168,4 +168,4 @@ QByteArray PlanCsv(const PlanDocument& document) {
     return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
 }
 
-} // namespace sorvanta::ui
+} // namespace sorvanta::exports

@@ -1,10 +1,17 @@
 #pragma once
 
+#include "document/plan_document.h"
+#include "model/camera_group.h"
+#include "model/site_plan.h"
+
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <span>
+#include <string_view>
 
-namespace sorvanta::ui {
+namespace sorvanta::exports {
 
 // A table of the plan to hand over: headings with their units, rows of cells as the window
 // shows them.
@@ -24,7 +31,7 @@ struct PlanFigure {
 
 // The plan as it is handed to a customer; the copied text, the CSV and the PDF are all made
 // from this one, so a figure reads the same in all three.
-struct PlanDocument {
+struct PlanReport {
     QString title;            // "视频监控存储方案"
     QList<PlanFigure> header; // customer, site, author, date
     PlanTable groups;         // one row per group, then the total row
@@ -35,4 +42,10 @@ struct PlanDocument {
     QString disclaimer;
 };
 
-} // namespace sorvanta::ui
+// The plan to hand over, of a plan whose groups have these figures, on the day given.
+PlanReport MakePlanReport(const model::SitePlan& plan, std::span<const model::GroupFigures> figures,
+                          std::string_view separator, QDate today);
+PlanReport MakePlanReport(const document::PlanDocument& document, std::string_view separator,
+                          QDate today);
+
+} // namespace sorvanta::exports

@@ -1,0 +1,104 @@
+#include "exports/plan_report.h"
+
+#include "exports/group_columns.h"
+#include "exports/plan_summary.h"
+#include "model/layout_table.h"
+#include "model/number_text.h"
+#include "model/program_texts.h"
+
+namespace sorvanta::exports {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+QString FromModel(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+QString FromModel(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+QString LimitText(const std::optional<int>& limit) {
+    return limit ? QString::number(*limit) : u"不限"_s;
+}
+
+} // namespace
+
+PlanReport MakePlanReport(const model::SitePlan& site, std::span<const model::GroupFigures> figures,
+                          std::string_view separator, QDate today) {
+    const PlanSummary sheet = MakePlanSummary(site, figures, separator);
+    PlanReport document;
+    document.title = u"视频监控存储方案"_s;
+    document.header = {
+        {u"客户"_s, QString::fromStdString(site.customer), {}},
+        {u"项目"_s, QString::fromStdString(site.site), {}},
+        {u"编制人"_s, QString::fromStdString(site.author), {}},
+        {u"日期"_s, today.toString(u"yyyy-MM-dd"_s), {}},
+    };
+
+    document.groups.headings = GroupHeadings();
+    for (std::size_t i = 0; i < site.groups.size() && i < figures.size(); ++i) {
+        document.groups.rows << GroupRowTexts(site.groups[i], figures[i], separator);
+    }
+    document.groups.rows << TotalRowTexts(model::TotalOf(figures), separator);
+    document.groups.lastRowIsTotal = true;
+
+    document.totals = {
+        {u"摄像头总数"_s, sheet.totalCameras, u"路"_s},
+        {u"总带宽"_s, sheet.bandwidth, u"Mbit/s"_s},
+        {u"每天存储"_s, sheet.dayStorage, u"GB"_s},
+        {u"所需容量"_s, sheet.requiredCapacity, u"TB"_s},
+        {u"单个硬盘容量"_s, sheet.diskSize, u"TB"_s},
+    };
+    if (sheet.chosenLayout >= 0) {
+        document.totals.append({u"所选阵列布局"_s, sheet.layouts.at(sheet.chosenLayout).at(0), {}});
+    }
+
+    document.layouts.headings = sheet.layoutHeadings;
+    document.layouts.rows = sheet.layouts;
+    document.layouts.markedRow = sheet.chosenLayout;
+
+    const model::RecorderLimits& limits = site.recorder;
+    document.recorder << u"录像机限制：路数 %1，接入带宽 %2，盘位 %3，每台热备盘 %4 块"_s.arg(
+        LimitText(limits.channels),
+        limits.bandwidth
+            ? FromModel(model::PlainTextDouble(*limits.bandwidth, separator)) + u" Mbit/s"_s
+            : u"不限"_s,
+        LimitText(limits.bays), QString::number(limits.hotSpares));
+    // The note has brackets of its own; a sentence after the count reads better than
+    // brackets in brackets.
+    document.recorder << (sheet.recorders == FromModel(model::kNoFigure)
+                              ? u"所需录像机：%1。"_s.arg(sheet.recorderNote)
+                              : u"所需录像机：%1 台。%2。"_s.arg(sheet.recorders,
+                                                                 sheet.recorderNote));
+
+    bool measured = false;
+    bool events = false;
+    for (const model::CameraGroup& group : site.groups) {
+        measured = measured || group.measuredBitrate.has_value();
+        events = events || group.eventRecording;
+    }
+    document.assumptions
+        << u"容量均按十进制计算（1 GB = 10^9 字节，1 TB = 10^12 字节，1 Mbit = 10^6 位）；TiB 为录像机显示的二进制容量。"_s;
+    document.assumptions << (measured
+                                 ? u"码流标有“实测”的分组按实测码流计算，其余按所选参数估算。"_s
+                                 : u"每路码流按所选参数估算。"_s);
+    if (events) {
+        document.assumptions
+            << u"事件录像的分组按录像时间中事件所占比例计算存储，带宽仍按完整码流计算。"_s;
+    }
+    document.assumptions << CountNote();
+    document.disclaimer = QString::fromUtf16(model::texts::kDisclaimer.data(),
+                                             qsizetype(model::texts::kDisclaimer.size()))
+                              .remove(u"\r\n"_s)
+                              .trimmed();
+    return document;
+}
+
+PlanReport MakePlanReport(const document::PlanDocument& document, std::string_view separator,
+                          QDate today) {
+    return MakePlanReport(document.Plan(), document.Figures(), separator, today);
+}
+
+} // namespace sorvanta::exports
