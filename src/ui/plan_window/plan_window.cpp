@@ -1,14 +1,13 @@
 #include "ui/plan_window/plan_window.h"
 
 #include "assets/program_icon.h"
+#include "exports/export_file.h"
 #include "exports/plan_export.h"
-#include "exports/plan_pdf.h"
 #include "exports/plan_report.h"
 #include "model/disk_count.h"
 #include "model/field_text.h"
 #include "model/number_text.h"
 #include "model/recorder_ranges.h"
-#include "project/file_writer.h"
 #include "ui/common/window_fonts.h"
 #include "ui/plan_window/group_delegate.h"
 #include "ui/plan_window/group_table_model.h"
@@ -609,13 +608,9 @@ void PlanWindow::WriteExport(ExportKind kind, const QString& path) {
     RememberFolderOf(services_, path);
     const bool pdf = kind == ExportKind::Pdf;
     QString error;
-    const bool written = pdf ? exports::WritePlanPdf(path, Document(), &error)
-                             : project::WriteFileWhole(path, exports::PlanCsv(Document()), &error);
-    if (!written) {
-        const QString kindName = pdf ? u"PDF"_s : u"CSV"_s;
-        services_.warn(this, u"导出"_s + kindName,
-                       u"无法保存%1文件：\n"_s.arg(kindName) + QDir::toNativeSeparators(path) +
-                           u"\n\n"_s + error);
+    if (!exports::WriteExport(pdf ? exports::ExportKind::Pdf : exports::ExportKind::Csv, path,
+                              Document(), &error)) {
+        services_.warn(this, pdf ? u"导出PDF"_s : u"导出CSV"_s, error);
     }
 }
 

@@ -1,0 +1,82 @@
+#include "app/command_line.h"
+
+#include "sorvanta/build_info.h"
+
+namespace sorvanta::app {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+CommandLine Refused(const QString& problem) {
+    CommandLine line;
+    line.action = CommandLine::Action::Refused;
+    line.problem = problem;
+    return line;
+}
+
+} // namespace
+
+CommandLine ParseCommandLine(const QStringList& arguments) {
+    CommandLine line;
+    if (arguments.isEmpty()) {
+        return line;
+    }
+    const QString& first = arguments.first();
+    if (first == u"--help"_s || first == u"-h"_s) {
+        line.action = CommandLine::Action::Help;
+        return arguments.size() == 1 ? line : Refused(u"--help 后不应有其他参数"_s);
+    }
+    if (first == u"--version"_s) {
+        line.action = CommandLine::Action::Version;
+        return arguments.size() == 1 ? line : Refused(u"--version 后不应有其他参数"_s);
+    }
+    if (first == u"--export"_s) {
+        if (arguments.size() != 4) {
+            return Refused(u"--export 需要三个参数：格式、方案文件、输出文件"_s);
+        }
+        const std::optional<exports::ExportKind> kind = exports::ExportKindNamed(arguments.at(1));
+        if (!kind) {
+            return Refused(u"不支持的导出格式“%1”：应为 pdf、csv 或 text"_s.arg(arguments.at(1)));
+        }
+        line.action = CommandLine::Action::Export;
+        line.kind = *kind;
+        line.project = arguments.at(2);
+        line.out = arguments.at(3);
+        return line;
+    }
+    // "--" ends the options: a project whose name starts with a dash comes after it.
+    const bool ended = first == u"--"_s;
+    if (!ended && first.startsWith(u'-')) {
+        return Refused(u"未知的选项“%1”"_s.arg(first));
+    }
+    const qsizetype files = arguments.size() - (ended ? 1 : 0);
+    if (files > 1) {
+        return Refused(u"只能打开一个方案文件"_s);
+    }
+    line.project = files == 1 ? arguments.last() : QString();
+    return line;
+}
+
+QString HelpText() {
+    return u"用法：sorvanta [方案文件]\n"
+           u"      sorvanta --export pdf|csv|text 方案文件 输出文件\n"
+           u"      sorvanta --help | --version\n"
+           u"\n"
+           u"视频监控录像机硬盘容量计算器。不带参数时打开主窗口；给出方案文件（*.sorvanta）时，"
+           u"同时在方案窗口中打开它。\n"
+           u"\n"
+           u"  --export 格式 方案文件 输出文件\n"
+           u"              不显示窗口、不检查更新，把方案导出为 PDF、CSV 或文本（与“复制”相同），\n"
+           u"              与方案窗口当天导出的文件相同。成功时退出码为0，否则为1，原因写到标准错误。\n"
+           u"  --help      显示此帮助\n"
+           u"  --version   显示版本\n"_s;
+}
+
+QString VersionText() {
+    return u"Sorvanta %1.%2.%3\n"_s.arg(build::kVersionMajor)
+        .arg(build::kVersionMinor)
+        .arg(build::kVersionPatch);
+}
+
+} // namespace sorvanta::app

@@ -1,0 +1,169 @@
+// `sorvanta --export`: the command line read as the help says, and the real program's files
+// equal to the plan window's exports of the same project on the same day, with no display;
+// a project or a path that cannot be used gives the window's message and status 1.
+#include "app/command_line.h"
+#include "ui/plan_window/plan_fixture.h"
+#include "ui/plan_window/plan_window.h"
+#include "ui/plan_window/project_actions.h"
+
+#include <QAbstractButton>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace sorvanta;
+using namespace Qt::StringLiterals;
+using Action = sorvanta::app::CommandLine::Action;
+
+namespace {
+
+QByteArray Bytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A PDF's bytes with its creation time, the one thing two writings of a plan differ in, made
+// the same.
+QByteArray WithoutCreationTime(QByteArray pdf) {
+    static const QRegularExpression time(u"/CreationDate \\(D:[0-9]{14}Z\\)"_s);
+    return QString::fromLatin1(pdf).replace(time, u"/CreationDate (D:00000000000000Z)"_s).toLatin1();
+}
+
+struct Run {
+    int status = -1;
+    QString error;
+};
+
+// The program with no display at all.
+Run RunProgram(const QStringList& arguments) {
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(u"DISPLAY"_s);
+    environment.remove(u"WAYLAND_DISPLAY"_s);
+    environment.remove(u"QT_QPA_PLATFORM"_s);
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(SORVANTA_PROGRAM), arguments);
+    if (!program.waitForFinished(60000)) {
+        program.kill();
+        program.waitForFinished();
+        return {};
+    }
+    return {program.exitCode(), QString::fromUtf8(program.readAllStandardError())};
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(sorvanta::app::CommandLine::Action)
+
+class ExportCommandTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void commandLine_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<Action>("action");
+        QTest::addColumn<QString>("project");
+        QTest::addRow("nothing") << QStringList() << Action::Window << QString();
+        QTest::addRow("a project") << QStringList{u"a.sorvanta"_s} << Action::Window
+                                   << u"a.sorvanta"_s;
+        QTest::addRow("a project named like an option")
+            << QStringList{u"--"_s, u"-a.sorvanta"_s} << Action::Window << u"-a.sorvanta"_s;
+        QTest::addRow("help") << QStringList{u"--help"_s} << Action::Help << QString();
+        QTest::addRow("version") << QStringList{u"--version"_s} << Action::Version << QString();
+        QTest::addRow("export")
+            << QStringList{u"--export"_s, u"csv"_s, u"a.sorvanta"_s, u"a.csv"_s} << Action::Export
+            << u"a.sorvanta"_s;
+        QTest::addRow("export, another kind")
+            << QStringList{u"--export"_s, u"xls"_s, u"a.sorvanta"_s, u"a.xls"_s}
+            << Action::Refused << QString();
+        QTest::addRow("export, no output")
+            << QStringList{u"--export"_s, u"pdf"_s, u"a.sorvanta"_s} << Action::Refused
+            << QString();
+        QTest::addRow("an unknown option") << QStringList{u"--open"_s} << Action::Refused
+                                           << QString();
+        QTest::addRow("two projects") << QStringList{u"a.sorvanta"_s, u"b.sorvanta"_s}
+                                      << Action::Refused << QString();
+    }
+
+    void commandLine() {
+        QFETCH(QStringList, arguments);
+        QFETCH(Action, action);
+        QFETCH(QString, project);
+        const app::CommandLine line = app::ParseCommandLine(arguments);
+        QCOMPARE(line.action, action);
+        QCOMPARE(line.project, project);
+        QCOMPARE(line.problem.isEmpty(), action != Action::Refused);
+    }
+
+    // Each export of the three-group site, by the window and by the command line.
+    void sameFilesAsTheWindow() {
+        QTemporaryDir folder;
+        const QString project = QFINDTESTDATA("../project/three_group_site.sorvanta");
+        plan_test::FakeDesktop desktop;
+        desktop.today = QDate::currentDate();
+        desktop.documents = folder.path();
+        ui::PlanWindow window(desktop.Services());
+        window.Update(plan_test::InputsFor(plan_test::StartUpChoices()));
+        QVERIFY(window.Project().OpenPath(project));
+
+        desktop.answer = folder.filePath(u"window.csv"_s);
+        QTest::mouseClick(plan_test::Find<QAbstractButton>(window, u"Button_Csv"_s),
+                          Qt::LeftButton);
+        desktop.answer = folder.filePath(u"window.pdf"_s);
+        QTest::mouseClick(plan_test::Find<QAbstractButton>(window, u"Button_Pdf"_s),
+                          Qt::LeftButton);
+        QTest::mouseClick(plan_test::Find<QAbstractButton>(window, u"Button_Copy"_s),
+                          Qt::LeftButton);
+        QVERIFY2(desktop.warnings.isEmpty(), qPrintable(desktop.warnings.value(0)));
+
+        for (const QString& kind : {u"csv"_s, u"pdf"_s, u"text"_s}) {
+            const QString out = folder.filePath(u"command."_s + kind);
+            const Run run = RunProgram({u"--export"_s, kind, project, out});
+            QVERIFY2(run.status == 0, qPrintable(kind + u": "_s + run.error));
+            QVERIFY2(run.error.isEmpty(), qPrintable(run.error));
+        }
+        QCOMPARE(Bytes(folder.filePath(u"command.csv"_s)), Bytes(folder.filePath(u"window.csv"_s)));
+        QCOMPARE(WithoutCreationTime(Bytes(folder.filePath(u"command.pdf"_s))),
+                 WithoutCreationTime(Bytes(folder.filePath(u"window.pdf"_s))));
+        QCOMPARE(Bytes(folder.filePath(u"command.text"_s)), desktop.clipboard.toUtf8());
+    }
+
+    void failuresSayWhy_data() {
+        QTest::addColumn<QString>("project"); // under the folder, or the sample
+        QTest::addColumn<QString>("out");     // under the folder
+        QTest::addColumn<QStringList>("said");
+        QTest::addRow("no such project")
+            << u"missing.sorvanta"_s << u"a.csv"_s
+            << QStringList{u"无法打开方案文件："_s, u"文件不存在"_s};
+        QTest::addRow("not a project") << u"list.sorvanta"_s << u"a.csv"_s
+                                       << QStringList{u"这不是Sorvanta方案文件"_s};
+        QTest::addRow("output below a plain file")
+            << QString() << u"list.sorvanta/a.csv"_s
+            << QStringList{u"无法保存CSV文件："_s, u"是文件，不是文件夹"_s};
+    }
+
+    void failuresSayWhy() {
+        QFETCH(QString, project);
+        QFETCH(QString, out);
+        QFETCH(QStringList, said);
+        QTemporaryDir folder;
+        QFile list(folder.filePath(u"list.sorvanta"_s));
+        QVERIFY(list.open(QIODevice::WriteOnly));
+        list.write("[]");
+        list.close();
+        const QString projectPath = project.isEmpty()
+                                        ? QFINDTESTDATA("../project/three_group_site.sorvanta")
+                                        : folder.filePath(project);
+        const Run run = RunProgram({u"--export"_s, u"csv"_s, projectPath, folder.filePath(out)});
+        QCOMPARE(run.status, 1);
+        for (const QString& part : said) {
+            QVERIFY2(run.error.contains(part), qPrintable(run.error));
+        }
+        QVERIFY(!QFile::exists(folder.filePath(u"a.csv"_s)));
+    }
+};
+
+QTEST_MAIN(ExportCommandTest)
+#include "export_command_test.moc"
