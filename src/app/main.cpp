@@ -92,7 +92,8 @@ int RunWindows(int argc, char* argv[], const QString& project) {
 
 int main(int argc, char* argv[]) {
     using Action = sorvanta::app::CommandLine::Action;
-    const sorvanta::app::CommandLine line = sorvanta::app::ParseCommandLine(ArgumentsOf(argc, argv));
+    const sorvanta::app::CommandLine line =
+        sorvanta::app::ParseCommandLine(ArgumentsOf(argc, argv));
     switch (line.action) {
     case Action::Help:
         Print(stdout, sorvanta::app::HelpText());

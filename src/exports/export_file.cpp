@@ -42,8 +42,8 @@ bool WriteExport(ExportKind kind, const QString& path, const PlanReport& report,
         break;
     }
     if (!written && error != nullptr) {
-        *error = u"无法保存%1文件：\n"_s.arg(name) + QDir::toNativeSeparators(path) + u"\n\n"_s +
-                 cause;
+        *error =
+            u"无法保存%1文件：\n"_s.arg(name) + QDir::toNativeSeparators(path) + u"\n\n"_s + cause;
     }
     return written;
 }

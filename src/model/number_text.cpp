@@ -241,13 +241,73 @@ std::string FixedText(double value, int significant, int decimals, std::string_v
     return text;
 }
 
-} // namespace
-
-bool IsNumeric(std::string_view text, std::string_view separator) {
-    return SplitNumber(text, separator).has_value();
+// The ASCII form of one full-width character of a number, if it has one; UTF-8 in, and
+// the separator for the points.
+std::optional<std::string_view> HalfWidthOf(std::string_view character,
+                                            std::string_view separator) {
+    // U+FF10 to U+FF19 are EF BC 90 to EF BC 99.
+    static constexpr std::string_view kDigits = "0123456789";
+    if (character.size() == 3 && character.substr(0, 2) == "\xEF\xBC") {
+        const auto last = static_cast<unsigned char>(character[2]);
+        if (last >= 0x90 && last <= 0x99) {
+            return kDigits.substr(last - 0x90, 1);
+        }
+        switch (last) {
+        case 0x8E: // ．
+            return separator;
+        case 0x8B: // ＋
+            return "+";
+        case 0x8D: // －
+            return "-";
+        case 0xA5: // Ｅ
+            return "E";
+        default:
+            return std::nullopt;
+        }
+    }
+    if (character == "\xEF\xBD\x85") { // ｅ
+        return "e";
+    }
+    if (character == "\xE3\x80\x82") { // 。
+        return separator;
+    }
+    if (character == "\xE3\x80\x80") { // the ideographic space
+        return " ";
+    }
+    return std::nullopt;
 }
 
-std::optional<double> ReadDouble(std::string_view text, std::string_view separator) {
+} // namespace
+
+std::string HalfWidthNumberText(std::string_view text, std::string_view separator) {
+    if (separator.empty()) {
+        separator = kDefaultSeparator;
+    }
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        if (lead >= 0xE0 && lead < 0xF0 && at + 3 <= text.size()) {
+            if (const auto ascii = HalfWidthOf(text.substr(at, 3), separator)) {
+                out += *ascii;
+                at += 3;
+                continue;
+            }
+        }
+        out += text[at];
+        ++at;
+    }
+    return out;
+}
+
+bool IsNumeric(std::string_view text, std::string_view separator) {
+    const std::string ascii = HalfWidthNumberText(text, separator);
+    return SplitNumber(ascii, separator).has_value();
+}
+
+std::optional<double> ReadDouble(std::string_view typed, std::string_view separator) {
+    const std::string ascii = HalfWidthNumberText(typed, separator);
+    const std::string_view text = ascii;
     const auto parts = SplitNumber(text, separator);
     if (!parts) {
         return std::nullopt;

@@ -11,6 +11,13 @@ namespace sorvanta::model {
 
 inline constexpr std::string_view kDefaultSeparator = ".";
 
+// A typed number as the reader takes it: the full-width forms a Chinese input method gives
+// ("１２", "８．５", "１２。５", "－３", "１Ｅ３", the ideographic space) become their ASCII
+// forms, the full-width point and the ideographic full stop the separator. Every function
+// below that reads a text reads it so.
+std::string HalfWidthNumberText(std::string_view text,
+                                std::string_view separator = kDefaultSeparator);
+
 // True when the text, blanks around it aside, is an optional sign, digits with at most
 // one separator (at least one digit in all), and optionally E or e, a sign and digits.
 bool IsNumeric(std::string_view text, std::string_view separator = kDefaultSeparator);

@@ -28,7 +28,9 @@ QByteArray Bytes(const QString& path) {
 // the same.
 QByteArray WithoutCreationTime(QByteArray pdf) {
     static const QRegularExpression time(u"/CreationDate \\(D:[0-9]{14}Z\\)"_s);
-    return QString::fromLatin1(pdf).replace(time, u"/CreationDate (D:00000000000000Z)"_s).toLatin1();
+    return QString::fromLatin1(pdf)
+        .replace(time, u"/CreationDate (D:00000000000000Z)"_s)
+        .toLatin1();
 }
 
 struct Run {
@@ -66,25 +68,23 @@ private Q_SLOTS:
         QTest::addColumn<Action>("action");
         QTest::addColumn<QString>("project");
         QTest::addRow("nothing") << QStringList() << Action::Window << QString();
-        QTest::addRow("a project") << QStringList{u"a.sorvanta"_s} << Action::Window
-                                   << u"a.sorvanta"_s;
+        QTest::addRow("a project")
+            << QStringList{u"a.sorvanta"_s} << Action::Window << u"a.sorvanta"_s;
         QTest::addRow("a project named like an option")
             << QStringList{u"--"_s, u"-a.sorvanta"_s} << Action::Window << u"-a.sorvanta"_s;
         QTest::addRow("help") << QStringList{u"--help"_s} << Action::Help << QString();
         QTest::addRow("version") << QStringList{u"--version"_s} << Action::Version << QString();
-        QTest::addRow("export")
-            << QStringList{u"--export"_s, u"csv"_s, u"a.sorvanta"_s, u"a.csv"_s} << Action::Export
-            << u"a.sorvanta"_s;
+        QTest::addRow("export") << QStringList{u"--export"_s, u"csv"_s, u"a.sorvanta"_s, u"a.csv"_s}
+                                << Action::Export << u"a.sorvanta"_s;
         QTest::addRow("export, another kind")
-            << QStringList{u"--export"_s, u"xls"_s, u"a.sorvanta"_s, u"a.xls"_s}
-            << Action::Refused << QString();
-        QTest::addRow("export, no output")
-            << QStringList{u"--export"_s, u"pdf"_s, u"a.sorvanta"_s} << Action::Refused
+            << QStringList{u"--export"_s, u"xls"_s, u"a.sorvanta"_s, u"a.xls"_s} << Action::Refused
             << QString();
-        QTest::addRow("an unknown option") << QStringList{u"--open"_s} << Action::Refused
-                                           << QString();
-        QTest::addRow("two projects") << QStringList{u"a.sorvanta"_s, u"b.sorvanta"_s}
-                                      << Action::Refused << QString();
+        QTest::addRow("export, no output") << QStringList{u"--export"_s, u"pdf"_s, u"a.sorvanta"_s}
+                                           << Action::Refused << QString();
+        QTest::addRow("an unknown option")
+            << QStringList{u"--open"_s} << Action::Refused << QString();
+        QTest::addRow("two projects")
+            << QStringList{u"a.sorvanta"_s, u"b.sorvanta"_s} << Action::Refused << QString();
     }
 
     void commandLine() {
@@ -134,11 +134,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("project"); // under the folder, or the sample
         QTest::addColumn<QString>("out");     // under the folder
         QTest::addColumn<QStringList>("said");
-        QTest::addRow("no such project")
-            << u"missing.sorvanta"_s << u"a.csv"_s
-            << QStringList{u"无法打开方案文件："_s, u"文件不存在"_s};
-        QTest::addRow("not a project") << u"list.sorvanta"_s << u"a.csv"_s
-                                       << QStringList{u"这不是Sorvanta方案文件"_s};
+        QTest::addRow("no such project") << u"missing.sorvanta"_s << u"a.csv"_s
+                                         << QStringList{u"无法打开方案文件："_s, u"文件不存在"_s};
+        QTest::addRow("not a project")
+            << u"list.sorvanta"_s << u"a.csv"_s << QStringList{u"这不是Sorvanta方案文件"_s};
         QTest::addRow("output below a plain file")
             << QString() << u"list.sorvanta/a.csv"_s
             << QStringList{u"无法保存CSV文件："_s, u"是文件，不是文件夹"_s};

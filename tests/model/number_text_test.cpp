@@ -44,6 +44,10 @@ private Q_SLOTS:
         QTest::addRow("comma separator") << u"1,5"_s << u","_s << true;
         QTest::addRow("full stop with comma separator") << u"1.5"_s << u","_s << false;
         QTest::addRow("multi-byte separator") << u"1٫5"_s << u"٫"_s << true;
+        // What a Chinese input method types is read as its ASCII form.
+        QTest::addRow("full-width point as a comma separator") << u"１．５"_s << u","_s << true;
+        QTest::addRow("full-width digits and a letter") << u"１２ａ"_s << dot << false;
+        QTest::addRow("full-width comma") << u"１，５"_s << dot << false;
     }
 
     void numericTest() {
@@ -68,6 +72,11 @@ private Q_SLOTS:
         QTest::addRow("exponent") << u"2.5E3"_s << 2500.0;
         QTest::addRow("lower-case exponent") << u"25e-1"_s << 2.5;
         QTest::addRow("blanks") << u" 7 "_s << 7.0;
+        QTest::addRow("full-width digits") << u"１２"_s << 12.0;
+        QTest::addRow("full-width point") << u"８．５"_s << 8.5;
+        QTest::addRow("ideographic full stop") << u"１２。５"_s << 12.5;
+        QTest::addRow("full-width sign and exponent") << u"－１Ｅ３"_s << -1000.0;
+        QTest::addRow("mixed widths, ideographic spaces") << u"\u3000１2.５ｅ1\u3000"_s << 125.0;
         QTest::addRow("below the smallest double") << u"1E-400"_s << 0.0;
         QTest::addRow("long fraction of zeros")
             << QString(u"0." + QString(10000, u'0') + u"1") << 0.0;

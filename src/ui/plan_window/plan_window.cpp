@@ -12,19 +12,18 @@
 #include "ui/plan_window/group_delegate.h"
 #include "ui/plan_window/group_table_model.h"
 #include "ui/plan_window/line_text_validator.h"
+#include "ui/plan_window/number_validator.h"
 #include "ui/plan_window/project_actions.h"
 #include "ui/plan_window/suggested_path.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
-#include <QDoubleValidator>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QIntValidator>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
@@ -39,6 +38,7 @@
 #include <QTableWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <cmath>
 #include <memory>
 #include <set>
 
@@ -112,10 +112,12 @@ double PlanDiskOf(float capacityNums) {
     return disk >= model::kDiskTbLeast && disk <= model::kDiskTbMost ? disk : 0;
 }
 
+// Every typed number is read by the model's reader, full-width digits included.
 std::optional<int> WholeLimit(const QString& text) {
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok);
-    return ok ? std::optional<int>(value) : std::nullopt;
+    const auto value = model::ReadDouble(text.toStdString());
+    return value && std::floor(*value) == *value && std::fabs(*value) < 1e9
+               ? std::optional<int>(int(*value))
+               : std::nullopt;
 }
 
 std::optional<double> BandwidthLimit(const QString& text) {
@@ -290,6 +292,8 @@ void PlanWindow::BuildControls() {
     auto* layoutsColumn = new QVBoxLayout(layoutsBox);
     // The plan's own disk size and layout, which its file keeps.
     diskSize_ = InputBox(u"Text_DiskSize"_s, u"未填"_s);
+    diskSize_->setValidator(
+        new NumberValidator(model::kDiskTbLeast, model::kDiskTbMost, false, diskSize_));
     layout_ = new QComboBox;
     layout_->setObjectName(u"Combo_Layout"_s);
     for (const std::string& text : model::GetOptionList(model::ListId::Array).texts) {
@@ -330,17 +334,15 @@ void PlanWindow::BuildControls() {
     auto* recorderGrid = new QGridLayout(recorderBox);
     channels_ = InputBox(u"Text_RecorderChannels"_s, u"不限"_s);
     channels_->setValidator(
-        new QIntValidator(model::kChannelsLeast, model::kChannelsMost, channels_));
+        new NumberValidator(model::kChannelsLeast, model::kChannelsMost, true, channels_));
     incoming_ = InputBox(u"Text_RecorderBandwidth"_s, u"不限"_s);
-    auto* bandwidthValidator = new QDoubleValidator(0.01, 1e6, 2, incoming_);
-    bandwidthValidator->setNotation(QDoubleValidator::StandardNotation);
-    bandwidthValidator->setLocale(QLocale::c());
-    incoming_->setValidator(bandwidthValidator);
+    incoming_->setValidator(
+        new NumberValidator(model::kBandwidthLeast, model::kBandwidthMost, false, incoming_));
     bays_ = InputBox(u"Text_RecorderBays"_s, u"不限"_s);
-    bays_->setValidator(new QIntValidator(model::kBaysLeast, model::kBaysMost, bays_));
+    bays_->setValidator(new NumberValidator(model::kBaysLeast, model::kBaysMost, true, bays_));
     hotSpares_ = InputBox(u"Text_HotSpares"_s, QString());
     hotSpares_->setValidator(
-        new QIntValidator(model::kHotSparesLeast, model::kHotSparesMost, hotSpares_));
+        new NumberValidator(model::kHotSparesLeast, model::kHotSparesMost, true, hotSpares_));
     hotSpares_->setText(u"0"_s);
     recorders_ = ReadOnlyBox(u"Text_Recorders"_s, kFigureFont);
     AddFigureRow(recorderGrid, u"路数"_s, channels_, u"路"_s);

@@ -272,7 +272,9 @@ private Q_SLOTS:
         QCOMPARE(TextOf(window, u"Text_Result"_s).toDouble(), sum);
 
         QCOMPARE(TextOf(window, u"Text_Recorders"_s), u"1"_s);
-        QTest::keyClicks(Find<QLineEdit>(window, u"Text_RecorderChannels"_s), u"16"_s);
+        // Typed with a Chinese input method's full-width digits.
+        Find<QLineEdit>(window, u"Text_RecorderChannels"_s)->insert(u"１６"_s);
+        QCOMPARE(window.Site().recorder.channels, std::optional<int>(16));
         QCOMPARE(TextOf(window, u"Text_Recorders"_s), u"2"_s);
         const auto* note = window.findChild<QLabel*>(u"Label_RecorderNote"_s);
         QVERIFY2(note->text().contains(u"路数"_s), qPrintable(note->text()));

@@ -1,8 +1,8 @@
 // The plan window driven by its controls' names, with the desktop replaced by a recorder.
 // Figures worked by hand: p = codec x resolution x quality x activity x frames; bitrate
 // p x 2 / 9 Mbit/s, bandwidth that times the cameras, day storage p x hours x cameras / 10 GB.
-#include "plan_fixture.h"
 #include "exports/poppler.h"
+#include "plan_fixture.h"
 #include "ui/plan_window/plan_window.h"
 
 #include <QClipboard>
@@ -240,7 +240,9 @@ private Q_SLOTS:
         QTest::addColumn<double>("diskTb");
         QTest::addRow("8") << u"8"_s << 8.0;
         QTest::addRow("12345.678") << u"12345.678"_s << 12345.678;
-        QTest::addRow("on its way") << u"1x"_s << 1.0;
+        QTest::addRow("from a Chinese input method") << u"８．５"_s << 8.5;
+        QTest::addRow("with the ideographic full stop") << u"１２。５"_s << 12.5;
+        QTest::addRow("refused on the way") << u"1x"_s << 1.0;
         QTest::addRow("emptied") << QString() << 0.0;
         QTest::addRow("beyond the range") << u"200000"_s << 1.0;
     }
