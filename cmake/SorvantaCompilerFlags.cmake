@@ -1,14 +1,25 @@
-# Sanitizers instrument every target of the tree alike, libraries and tests together.
+# Sanitizers instrument every target of the tree alike, libraries and tests together. MSVC
+# has AddressSanitizer alone.
 if(SORVANTA_SANITIZE)
-    set(_sorvanta_san -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
-    add_compile_options(${_sorvanta_san})
-    add_link_options(${_sorvanta_san})
+    if(MSVC)
+        add_compile_options(/fsanitize=address)
+    else()
+        set(_sorvanta_san -fsanitize=address,undefined -fno-sanitize-recover=all
+                          -fno-omit-frame-pointer)
+        add_compile_options(${_sorvanta_san})
+        add_link_options(${_sorvanta_san})
+    endif()
 endif()
 
 # Our warnings, on the targets that link this (each of ours does, through
 # sorvanta_target_defaults), and on nothing else that the tree may build.
+# Flags per compiler: GCC and Clang here, MSVC with its own; /utf-8 because every library
+# holds Chinese literals (the model's option lists included) in UTF-8 sources, which MSVC
+# would otherwise read in the system's code page.
 add_library(sorvanta_warnings INTERFACE)
-target_compile_options(sorvanta_warnings INTERFACE -Wall -Wextra -Wpedantic)
+target_compile_options(sorvanta_warnings INTERFACE
+    $<$<CXX_COMPILER_ID:MSVC>:/W4 /permissive- /utf-8 /Zc:__cplusplus>
+    $<$<NOT:$<CXX_COMPILER_ID:MSVC>>:-Wall -Wextra -Wpedantic>)
 
 # Qt's safety switches, as KDE's projects set them: no silent conversions from char* or
 # QByteArray, no narrowing in connect, no Qt keywords that clash with other libraries, none

@@ -6,6 +6,14 @@ set(SORVANTA_TEST_ENVIRONMENT
     "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
     "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0")
 
+# Tests that need the tools of a Linux system (ldd, sh and bash, mounts, poppler's readers)
+# are registered only there; on another system the rest of the tests still build and run.
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+    set(SORVANTA_LINUX_TOOLS ON)
+else()
+    set(SORVANTA_LINUX_TOOLS OFF)
+endif()
+
 # sorvanta_add_test(<name> SOURCES <files...> LIBS <targets...> [GUI] [COMMAND <args...>]
 #                   [SCALES <factors...>])
 #
@@ -28,8 +36,12 @@ function(sorvanta_add_test name)
 
     set(env ${SORVANTA_TEST_ENVIRONMENT})
     if(ARG_GUI)
+        # The screen's file by a name relative to the test's folder: Qt splits the platform's
+        # arguments at colons, which a path with a drive letter holds.
+        set_tests_properties(${name} PROPERTIES
+            WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}/tests/screens)
         list(APPEND env
-             "QT_QPA_PLATFORM=offscreen:configfile=${PROJECT_SOURCE_DIR}/tests/screens/desktop.json"
+             "QT_QPA_PLATFORM=offscreen:configfile=desktop.json"
              "QT_FONT_DPI=96" "QT_ENABLE_HIGHDPI_SCALING=0"
              "QT_SCALE_FACTOR=1")
     endif()
@@ -41,6 +53,10 @@ function(sorvanta_add_test name)
         endif()
         string(REPLACE "." "_" suffix "${scale}")
         add_test(NAME ${name}_scale_${suffix} COMMAND ${name})
+        if(ARG_GUI)
+            set_tests_properties(${name}_scale_${suffix} PROPERTIES
+                WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}/tests/screens)
+        endif()
         set_tests_properties(${name}_scale_${suffix} PROPERTIES
             ENVIRONMENT "${env}" ENVIRONMENT_MODIFICATION "QT_SCALE_FACTOR=set:${scale}"
             TIMEOUT 300)

@@ -29,6 +29,8 @@ test_packages=(
     shared-mime-info libxml2-utils
     # reading PDF files in tests
     poppler-utils
+    # the model compiled for Windows, as a check that it holds no Linux-only call
+    g++-mingw-w64-x86-64-posix
 )
 
 case $profile in

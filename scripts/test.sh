@@ -9,7 +9,8 @@
 #                    and another package contact (build-options-extras); with every option off
 #                    its default at once, no update check and sanitizers too
 #                    (build-options-all-off)
-# then the fuzzers, for a bounded time. Every stage runs even when one before it failed;
+# then the model compiled for Windows with mingw-w64 (a compile check), then the fuzzers,
+# for a bounded time. Every stage runs even when one before it failed;
 # the closing line counts tests, option builds and fuzz targets, and the script fails when
 # anything did.
 #
@@ -105,6 +106,13 @@ BuildOnly "every option off its default" build-options-all-off -DBUILD_TESTING=O
     -DSORVANTA_UPDATE_URL=http://updates.sorvanta.example/u/UpData/Dravelin/ \
     -DSORVANTA_PACKAGE_CONTACT="Sorvanta builder <builder@sorvanta.example>" \
     -DCMAKE_BUILD_TYPE=Debug
+
+echo "== the model compiled for Windows (mingw-w64) =="
+if bash scripts/model-mingw.sh; then
+    passed=$((passed + 1))
+else
+    Fail "the model compiled for Windows"
+fi
 
 echo "== fuzzing =="
 fuzz_log=$(mktemp)

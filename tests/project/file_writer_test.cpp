@@ -11,7 +11,9 @@
 #include <QTest>
 #include <cerrno>
 #include <optional>
+#ifdef __linux__
 #include <sys/statvfs.h>
+#endif
 
 using namespace sorvanta;
 using namespace sorvanta::testing;
@@ -47,11 +49,16 @@ QMap<QString, QByteArray> Contents(const QString& folder) {
 }
 
 std::optional<qint64> FreeBytes(const QString& folder) {
+#ifdef __linux__
     struct statvfs info {};
     if (::statvfs(Native(folder).constData(), &info) != 0) {
         return std::nullopt;
     }
     return qint64(info.f_bavail) * qint64(info.f_frsize);
+#else
+    Q_UNUSED(folder);
+    return std::nullopt;
+#endif
 }
 
 // The system's own target, with a disk that holds only `room` more bytes: the write that
@@ -152,7 +159,7 @@ private Q_SLOTS:
         QFETCH(qsizetype, size);
         QFETCH(qsizetype, room);
         if (!MountTmpfs(folder_, "size=512k")) {
-            QSKIP("mounting a tmpfs needs the superuser");
+            QSKIP("mounting a tmpfs needs Linux and the superuser");
         }
         mounted_ = true;
         const QString path = QDir(folder_).filePath(u"site.sorvanta"_s);

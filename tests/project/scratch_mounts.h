@@ -6,19 +6,23 @@
 // says false without it, for the test to skip with its reason.
 #include <QFile>
 #include <QString>
+#ifdef __linux__
 #include <sched.h>
 #include <sys/mount.h>
+#endif
 
 namespace sorvanta::testing {
+
+inline QByteArray Native(const QString& path) {
+    return QFile::encodeName(path);
+}
+
+#ifdef __linux__
 
 inline bool OwnMountNamespace() {
     static const bool made = ::unshare(CLONE_NEWNS) == 0 &&
                              ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
     return made;
-}
-
-inline QByteArray Native(const QString& path) {
-    return QFile::encodeName(path);
 }
 
 inline bool MountTmpfs(const QString& folder, const char* options) {
@@ -43,5 +47,18 @@ inline bool BindReadOnly(const QString& file) {
 inline void Unmount(const QString& path) {
     ::umount2(Native(path).constData(), MNT_DETACH);
 }
+#else
+// Elsewhere there is no mount to make: the tests that need one skip with the reason.
+inline bool MountTmpfs(const QString&, const char*) {
+    return false;
+}
+inline bool RemountReadOnly(const QString&) {
+    return false;
+}
+inline bool BindReadOnly(const QString&) {
+    return false;
+}
+inline void Unmount(const QString&) {}
+#endif
 
 } // namespace sorvanta::testing

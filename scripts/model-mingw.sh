@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Compiles the Qt-free estimation model with mingw-w64 for Windows, so that a Linux-only call
+# in the model fails the tests on any machine. Objects only: nothing is linked or run.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+compiler=${MINGW_CXX:-x86_64-w64-mingw32-g++-posix}
+if ! command -v "$compiler" >/dev/null; then
+    echo "$compiler is missing: scripts/install-deps.sh test installs it" >&2
+    exit 1
+fi
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+status=0
+for source in "$root"/src/model/*.cpp; do
+    if ! "$compiler" -std=c++20 -Wall -Wextra -Wpedantic -Werror -I"$root/src" \
+        -c "$source" -o "$out/$(basename "$source" .cpp).o"; then
+        echo "FAILED for Windows: ${source#"$root"/}" >&2
+        status=1
+    fi
+done
+[ "$status" -eq 0 ] && echo "model compiles for Windows with $compiler"
+exit "$status"
