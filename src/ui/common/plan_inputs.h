@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/estimation_state.h"
+#include "model/option_lists.h"
 
 #include <QString>
 #include <array>
@@ -13,7 +14,7 @@ namespace sorvanta::ui {
 struct PlanInputs {
     // The eight parameter lists' texts as the lists show them: cameras, days, hours, codec,
     // resolution, quality, activity, frames.
-    std::array<QString, 8> choices;
+    std::array<QString, model::kParameterCount> choices;
     QString requiredCapacity; // as the result box shows it
     model::EstimationState state;
     int layoutIndex = -1; // the array layout list's selected index, -1 for none

@@ -4,9 +4,9 @@
 
 namespace sorvanta::ui {
 
-const std::array<QString, 8>& ChoicePrompts() {
-    static const std::array<QString, 8> prompts = [] {
-        std::array<QString, 8> texts;
+const std::array<QString, model::kParameterCount>& ChoicePrompts() {
+    static const std::array<QString, model::kParameterCount> prompts = [] {
+        std::array<QString, model::kParameterCount> texts;
         for (const model::ListId id : model::ParameterLists()) {
             const std::string_view prompt = model::GetOptionList(id).prompt;
             texts.at(model::ParameterIndex(id)) =

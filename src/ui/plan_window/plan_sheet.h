@@ -13,12 +13,12 @@ namespace sorvanta::ui {
 // Every text the plan window shows beside the groups' table: the main window's current
 // choices on the left, and the plan's figures, as the exports show them too.
 struct PlanSheet : exports::PlanSummary {
-    std::array<QString, 8> choices; // the main window's, in start-up order
-    QString bitrate;                // per camera of those choices
+    std::array<QString, model::kParameterCount> choices; // the main window's, in start-up order
+    QString bitrate;                                     // per camera of those choices
 };
 
 // The prompts of the eight choices, in the order of PlanInputs::choices.
-const std::array<QString, 8>& ChoicePrompts();
+const std::array<QString, model::kParameterCount>& ChoicePrompts();
 
 // The plan's figures beside the main window's current choices.
 PlanSheet MakePlanSheet(const PlanInputs& inputs, const model::SitePlan& site,

@@ -55,7 +55,7 @@ constexpr FontSpec kPromptFont{FontFace::YaHei, 10.5};
 constexpr FontSpec kFigureFont{FontFace::YaHei, 12};
 
 // The object names of the choice boxes, in the order of PlanInputs::choices.
-const std::array<QString, 8> kChoiceNames = {
+const std::array<QString, model::kParameterCount> kChoiceNames = {
     u"Text_CameraNum"_s,         u"Text_DaysNum"_s,    u"Text_TimesNum"_s,  u"Text_FormatNum"_s,
     u"Text_ResolvingPowerNum"_s, u"Text_QualityNum"_s, u"Text_ActFreNum"_s, u"Text_FrameNum"_s,
 };

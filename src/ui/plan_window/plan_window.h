@@ -90,7 +90,7 @@ private:
     PlanInputs inputs_;
     PlanSheet sheet_;
     GroupTableModel* groups_ = nullptr;
-    std::array<QLineEdit*, 8> choices_{};
+    std::array<QLineEdit*, model::kParameterCount> choices_{};
     QLineEdit* bitrate_ = nullptr;
     QLineEdit* customer_ = nullptr;
     QLineEdit* site_ = nullptr;
