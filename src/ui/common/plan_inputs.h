@@ -18,7 +18,6 @@ struct PlanInputs {
     QString requiredCapacity; // as the result box shows it
     model::EstimationState state;
     int layoutIndex = -1; // the array layout list's selected index, -1 for none
-    std::string separator = ".";
 };
 
 } // namespace sorvanta::ui

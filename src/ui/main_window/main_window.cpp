@@ -235,7 +235,6 @@ PlanInputs MainWindow::CurrentPlanInputs() const {
     inputs.requiredCapacity = result_->text();
     inputs.state = state_;
     inputs.layoutIndex = array_->currentIndex();
-    inputs.separator = separator_;
     return inputs;
 }
 

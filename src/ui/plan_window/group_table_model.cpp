@@ -50,7 +50,7 @@ QVariant GroupTableModel::data(const QModelIndex& index, int role) const {
     const GroupColumn& column = GroupColumns()[std::size_t(index.column())];
     if (role == Qt::DisplayRole || role == Qt::ToolTipRole) {
         return exports::GroupRowTexts(group, document_.Figures()[std::size_t(index.row())],
-                                      separator_)
+                                      model::kDefaultSeparator)
             .at(index.column());
     }
     if (role == kEditRole) {
@@ -146,16 +146,6 @@ bool GroupTableModel::setData(const QModelIndex& index, const QVariant& value, i
     }
     document_.ChangeGroup(index.row(), std::move(changed));
     return true;
-}
-
-void GroupTableModel::SetSeparator(std::string separator) {
-    if (separator == separator_) {
-        return;
-    }
-    separator_ = std::move(separator);
-    if (rowCount() > 0) {
-        Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
-    }
 }
 
 } // namespace sorvanta::ui

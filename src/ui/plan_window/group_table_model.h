@@ -25,8 +25,6 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
-    void SetSeparator(std::string separator);
-
     // The value an editor starts from: a choice's text, the share (0 for continuous), the
     // measured bitrate (0 for the estimate).
     static constexpr int kEditRole = Qt::UserRole + 1;
@@ -35,7 +33,6 @@ private:
     const std::vector<model::CameraGroup>& Groups() const { return document_.Plan().groups; }
 
     document::PlanDocument& document_;
-    std::string separator_ = ".";
 };
 
 } // namespace sorvanta::ui

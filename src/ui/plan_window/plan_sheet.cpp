@@ -21,10 +21,10 @@ PlanSheet MakePlanSheet(const PlanInputs& inputs, const model::SitePlan& site,
                         std::span<const model::GroupFigures> figures) {
     PlanSheet sheet;
     static_cast<exports::PlanSummary&>(sheet) =
-        exports::MakePlanSummary(site, figures, inputs.separator);
+        exports::MakePlanSummary(site, figures, model::kDefaultSeparator);
     sheet.choices = inputs.choices;
     sheet.bitrate = QString::fromStdString(
-        model::CalculateStreamFigures(inputs.state, inputs.separator).bitrate);
+        model::CalculateStreamFigures(inputs.state, model::kDefaultSeparator).bitrate);
     return sheet;
 }
 

@@ -11,7 +11,9 @@
 namespace sorvanta::ui {
 
 // Every text the plan window shows beside the groups' table: the main window's current
-// choices on the left, and the plan's figures, as the exports show them too.
+// choices on the left, and the plan's figures, as the exports show them too. The plan's
+// decimal point is the full stop in every box, table and export, whatever the main window's
+// region uses, so that a plan reads alike on every machine and on the command line.
 struct PlanSheet : exports::PlanSummary {
     std::array<QString, model::kParameterCount> choices; // the main window's, in start-up order
     QString bitrate;                                     // per camera of those choices

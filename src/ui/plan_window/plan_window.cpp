@@ -463,7 +463,6 @@ void PlanWindow::Show(const PlanInputs& inputs) {
 
 void PlanWindow::Update(const PlanInputs& inputs) {
     inputs_ = inputs;
-    groups_->SetSeparator(inputs.separator);
     Refresh();
 }
 
@@ -565,7 +564,7 @@ model::SitePlan PlanWindow::NewPlan() const {
 }
 
 exports::PlanReport PlanWindow::Document() const {
-    return exports::MakePlanReport(document_, inputs_.separator, services_.today());
+    return exports::MakePlanReport(document_, model::kDefaultSeparator, services_.today());
 }
 
 QString PlanWindow::SuggestedPath(const QString& suffix) const {
