@@ -40,6 +40,29 @@ void PlanDocument::RemoveGroups(std::vector<int> rows) {
     history_.push(new RemoveGroupsCommand(*this, std::move(rows)));
 }
 
+void PlanDocument::DuplicateGroups(std::vector<int> rows) {
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    std::erase_if(rows, [this](int row) { return row < 0 || row >= int(plan_.groups.size()); });
+    if (rows.empty()) {
+        return;
+    }
+    std::vector<model::CameraGroup> named = plan_.groups;
+    std::vector<std::pair<int, model::CameraGroup>> copies;
+    for (const int row : rows) {
+        model::CameraGroup copy = plan_.groups[std::size_t(row)];
+        copy.name = model::CopyName(copy.name, named);
+        named.push_back(copy);
+        copies.emplace_back(row, std::move(copy));
+    }
+    history_.beginMacro(QStringLiteral("复制分组"));
+    // From the last back, so that each original is still where it was named.
+    for (auto copy = copies.rbegin(); copy != copies.rend(); ++copy) {
+        history_.push(new InsertGroupsCommand(*this, copy->first + 1, {std::move(copy->second)}));
+    }
+    history_.endMacro();
+}
+
 void PlanDocument::ChangeGroup(int row, model::CameraGroup group) {
     if (row < 0 || row >= int(plan_.groups.size()) || plan_.groups[std::size_t(row)] == group) {
         return;

@@ -35,6 +35,8 @@ public:
     void InsertGroups(int at, std::vector<model::CameraGroup> groups);
     void AddGroup(model::CameraGroup group);
     void RemoveGroups(std::vector<int> rows);
+    // A copy of each group named, right after it, named as CopyName says; one step.
+    void DuplicateGroups(std::vector<int> rows);
     void ChangeGroup(int row, model::CameraGroup group);
     // Consecutive changes with the same merge key (typing in one box) are one step; 0 never
     // merges.

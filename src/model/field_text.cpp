@@ -79,6 +79,15 @@ FieldProblem CheckFieldText(std::string_view text, std::size_t mostCharacters) {
     return control ? FieldProblem::ControlCharacter : FieldProblem::None;
 }
 
+std::string FirstCharacters(std::string_view text, std::size_t count) {
+    std::size_t at = 0;
+    for (std::size_t taken = 0; at < text.size() && taken < count; ++taken) {
+        const Decoded decoded = DecodeAt(text, at);
+        at += decoded.length == 0 ? 1 : decoded.length;
+    }
+    return std::string(text.substr(0, at));
+}
+
 std::string WithoutBidiControls(std::string_view text) {
     std::string out;
     out.reserve(text.size());

@@ -32,6 +32,9 @@ bool IsControlCharacter(char32_t codePoint);
 // make the name read otherwise than it is.
 bool IsBidiControl(char32_t codePoint);
 
+// The first `count` characters (code points) of a UTF-8 text, never half of one.
+std::string FirstCharacters(std::string_view text, std::size_t count);
+
 // The text without its direction controls.
 std::string WithoutBidiControls(std::string_view text);
 

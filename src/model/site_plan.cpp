@@ -73,6 +73,24 @@ std::string NextGroupName(std::span<const CameraGroup> groups) {
     }
 }
 
+std::string CopyName(std::string_view name, std::span<const CameraGroup> groups) {
+    std::set<std::string> taken;
+    for (const CameraGroup& group : groups) {
+        taken.insert(group.name);
+    }
+    for (std::size_t n = 1;; ++n) {
+        const std::string suffix = n == 1 ? " 副本" : " 副本" + std::to_string(n);
+        const std::size_t suffixCharacters = CharacterCount(suffix).value_or(suffix.size());
+        const std::size_t room = kGroupNameMostCharacters > suffixCharacters
+                                     ? kGroupNameMostCharacters - suffixCharacters
+                                     : 0;
+        std::string copy = FirstCharacters(name, room) + suffix;
+        if (!taken.contains(copy)) {
+            return copy;
+        }
+    }
+}
+
 RecorderSizing SizeRecorders(const GroupFigures& total, int layoutIndex, double diskTb,
                              const RecorderLimits& limits) {
     RecorderSizing sizing;

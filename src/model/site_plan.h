@@ -42,6 +42,11 @@ GroupFigures TotalOf(std::span<const GroupFigures> groups);
 // "分组N" with N the smallest number from 1 that no group's name uses yet.
 std::string NextGroupName(std::span<const CameraGroup> groups);
 
+// The name of a copy of a group: "<name> 副本", else "<name> 副本2", "<name> 副本3", … the
+// first that no group's name uses; the name is cut short, never inside a character, so that
+// the copy's stays within a name's limit.
+std::string CopyName(std::string_view name, std::span<const CameraGroup> groups);
+
 // The limit that decides how many recorders a site needs.
 enum class BindingLimit {
     None,      // one recorder takes it all

@@ -78,6 +78,15 @@ private Q_SLOTS:
             d.RemoveGroups({0, 1, 2});
         }) << none;
 
+        model::SitePlan duplicated = site;
+        duplicated.groups.insert(duplicated.groups.begin() + 3,
+                                 Renamed(site.groups[2], "云台 副本"));
+        duplicated.groups.insert(duplicated.groups.begin() + 1,
+                                 Renamed(site.groups[0], "半球 副本"));
+        QTest::addRow("duplicate the first and the last") << Edit([](auto& d) {
+            d.DuplicateGroups({2, 0});
+        }) << duplicated;
+
         model::SitePlan changed = site;
         changed.groups[1].choices[0] = "12";
         changed.groups[1].measuredBitrate = 4;

@@ -104,6 +104,37 @@ private Q_SLOTS:
         QCOMPARE(Q(NextGroupName(groups)), next);
     }
 
+    // A copy's name: "<name> 副本" or the next free number, within a name's forty characters.
+    void copyName_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QString>("copy");
+        QTest::addRow("first copy") << u"半球"_s << QStringList{u"半球"_s} << u"半球 副本"_s;
+        QTest::addRow("second copy")
+            << u"半球"_s << QStringList{u"半球"_s, u"半球 副本"_s} << u"半球 副本2"_s;
+        QTest::addRow("a copy of a copy")
+            << u"半球 副本"_s << QStringList{u"半球"_s, u"半球 副本"_s} << u"半球 副本 副本"_s;
+        QTest::addRow("forty characters") << QString(40, u'名') << QStringList{QString(40, u'名')}
+                                          << QString(37, u'名') + u" 副本"_s;
+        QTest::addRow("forty emoji, cut between them")
+            << QString(u"😀"_s).repeated(40) << QStringList{}
+            << QString(u"😀"_s).repeated(37) + u" 副本"_s;
+    }
+
+    void copyName() {
+        QFETCH(QString, name);
+        QFETCH(QStringList, names);
+        QFETCH(QString, copy);
+        std::vector<CameraGroup> groups;
+        for (const QString& taken : names) {
+            CameraGroup group = DefaultGroup();
+            group.name = S(taken);
+            groups.push_back(group);
+        }
+        QCOMPARE(Q(CopyName(S(name), groups)), copy);
+        QVERIFY(CharacterCount(CopyName(S(name), groups)).value_or(99) <= kGroupNameMostCharacters);
+    }
+
     void recorders_data() {
         QTest::addColumn<int>("cameras");
         QTest::addColumn<double>("bandwidth");

@@ -180,9 +180,9 @@ void PlanWindow::SetFocusOrder() {
             chain << button;
         }
     }
-    chain << addGroup_ << customer_ << site_ << author_ << groupTable_ << removeGroup_ << diskSize_
-          << layout_ << layouts_ << channels_ << incoming_ << bays_ << hotSpares_ << copy_ << csv_
-          << pdf_;
+    chain << addGroup_ << customer_ << site_ << author_ << groupTable_ << duplicateGroup_
+          << removeGroup_ << diskSize_ << layout_ << layouts_ << channels_ << incoming_ << bays_
+          << hotSpares_ << copy_ << csv_ << pdf_;
     for (qsizetype i = 1; i < chain.size(); ++i) {
         setTabOrder(chain[i - 1], chain[i]);
     }
@@ -280,10 +280,18 @@ void PlanWindow::BuildControls() {
         groupTable_->verticalHeader()->minimumSectionSize() + 8);
     groupTable_->setMinimumHeight(160);
     removeGroup_ = Button(u"Button_RemoveGroup"_s, u"删除分组"_s);
+    duplicateGroup_ = Button(u"Button_DuplicateGroup"_s, u"复制分组"_s);
+    duplicateGroup_->setToolTip(u"复制分组 (Ctrl+D)"_s);
+    removeGroup_->setToolTip(u"删除分组 (Delete)"_s);
     auto* groupButtons = new QHBoxLayout;
     auto* groupsHint = new QLabel(u"双击或F2修改，Delete删除，Ctrl+Z撤销"_s);
     groupsHint->setWordWrap(true);
+    // What the last command did, where the user looks: "已删除3个分组（Ctrl+Z撤销）".
+    status_ = new QLabel;
+    status_->setObjectName(u"Label_Status"_s);
     groupButtons->addWidget(groupsHint, 1);
+    groupButtons->addWidget(status_);
+    groupButtons->addWidget(duplicateGroup_);
     groupButtons->addWidget(removeGroup_);
     groupsColumn->addWidget(groupTable_);
     groupsColumn->addLayout(groupButtons);
@@ -390,6 +398,9 @@ void PlanWindow::BuildControls() {
 
     connect(addGroup_, &QPushButton::clicked, this, &PlanWindow::Button_AddGroup_Click);
     connect(removeGroup_, &QPushButton::clicked, this, &PlanWindow::Button_RemoveGroup_Click);
+    connect(duplicateGroup_, &QPushButton::clicked, this, &PlanWindow::Button_DuplicateGroup_Click);
+    auto* duplicateKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_D), this);
+    connect(duplicateKey, &QShortcut::activated, this, &PlanWindow::Button_DuplicateGroup_Click);
     auto* deleteKey = new QShortcut(QKeySequence::Delete, groupTable_);
     deleteKey->setContext(Qt::WidgetShortcut);
     connect(deleteKey, &QShortcut::activated, this, &PlanWindow::Button_RemoveGroup_Click);
@@ -587,7 +598,28 @@ void PlanWindow::Button_RemoveGroup_Click() {
     for (const QModelIndex& index : groupTable_->selectionModel()->selectedRows()) {
         rows.push_back(index.row());
     }
+    if (rows.empty()) {
+        return;
+    }
+    const int removed = int(std::set<int>(rows.begin(), rows.end()).size());
     document_.RemoveGroups(std::move(rows));
+    // No question before: an undo brings them back.
+    status_->setText(u"已删除%1个分组（Ctrl+Z撤销）"_s.arg(removed));
+}
+
+void PlanWindow::Button_DuplicateGroup_Click() {
+    std::vector<int> rows;
+    for (const QModelIndex& index : groupTable_->selectionModel()->selectedRows()) {
+        rows.push_back(index.row());
+    }
+    if (rows.empty()) {
+        status_->setText(u"请先选择要复制的分组"_s);
+        return;
+    }
+    const int copied = int(std::set<int>(rows.begin(), rows.end()).size());
+    document_.DuplicateGroups(std::move(rows));
+    groupTable_->resizeColumnsToContents();
+    status_->setText(u"已复制%1个分组（Ctrl+Z撤销）"_s.arg(copied));
 }
 
 void PlanWindow::Button_Copy_Click() {

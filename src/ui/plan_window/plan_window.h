@@ -78,6 +78,7 @@ private:
     void Refresh();
     void Button_AddGroup_Click();
     void Button_RemoveGroup_Click();
+    void Button_DuplicateGroup_Click();
     void Button_Copy_Click();
     enum class ExportKind { Csv, Pdf };
     // Asks for the file's path, then writes it; a failure says why.
@@ -111,6 +112,8 @@ private:
     QLabel* recorderNote_ = nullptr;
     QPushButton* addGroup_ = nullptr;
     QPushButton* removeGroup_ = nullptr;
+    QPushButton* duplicateGroup_ = nullptr;
+    QLabel* status_ = nullptr;
     QPushButton* copy_ = nullptr;
     QPushButton* csv_ = nullptr;
     QPushButton* pdf_ = nullptr;

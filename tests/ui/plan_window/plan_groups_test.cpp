@@ -242,6 +242,47 @@ private Q_SLOTS:
         QCOMPARE(TextOf(window, u"Text_Result"_s), u"0"_s);
     }
 
+    // Groups removed without a question, said in the status line and undone with Ctrl+Z;
+    // groups copied beside themselves with Ctrl+D.
+    void removedAndCopiedGroupsCanBeUndone() {
+        FakeDesktop desktop;
+        PlanWindow window(desktop.Services());
+        window.Show(InputsFor(StartUpChoices()));
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        for (int i = 0; i < 54; ++i) {
+            Click(window, u"Button_AddGroup"_s);
+        }
+        QTableView* table = Groups(window);
+        QCOMPARE(table->model()->rowCount(), 55);
+        const auto site = window.Site();
+
+        table->setFocus();
+        table->selectAll();
+        QTest::keyClick(table, Qt::Key_Delete);
+        QCOMPARE(table->model()->rowCount(), 0);
+        QVERIFY(desktop.asked.isEmpty());
+        QCOMPARE(Find<QLabel>(window, u"Label_Status"_s)->text(),
+                 u"已删除55个分组（Ctrl+Z撤销）"_s);
+        QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(window.Site(), site);
+
+        table->clearSelection();
+        table->selectionModel()->select(table->model()->index(1, 0),
+                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        table->selectionModel()->select(table->model()->index(3, 0),
+                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        QTest::keyClick(&window, Qt::Key_D, Qt::ControlModifier);
+        QCOMPARE(table->model()->rowCount(), 57);
+        QCOMPARE(Cell(table, 2, u"名称"_s), u"分组2 副本"_s);
+        QCOMPARE(Cell(table, 5, u"名称"_s), u"分组4 副本"_s);
+        QCOMPARE(Find<QLabel>(window, u"Label_Status"_s)->text(), u"已复制2个分组（Ctrl+Z撤销）"_s);
+        // One step for the copies together.
+        QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(window.Site(), site);
+    }
+
     // The three-group site: 16 4MP domes for 30 days, 4 8MP bullets for 90 days, 2 1080p PTZ
     // on events a fifth of the time; 16-channel recorders with 8 bays and a hot spare.
     void recordersOfAMixedSite() {

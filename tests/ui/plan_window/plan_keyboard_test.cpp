@@ -29,6 +29,7 @@ const QStringList kChain = {
     u"Text_Site"_s,
     u"Text_Author"_s,
     u"Table_Groups"_s,
+    u"Button_DuplicateGroup"_s,
     u"Button_RemoveGroup"_s,
     u"Text_DiskSize"_s,
     u"Combo_Layout"_s,
