@@ -159,11 +159,12 @@ PlanWindow::PlanWindow(document::PlanDocument* document, PlanServices services, 
     project_ = new ProjectActions(*this, services_, document_, [this] { return NewPlan(); });
     static_cast<QVBoxLayout*>(layout())->insertWidget(0, project_->ToolBar());
     connect(&document_, &document::PlanDocument::Changed, this, &PlanWindow::Refresh);
+    // Columns refit after every change, undo included: a longer name or a larger count shows
+    // whole. The header measures at most a hundred rows, so a large plan stays quick.
+    connect(&document_, &document::PlanDocument::Changed, groupTable_,
+            &QTableView::resizeColumnsToContents);
     connect(&document_, &document::PlanDocument::FieldsChanged, this, &PlanWindow::ShowFields);
-    connect(&document_, &document::PlanDocument::WasReset, this, [this] {
-        ShowFields();
-        groupTable_->resizeColumnsToContents();
-    });
+    connect(&document_, &document::PlanDocument::WasReset, this, &PlanWindow::ShowFields);
     ShowFields();
     Refresh();
     SetFocusOrder();
@@ -590,7 +591,6 @@ void PlanWindow::Button_AddGroup_Click() {
     group.name = model::NextGroupName(document_.Plan().groups);
     document_.AddGroup(std::move(group));
     groupTable_->selectRow(groups_->rowCount() - 1);
-    groupTable_->resizeColumnsToContents();
 }
 
 void PlanWindow::Button_RemoveGroup_Click() {
@@ -618,7 +618,6 @@ void PlanWindow::Button_DuplicateGroup_Click() {
     }
     const int copied = int(std::set<int>(rows.begin(), rows.end()).size());
     document_.DuplicateGroups(std::move(rows));
-    groupTable_->resizeColumnsToContents();
     status_->setText(u"已复制%1个分组（Ctrl+Z撤销）"_s.arg(copied));
 }
 

@@ -242,6 +242,35 @@ private Q_SLOTS:
         QCOMPARE(TextOf(window, u"Text_Result"_s), u"0"_s);
     }
 
+    // After an edit, and after its undo, every column is wide enough for its texts.
+    void columnsRefitAfterEveryChange() {
+        FakeDesktop desktop;
+        PlanWindow window(desktop.Services());
+        window.Show(InputsFor(StartUpChoices()));
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTableView* table = Groups(window);
+        QAbstractItemModel* groups = table->model();
+        const auto shownWhole = [table, groups] {
+            for (int column = 0; column < groups->columnCount(); ++column) {
+                const QString text = groups->index(0, column).data().toString();
+                if (table->columnWidth(column) < table->fontMetrics().horizontalAdvance(text)) {
+                    qWarning("column %d: \"%s\" is cut", column, qPrintable(text));
+                    return false;
+                }
+            }
+            return true;
+        };
+        QVERIFY(groups->setData(groups->index(0, ColumnOf(table, u"名称"_s)),
+                                u"教学楼东侧走廊一号至三号"_s, Qt::UserRole + 1));
+        QVERIFY(groups->setData(groups->index(0, ColumnOf(table, u"数量"_s)), u"1200"_s,
+                                Qt::UserRole + 1));
+        QVERIFY(shownWhole());
+        window.Plan().History().undo();
+        window.Plan().History().undo();
+        QCOMPARE(Cell(table, 0, u"名称"_s), u"分组1"_s);
+        QVERIFY(shownWhole());
+    }
+
     // Groups removed without a question, said in the status line and undone with Ctrl+Z;
     // groups copied beside themselves with Ctrl+D.
     void removedAndCopiedGroupsCanBeUndone() {
