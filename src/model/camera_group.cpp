@@ -57,29 +57,6 @@ ChoiceProblem CheckChoice(ListId list, std::string_view text) {
                                                              : ChoiceProblem::OutOfRange;
 }
 
-std::optional<std::size_t> CharacterCount(std::string_view text) {
-    std::size_t count = 0;
-    for (std::size_t at = 0; at < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[at]);
-        const std::size_t length = lead < 0x80           ? 1
-                                   : (lead >> 5) == 0x6  ? 2
-                                   : (lead >> 4) == 0xE  ? 3
-                                   : (lead >> 3) == 0x1E ? 4
-                                                         : 0;
-        if (length == 0 || at + length > text.size()) {
-            return std::nullopt;
-        }
-        for (std::size_t i = 1; i < length; ++i) {
-            if ((static_cast<unsigned char>(text[at + i]) >> 6) != 0x2) {
-                return std::nullopt;
-            }
-        }
-        at += length;
-        ++count;
-    }
-    return count;
-}
-
 const std::string& ChoiceOf(const CameraGroup& group, ListId list) {
     return group.choices.at(ParameterIndex(list));
 }

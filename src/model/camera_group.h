@@ -48,9 +48,6 @@ enum class ChoiceProblem {
 
 ChoiceProblem CheckChoice(ListId list, std::string_view text);
 
-// The number of characters (code points) of a UTF-8 text; a text that is not UTF-8 has none.
-std::optional<std::size_t> CharacterCount(std::string_view text);
-
 // The choice of a group by its list.
 const std::string& ChoiceOf(const CameraGroup& group, ListId list);
 

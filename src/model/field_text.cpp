@@ -1,7 +1,5 @@
 #include "model/field_text.h"
 
-#include <optional>
-
 namespace sorvanta::model {
 namespace {
 
@@ -49,6 +47,18 @@ Decoded DecodeAt(std::string_view text, std::size_t at) {
 }
 
 } // namespace
+
+std::optional<std::size_t> CharacterCount(std::string_view text) {
+    std::size_t count = 0;
+    for (std::size_t at = 0; at < text.size(); ++count) {
+        const Decoded decoded = DecodeAt(text, at);
+        if (decoded.length == 0) {
+            return std::nullopt;
+        }
+        at += decoded.length;
+    }
+    return count;
+}
 
 bool IsControlCharacter(char32_t codePoint) {
     return codePoint < 0x20 || (codePoint >= 0x7F && codePoint <= 0x9F) || codePoint == 0x2028 ||

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,9 @@ enum class FieldProblem {
 // character: none of C0, DEL or C1, nor the line and paragraph separators, which would split
 // it into lines in a copy or a spreadsheet.
 FieldProblem CheckFieldText(std::string_view text, std::size_t mostCharacters);
+
+// The number of characters (code points) of a UTF-8 text; a text that is not UTF-8 has none.
+std::optional<std::size_t> CharacterCount(std::string_view text);
 
 // True for a code point that a one-line text may not hold.
 bool IsControlCharacter(char32_t codePoint);

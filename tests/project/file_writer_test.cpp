@@ -2,6 +2,7 @@
 // A write that fails, at whatever byte, leaves the old file byte for byte, nothing beside it,
 // and a message in the user's words; a full disk says so.
 #include "project/file_writer.h"
+#include "scratch_files.h"
 #include "scratch_mounts.h"
 
 #include <QDir>
@@ -30,22 +31,6 @@ QByteArray Output(qsizetype size) {
         bytes[i] = '\n';
     }
     return bytes;
-}
-
-bool Write(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
-}
-
-// Every file of a folder, hidden ones too, with its bytes.
-QMap<QString, QByteArray> Contents(const QString& folder) {
-    QMap<QString, QByteArray> contents;
-    const QDir dir(folder);
-    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-        QFile file(dir.filePath(name));
-        contents.insert(name, file.open(QIODevice::ReadOnly) ? file.readAll() : "<unreadable>");
-    }
-    return contents;
 }
 
 std::optional<qint64> FreeBytes(const QString& folder) {

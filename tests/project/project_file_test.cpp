@@ -4,6 +4,7 @@
 #include "project/project_format.h"
 #include "project/project_writer.h"
 #include "sample_plans.h"
+#include "scratch_files.h"
 #include "scratch_mounts.h"
 
 #include <QDir>
@@ -26,22 +27,6 @@ enum class Obstacle {
     FullDisk,
     ReadOnlyFile,
 };
-
-bool Write(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-// Every file of a folder, hidden ones too, with its bytes.
-QMap<QString, QByteArray> Contents(const QString& folder) {
-    QMap<QString, QByteArray> contents;
-    const QDir dir(folder);
-    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-        QFile file(dir.filePath(name));
-        contents.insert(name, file.open(QIODevice::ReadOnly) ? file.readAll() : "<unreadable>");
-    }
-    return contents;
-}
 
 } // namespace
 

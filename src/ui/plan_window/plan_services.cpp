@@ -42,47 +42,60 @@ void AskOpenPath(QWidget* parent, const QString& folder,
     dialog->open();
 }
 
-void AskUnsaved(QWidget* parent, const QString& name,
-                std::function<void(PlanServices::UnsavedAnswer)> answered) {
-    auto* box =
-        new QMessageBox(QMessageBox::Question, u"方案明细"_s,
-                        u"方案“%1”已修改，是否保存？"_s.arg(name), QMessageBox::NoButton, parent);
+// A question with an act, a second answer and 取消, opened window-modal; `answered` hears 0
+// for the act, 1 for the second answer, 2 for 取消 or Escape. `defaultIs` names the button
+// that Enter presses.
+struct Question {
+    QMessageBox::Icon icon;
+    QString title;
+    QString text;
+    QString act;
+    QMessageBox::ButtonRole actRole;
+    QString second;
+    QMessageBox::ButtonRole secondRole;
+    int defaultIs;
+};
+
+void Ask(QWidget* parent, const Question& question, std::function<void(int)> answered) {
+    auto* box = new QMessageBox(question.icon, question.title, question.text, QMessageBox::NoButton,
+                                parent);
     box->setAttribute(Qt::WA_DeleteOnClose);
-    auto* save = box->addButton(u"保存"_s, QMessageBox::AcceptRole);
-    auto* discard = box->addButton(u"不保存"_s, QMessageBox::DestructiveRole);
+    auto* act = box->addButton(question.act, question.actRole);
+    auto* second = box->addButton(question.second, question.secondRole);
     auto* cancel = box->addButton(u"取消"_s, QMessageBox::RejectRole);
-    box->setDefaultButton(save);
+    box->setDefaultButton(question.defaultIs == 0 ? act : second);
     box->setEscapeButton(cancel);
     QObject::connect(box, &QMessageBox::finished, box,
-                     [box, save, discard, answered = std::move(answered)] {
+                     [box, act, second, answered = std::move(answered)] {
                          const auto* clicked = box->clickedButton();
-                         answered(clicked == save      ? PlanServices::UnsavedAnswer::Save
-                                  : clicked == discard ? PlanServices::UnsavedAnswer::Discard
-                                                       : PlanServices::UnsavedAnswer::Cancel);
+                         answered(clicked == act ? 0 : clicked == second ? 1 : 2);
                      });
     box->open();
 }
 
+void AskUnsaved(QWidget* parent, const QString& name,
+                std::function<void(PlanServices::UnsavedAnswer)> answered) {
+    using Answer = PlanServices::UnsavedAnswer;
+    Ask(parent,
+        {QMessageBox::Question, u"方案明细"_s, u"方案“%1”已修改，是否保存？"_s.arg(name), u"保存"_s,
+         QMessageBox::AcceptRole, u"不保存"_s, QMessageBox::DestructiveRole, 0},
+        [answered = std::move(answered)](int answer) {
+            answered(answer == 0 ? Answer::Save : answer == 1 ? Answer::Discard : Answer::Cancel);
+        });
+}
+
 void AskChangedOnDisk(QWidget* parent, const QString& name,
                       std::function<void(PlanServices::ChangedAnswer)> answered) {
-    auto* box = new QMessageBox(
-        QMessageBox::Warning, u"保存方案"_s,
-        u"方案文件“%1”在打开或上次保存后已被其他程序修改。\n\n覆盖它会丢失那些修改。"_s.arg(name),
-        QMessageBox::NoButton, parent);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    auto* overwrite = box->addButton(u"覆盖"_s, QMessageBox::DestructiveRole);
-    auto* saveAs = box->addButton(u"另存为…"_s, QMessageBox::AcceptRole);
-    auto* cancel = box->addButton(u"取消"_s, QMessageBox::RejectRole);
-    box->setDefaultButton(saveAs);
-    box->setEscapeButton(cancel);
-    QObject::connect(box, &QMessageBox::finished, box,
-                     [box, overwrite, saveAs, answered = std::move(answered)] {
-                         const auto* clicked = box->clickedButton();
-                         answered(clicked == overwrite ? PlanServices::ChangedAnswer::Overwrite
-                                  : clicked == saveAs  ? PlanServices::ChangedAnswer::SaveAs
-                                                       : PlanServices::ChangedAnswer::Cancel);
-                     });
-    box->open();
+    using Answer = PlanServices::ChangedAnswer;
+    Ask(parent,
+        {QMessageBox::Warning, u"保存方案"_s,
+         u"方案文件“%1”在打开或上次保存后已被其他程序修改。\n\n覆盖它会丢失那些修改。"_s.arg(name),
+         u"覆盖"_s, QMessageBox::DestructiveRole, u"另存为…"_s, QMessageBox::AcceptRole, 1},
+        [answered = std::move(answered)](int answer) {
+            answered(answer == 0   ? Answer::Overwrite
+                     : answer == 1 ? Answer::SaveAs
+                                   : Answer::Cancel);
+        });
 }
 
 QString DocumentsOrHome() {
