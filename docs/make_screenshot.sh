@@ -3,6 +3,8 @@
 # Starts the program on a virtual X display with a window manager, clicks "[赞助]" and takes
 # a picture of the main window with the sponsor window open in front of it; with "plan",
 # clicks "[方案]" instead, on a wider display, and takes the plan window beside the main window.
+# SCREEN=1366x768 (and QT_SCALE_FACTOR=2) take the whole screen of that size instead, as a
+# user with that laptop sees it.
 # Needs xvfb, xauth, openbox, xdotool and imagemagick (apt-get install them if missing).
 # For the README only; no test needs it.
 set -euo pipefail
@@ -11,9 +13,13 @@ what=${3:-sponsor}
 # Each label's place in the client area, in pixels: left + 10, top + 5 of its twips / 15.
 case "$what" in
 sponsor) screen=800x520x24 label_x=105 title='^Sorvanta-赞助$' ;;
-plan) screen=2000x760x24 label_x=149 title='^方案明细$' ;;
+plan) screen=2000x760x24 label_x=149 title='^方案明细' ;;
 *) echo "unknown picture: $what (sponsor or plan)" >&2; exit 2 ;;
 esac
+if [ -n "${SCREEN:-}" ]; then
+    screen=${SCREEN}x24
+fi
+scale=${QT_SCALE_FACTOR:-1}
 program=$(realpath "${1:-$here/../build/src/app/sorvanta}")
 output=$(realpath -m "${2:-$here/screenshot-$what.png}")
 
@@ -24,7 +30,7 @@ fi
 
 openbox >/dev/null 2>&1 &
 wm=$!
-"$program" >/dev/null 2>&1 &
+"$program" >/tmp/prog.log 2>&1 &
 app=$!
 trap 'kill $app $wm 2>/dev/null || true' EXIT
 
@@ -37,12 +43,14 @@ done
 [ -n "$main" ] || { echo "the main window did not show" >&2; exit 1; }
 sleep 1
 
-# "[赞助]" sits at 1425, 4560 twips, "[方案]" at 2085, 4560: 95 and 139, 304 pixels.
+# "[赞助]" sits at 1425, 4560 twips, "[方案]" at 2085, 4560: 95 and 139, 304 pixels (times the
+# scale factor).
 # A click that comes while the window manager is still placing the window can be lost, so
 # it is tried again.
 opened=
 for _ in 1 2 3; do
-    xdotool mousemove --window "$main" "$label_x" 309 click 1
+    xdotool mousemove --window "$main" "$(awk -v x="$label_x" -v s="$scale" 'BEGIN { print int(x * s) }')" \
+        "$(awk -v s="$scale" 'BEGIN { print int(309 * s) }')" click 1
     for _ in $(seq 25); do
         if xdotool search --onlyvisible --name "$title" >/dev/null 2>&1; then
             opened=1
@@ -57,5 +65,9 @@ xdotool mousemove 0 0
 sleep 2
 
 mkdir -p "$(dirname "$output")"
-import -window root -trim +repage -strip "$output"
+if [ -n "${SCREEN:-}" ]; then
+    import -window root -strip "$output"
+else
+    import -window root -trim +repage -strip "$output"
+fi
 echo "$output"

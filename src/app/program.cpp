@@ -19,7 +19,11 @@ Program::~Program() = default;
 
 void Program::ConnectPlanWindow() {
     window_->SetPlanOpener([this](const ui::PlanInputs& inputs) {
-        planOpener_.Open(inputs, window_->frameGeometry());
+        // Where the screen holds both side by side only with the main window at its edge, it
+        // moves there, so that the choices to add stay in view beside the plan.
+        if (const auto mainTopLeft = planOpener_.Open(inputs, window_->frameGeometry())) {
+            window_->move(*mainTopLeft);
+        }
     });
     QObject::connect(window_.get(), &ui::MainWindow::PlanInputsChanged, &planOpener_,
                      &ui::PlanWindowOpener::Update);

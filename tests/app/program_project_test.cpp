@@ -12,7 +12,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPushButton>
+#include <QAbstractButton>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -114,7 +114,7 @@ private Q_SLOTS:
         program.Window().OpenPlan();
         sorvanta::ui::PlanWindow* plan = program.PlanOpener().Window();
         QVERIFY(plan != nullptr);
-        QTest::mouseClick(Find<QPushButton>(*plan, u"Button_AddGroup"), Qt::LeftButton);
+        QTest::mouseClick(Find<QAbstractButton>(*plan, u"Button_AddGroup"), Qt::LeftButton);
         QVERIFY(plan->isWindowModified());
 
         QVERIFY(!program.Window().close());

@@ -2,13 +2,15 @@
 
 #include "exports/group_columns.h"
 #include "model/camera_group.h"
+#include "model/number_text.h"
 #include "ui/plan_window/group_table_model.h"
 #include "ui/plan_window/line_text_validator.h"
+#include "ui/plan_window/number_box.h"
+#include "ui/plan_window/recording_editor.h"
 
 #include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QLineEdit>
-#include <QSpinBox>
+#include <QRegularExpressionValidator>
 
 namespace sorvanta::ui {
 namespace {
@@ -23,6 +25,10 @@ const GroupColumn& ColumnOf(const QModelIndex& index) {
     return GroupColumns()[std::size_t(index.column())];
 }
 
+QString HeadingOf(const QModelIndex& index) {
+    return exports::GroupHeadings().value(index.column());
+}
+
 } // namespace
 
 GroupDelegate::GroupDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
@@ -34,14 +40,23 @@ QWidget* GroupDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem
     case K::Name: {
         auto* edit = new QLineEdit(parent);
         edit->setValidator(new LineTextValidator(model::kGroupNameMostCharacters, edit));
+        connect(edit, &QLineEdit::inputRejected, this, [this] {
+            Q_EMIT Refused(TooLongText(u"名称"_s, model::kGroupNameMostCharacters));
+        });
         return edit;
     }
     case K::Choice: {
         const model::OptionList& list = model::GetOptionList(column.list);
         if (list.least != 0 || list.most != 0) {
-            auto* spin = new QSpinBox(parent);
-            spin->setRange(list.least, list.most);
-            return spin;
+            // Digits as typed, full-width ones too, so that "12000" reaches the check whole
+            // and is refused with its reason rather than cut to "1200".
+            auto* edit = new QLineEdit(parent);
+            edit->setValidator(
+                new QRegularExpressionValidator(QRegularExpression(u"[0-9０-９]{0,9}"_s), edit));
+            const QString reason = RangeText(HeadingOf(index), list.least, list.most);
+            connect(edit, &QLineEdit::inputRejected, this,
+                    [this, reason] { Q_EMIT Refused(reason); });
+            return edit;
         }
         auto* combo = new QComboBox(parent);
         for (const std::string& text : list.texts) {
@@ -50,22 +65,22 @@ QWidget* GroupDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem
         return combo;
     }
     case K::Recording: {
-        // 0 is continuous recording; 1 to 100 the share of the hours recorded on events.
-        auto* spin = new QSpinBox(parent);
-        spin->setRange(0, model::kEventShareMost);
-        spin->setSpecialValueText(u"连续"_s);
-        spin->setPrefix(u"事件 "_s);
-        spin->setSuffix(u"%"_s);
-        return spin;
+        auto* editor = new RecordingEditor(parent);
+        connect(editor, &RecordingEditor::Left, this, [this, editor] {
+            Q_EMIT const_cast<GroupDelegate*>(this)->commitData(editor);
+            Q_EMIT const_cast<GroupDelegate*>(this)->closeEditor(editor);
+        });
+        return editor;
     }
     case K::Bitrate: {
-        // 0 is the estimate from the choices; above it a measured bitrate replaces it.
-        auto* spin = new QDoubleSpinBox(parent);
-        spin->setRange(0, model::kBitrateMost);
-        spin->setDecimals(2);
-        spin->setSpecialValueText(u"估算"_s);
-        spin->setSuffix(u" Mbit/s"_s);
-        return spin;
+        // "估算" is one choice away; a figure typed in its place is the measured bitrate.
+        auto* combo = new QComboBox(parent);
+        combo->setEditable(true);
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        combo->addItem(u"估算"_s);
+        combo->lineEdit()->setPlaceholderText(u"Mbit/s"_s);
+        combo->setToolTip(u"选“估算”，或填写实测码流(Mbit/s)"_s);
+        return combo;
     }
     default:
         return QStyledItemDelegate::createEditor(parent, option, index);
@@ -74,12 +89,15 @@ QWidget* GroupDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem
 
 void GroupDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
     const QVariant value = index.data(GroupTableModel::kEditRole);
-    if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+    if (auto* recording = qobject_cast<RecordingEditor*>(editor)) {
+        recording->SetValue(value.toInt());
+    } else if (auto* combo = qobject_cast<QComboBox*>(editor); combo && combo->isEditable()) {
+        const double bitrate = value.toDouble();
+        combo->setEditText(bitrate > 0 ? QString::fromStdString(model::PlainTextDouble(bitrate))
+                                       : u"估算"_s);
+        combo->lineEdit()->selectAll();
+    } else if (combo) {
         combo->setCurrentIndex(std::max(0, combo->findText(value.toString())));
-    } else if (auto* spin = qobject_cast<QSpinBox*>(editor)) {
-        spin->setValue(value.toInt());
-    } else if (auto* real = qobject_cast<QDoubleSpinBox*>(editor)) {
-        real->setValue(value.toDouble());
     } else if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
         edit->setText(value.toString());
     }
@@ -87,21 +105,27 @@ void GroupDelegate::setEditorData(QWidget* editor, const QModelIndex& index) con
 
 void GroupDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
                                  const QModelIndex& index) const {
-    if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+    if (auto* recording = qobject_cast<RecordingEditor*>(editor)) {
+        model->setData(index, recording->Value(), GroupTableModel::kEditRole);
+    } else if (auto* combo = qobject_cast<QComboBox*>(editor); combo && combo->isEditable()) {
         model->setData(index, combo->currentText(), GroupTableModel::kEditRole);
-    } else if (auto* spin = qobject_cast<QSpinBox*>(editor)) {
-        spin->interpretText();
-        const GroupColumn& column = ColumnOf(index);
-        model->setData(index,
-                       column.kind == K::Choice ? QVariant(QString::number(spin->value()))
-                                                : QVariant(spin->value()),
-                       GroupTableModel::kEditRole);
-    } else if (auto* real = qobject_cast<QDoubleSpinBox*>(editor)) {
-        real->interpretText();
-        model->setData(index, real->value(), GroupTableModel::kEditRole);
+    } else if (combo) {
+        model->setData(index, combo->currentText(), GroupTableModel::kEditRole);
     } else if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
         model->setData(index, edit->text(), GroupTableModel::kEditRole);
     }
+}
+
+void GroupDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                                         const QModelIndex& index) const {
+    QStyledItemDelegate::updateEditorGeometry(editor, option, index);
+    // An editor never narrower than what it shows: a list's longest text, both parts of the
+    // recording mode, four digits of a count.
+    QRect rect = editor->geometry();
+    const QSize wanted = editor->sizeHint();
+    rect.setWidth(std::max(rect.width(), wanted.width()));
+    rect.setHeight(std::max(rect.height(), std::min(wanted.height(), 2 * option.rect.height())));
+    editor->setGeometry(rect);
 }
 
 } // namespace sorvanta::ui

@@ -1,6 +1,8 @@
 #include "ui/plan_window/group_table_model.h"
 
 #include "exports/group_columns.h"
+#include "model/number_text.h"
+#include "ui/plan_window/number_box.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,6 +14,7 @@ using exports::GroupColumn;
 using exports::GroupColumnKind;
 using exports::GroupColumns;
 using K = GroupColumnKind;
+using namespace Qt::StringLiterals;
 
 bool Editable(GroupColumnKind kind) {
     return kind == K::Name || kind == K::Choice || kind == K::Recording || kind == K::Bitrate;
@@ -78,7 +81,10 @@ QVariant GroupTableModel::headerData(int section, Qt::Orientation orientation, i
         return {};
     }
     if (orientation == Qt::Horizontal) {
-        return exports::GroupHeadings().value(section);
+        // The unit on a line of its own, so that a column is as wide as its figures, not
+        // as its heading: "每路码流" over "(Mbit/s)".
+        QString heading = exports::GroupHeadings().value(section);
+        return heading.replace(u'(', u"\n("_s);
     }
     return section + 1;
 }
@@ -101,20 +107,39 @@ bool GroupTableModel::setData(const QModelIndex& index, const QVariant& value, i
     }
     model::CameraGroup changed = Groups()[std::size_t(index.row())];
     const GroupColumn& column = GroupColumns()[std::size_t(index.column())];
+    const QString heading = exports::GroupHeadings().value(index.column());
+    // A value the group cannot hold is refused with its reason; the cell keeps what it had.
+    const auto refuse = [this](const QString& reason) {
+        Q_EMIT Refused(reason);
+        return false;
+    };
     switch (column.kind) {
     case K::Name: {
         const std::string name = value.toString().trimmed().toStdString();
-        if (name.empty() || model::CheckFieldText(name, model::kGroupNameMostCharacters) !=
-                                model::FieldProblem::None) {
-            return false;
+        if (name.empty()) {
+            return refuse(u"名称不能为空"_s);
+        }
+        if (model::CheckFieldText(name, model::kGroupNameMostCharacters) !=
+            model::FieldProblem::None) {
+            return refuse(TooLongText(u"名称"_s, model::kGroupNameMostCharacters));
         }
         changed.name = name;
         break;
     }
     case K::Choice: {
-        const std::string text = value.toString().trimmed().toStdString();
+        const model::OptionList& list = model::GetOptionList(column.list);
+        const bool number = list.least != 0 || list.most != 0;
+        std::string text = value.toString().trimmed().toStdString();
+        if (number) {
+            text = model::HalfWidthNumberText(text);
+            // "0016" is the count 16 as typed; a stored plan holds it without the zeros.
+            const std::size_t first = text.find_first_not_of('0');
+            text = first == std::string::npos ? (text.empty() ? text : "0") : text.substr(first);
+        }
         if (model::CheckChoice(column.list, text) != model::ChoiceProblem::None) {
-            return false;
+            return refuse(number
+                              ? RangeText(heading, list.least, list.most)
+                              : u"“%1”不在%2列表中"_s.arg(QString::fromStdString(text), heading));
         }
         changed.choices[model::ParameterIndex(column.list)] = text;
         break;
@@ -123,22 +148,33 @@ bool GroupTableModel::setData(const QModelIndex& index, const QVariant& value, i
         bool ok = false;
         const int share = value.toInt(&ok);
         if (!ok || share < 0 || share > model::kEventShareMost) {
-            return false;
+            return refuse(RangeText(u"事件录像比例"_s, model::kEventShareLeast,
+                                    model::kEventShareMost, u"%"_s));
         }
         changed.eventRecording = share > 0;
         changed.eventShare = share > 0 ? share : model::kEventShareMost;
         break;
     }
     case K::Bitrate: {
-        bool ok = false;
-        const double bitrate = value.toDouble(&ok);
-        // 0 is the estimate; a measured bitrate is one a stored plan can hold.
-        if (!ok || !(bitrate == 0 ||
-                     (bitrate >= model::kBitrateLeast && bitrate <= model::kBitrateMost))) {
-            return false;
+        // "估算" (or nothing) is the estimate; a figure is a measured bitrate a stored plan
+        // can hold.
+        const QString text = value.toString().trimmed();
+        std::optional<double> bitrate;
+        if (value.typeId() == QMetaType::Double) {
+            bitrate = value.toDouble();
+        } else if (text.isEmpty() || text == u"估算"_s) {
+            bitrate = 0.0;
+        } else {
+            bitrate = model::ReadDouble(model::HalfWidthNumberText(text.toStdString()));
+        }
+        if (!bitrate || !(*bitrate == 0 ||
+                          (*bitrate >= model::kBitrateLeast && *bitrate <= model::kBitrateMost))) {
+            return refuse(RangeText(heading.section(u'(', 0, 0), model::kBitrateLeast,
+                                    model::kBitrateMost, u"Mbit/s"_s) +
+                          u"，或选“估算”"_s);
         }
         changed.measuredBitrate =
-            bitrate > 0 ? std::optional<double>(bitrate) : std::optional<double>();
+            *bitrate > 0 ? std::optional<double>(*bitrate) : std::optional<double>();
         break;
     }
     default:

@@ -29,6 +29,10 @@ public:
     // measured bitrate (0 for the estimate).
     static constexpr int kEditRole = Qt::UserRole + 1;
 
+Q_SIGNALS:
+    // A value was refused, and why: "数量应为1–9999".
+    void Refused(const QString& reason);
+
 private:
     const std::vector<model::CameraGroup>& Groups() const { return document_.Plan().groups; }
 

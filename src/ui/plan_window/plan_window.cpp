@@ -15,6 +15,7 @@
 #include "ui/plan_window/number_validator.h"
 #include "ui/plan_window/project_actions.h"
 #include "ui/plan_window/suggested_path.h"
+#include "ui/plan_window/tool_bar_command.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -33,7 +34,9 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
+#include <QSplitter>
 #include <QTableView>
 #include <QTableWidget>
 #include <QToolBar>
@@ -51,8 +54,9 @@ constexpr Qt::WindowFlags kWindowFlags =
     Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
     Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
 
-constexpr FontSpec kPromptFont{FontFace::YaHei, 10.5};
-constexpr FontSpec kFigureFont{FontFace::YaHei, 12};
+// One face for every label, value and table of the window, so that a figure reads beside its
+// prompt; the totals stand out by weight, not by another face.
+constexpr FontSpec kPlanFont{FontFace::YaHei, 9};
 
 // The object names of the choice boxes, in the order of PlanInputs::choices.
 const std::array<QString, model::kParameterCount> kChoiceNames = {
@@ -62,17 +66,30 @@ const std::array<QString, model::kParameterCount> kChoiceNames = {
 
 // A figure to read, not to type: no edit background, no caret, out of the Tab chain; a click
 // still selects it for copying.
-QLineEdit* ReadOnlyBox(const QString& name, FontSpec font) {
+QLineEdit* ReadOnlyBox(const QString& name, bool total = false) {
     auto* box = new QLineEdit;
     box->setObjectName(name);
     box->setReadOnly(true);
-    box->setFont(MakeFont(font));
+    if (total) {
+        QFont font = box->font();
+        font.setBold(true);
+        box->setFont(font);
+    }
     box->setFocusPolicy(Qt::ClickFocus);
     box->setFrame(false);
     QPalette palette = box->palette();
     palette.setColor(QPalette::Base, palette.color(QPalette::Window));
     box->setPalette(palette);
     return box;
+}
+
+// A value shown whole, from its first character, however narrow the window.
+void ShowValue(QLineEdit* box, const QString& text) {
+    box->setText(text);
+    box->setCursorPosition(0);
+    const QMargins margins = box->textMargins() + box->contentsMargins();
+    box->setMinimumWidth(box->fontMetrics().horizontalAdvance(text) + margins.left() +
+                         margins.right() + 8);
 }
 
 QLineEdit* InputBox(const QString& name, const QString& placeholder) {
@@ -83,9 +100,7 @@ QLineEdit* InputBox(const QString& name, const QString& placeholder) {
 }
 
 QLabel* Prompt(const QString& text) {
-    auto* label = new QLabel(text + u'：');
-    label->setFont(MakeFont(kPromptFont));
-    return label;
+    return new QLabel(text + u'：');
 }
 
 // A row of prompt, box and unit in a grid, so that the boxes line up whatever the unit.
@@ -95,15 +110,7 @@ void AddFigureRow(QGridLayout* grid, const QString& prompt, QWidget* box, const 
     label->setBuddy(box);
     grid->addWidget(label, row, 0);
     grid->addWidget(box, row, 1);
-    auto* unitLabel = new QLabel(unit);
-    unitLabel->setFont(MakeFont(kPromptFont));
-    grid->addWidget(unitLabel, row, 2);
-}
-
-QPushButton* Button(const QString& name, const QString& text) {
-    auto* button = new QPushButton(text);
-    button->setObjectName(name);
-    return button;
+    grid->addWidget(new QLabel(unit), row, 2);
 }
 
 // The main window's disk size as a plan holds it: none where it is outside a plan's range.
@@ -112,30 +119,9 @@ double PlanDiskOf(float capacityNums) {
     return disk >= model::kDiskTbLeast && disk <= model::kDiskTbMost ? disk : 0;
 }
 
-// Every typed number is read by the model's reader, full-width digits included.
-std::optional<int> WholeLimit(const QString& text) {
-    const auto value = model::ReadDouble(text.toStdString());
-    return value && std::floor(*value) == *value && std::fabs(*value) < 1e9
-               ? std::optional<int>(int(*value))
-               : std::nullopt;
-}
-
-std::optional<double> BandwidthLimit(const QString& text) {
-    const auto bandwidth = model::ReadDouble(text.toStdString());
-    return bandwidth && *bandwidth >= model::kBandwidthLeast && *bandwidth <= model::kBandwidthMost
-               ? bandwidth
-               : std::nullopt;
-}
-
-// The disk size a box's text gives the plan: empty is none (0); a number in the plan's
-// range is itself; anything else is no size yet.
-std::optional<double> DiskSizeOf(const QString& text) {
-    if (text.trimmed().isEmpty()) {
-        return 0.0;
-    }
-    const auto disk = model::ReadDouble(text.toStdString());
-    return disk && *disk >= model::kDiskTbLeast && *disk <= model::kDiskTbMost ? disk
-                                                                               : std::nullopt;
+// A limit as the plan holds it: none for an empty box.
+template <typename T> std::optional<T> LimitOf(const BoxNumber& number) {
+    return number.empty ? std::nullopt : std::optional<T>(T(number.value));
 }
 
 } // namespace
@@ -153,11 +139,13 @@ PlanWindow::PlanWindow(document::PlanDocument* document, PlanServices services, 
     setObjectName(u"FangAn"_s);
     setWindowTitle(u"方案明细"_s);
     setWindowIcon(assets::ProgramIcon());
-    setFont(MakeFont(kWindowFont));
+    setFont(MakeFont(kPlanFont));
     BuildControls();
     Update(PlanInputs{});
     project_ = new ProjectActions(*this, services_, document_, [this] { return NewPlan(); });
+    BuildCommands(project_->ToolBar());
     static_cast<QVBoxLayout*>(layout())->insertWidget(0, project_->ToolBar());
+    ConnectFields();
     connect(&document_, &document::PlanDocument::Changed, this, &PlanWindow::Refresh);
     // Columns refit after every change, undo included: a longer name or a larger count shows
     // whole. The header measures at most a hundred rows, so a large plan stays quick.
@@ -171,25 +159,19 @@ PlanWindow::PlanWindow(document::PlanDocument* document, PlanServices services, 
 }
 
 void PlanWindow::SetFocusOrder() {
-    // The tool bar's buttons take the focus too, so that Tab reaches every button.
+    // Every command of the tool bar first, then the boxes and tables in reading order.
     QList<QWidget*> chain;
-    for (const QString& name :
-         {u"Button_New"_s, u"Button_Open"_s, u"Button_Save"_s, u"Button_SaveAs"_s,
-          u"Button_Recent"_s, u"Button_Undo"_s, u"Button_Redo"_s}) {
-        if (auto* button = project_->ToolBar()->findChild<QWidget*>(name)) {
-            button->setFocusPolicy(Qt::TabFocus);
+    for (QAction* action : project_->ToolBar()->actions()) {
+        QWidget* button = project_->ToolBar()->widgetForAction(action);
+        if (button != nullptr && button->focusPolicy() != Qt::NoFocus) {
             chain << button;
         }
     }
-    chain << addGroup_ << customer_ << site_ << author_ << groupTable_ << duplicateGroup_
-          << removeGroup_ << diskSize_ << layout_ << layouts_ << channels_ << incoming_ << bays_
-          << hotSpares_ << copy_ << csv_ << pdf_;
+    chain << groupTable_ << diskSize_ << layout_ << layouts_ << channels_ << incoming_ << bays_
+          << hotSpares_ << customer_ << site_ << author_;
     for (qsizetype i = 1; i < chain.size(); ++i) {
         setTabOrder(chain[i - 1], chain[i]);
     }
-    // The first thing a user does here is add the main window's choices as a group.
-    setFocusProxy(nullptr);
-    addGroup_->setFocus(Qt::OtherFocusReason);
 }
 
 void PlanWindow::closeEvent(QCloseEvent* event) {
@@ -219,52 +201,67 @@ void PlanWindow::keyPressEvent(QKeyEvent* event) {
 PlanWindow::~PlanWindow() = default;
 
 void PlanWindow::BuildControls() {
-    // The main window's current choices: what "加入方案" adds as a group.
+    // The main window's current choices: what "加入方案" adds as a group, three to a row so
+    // that the groups' table keeps the height.
     auto* choicesBox = new QGroupBox(u"当前选择"_s);
-    auto* choicesForm = new QFormLayout(choicesBox);
+    auto* choicesGrid = new QGridLayout(choicesBox);
+    const auto addChoice = [choicesGrid](int at, const QString& prompt, QLineEdit* box) {
+        auto* label = Prompt(prompt);
+        label->setBuddy(box);
+        choicesGrid->addWidget(label, at / 3, at % 3 * 2);
+        choicesGrid->addWidget(box, at / 3, at % 3 * 2 + 1);
+        choicesGrid->setColumnStretch(at % 3 * 2 + 1, 1);
+    };
     for (std::size_t i = 0; i < choices_.size(); ++i) {
-        choices_[i] = ReadOnlyBox(kChoiceNames[i], kWindowFont);
-        choicesForm->addRow(Prompt(ChoicePrompts()[i]), choices_[i]);
+        choices_[i] = ReadOnlyBox(kChoiceNames[i]);
+        addChoice(int(i), ChoicePrompts()[i], choices_[i]);
     }
-    bitrate_ = ReadOnlyBox(u"Text_Bitrate"_s, kWindowFont);
-    choicesForm->addRow(Prompt(u"每路码流(Mbit/s)"_s), bitrate_);
-    addGroup_ = Button(u"Button_AddGroup"_s, u"加入方案"_s);
-    choicesForm->addRow(addGroup_);
+    bitrate_ = ReadOnlyBox(u"Text_Bitrate"_s);
+    addChoice(int(choices_.size()), u"每路码流(Mbit/s)"_s, bitrate_);
 
     auto* handOverBox = new QGroupBox(u"交付信息"_s);
     auto* handOverForm = new QFormLayout(handOverBox);
     customer_ = InputBox(u"Text_Customer"_s, QString());
     site_ = InputBox(u"Text_Site"_s, QString());
     author_ = InputBox(u"Text_Author"_s, QString());
-    for (QLineEdit* box : {customer_, site_, author_}) {
-        box->setValidator(new LineTextValidator(model::kHandOverMostCharacters, box));
+    const std::array<std::pair<QLineEdit*, QString>, 3> handOver = {
+        {{customer_, u"客户"_s}, {site_, u"项目"_s}, {author_, u"编制人"_s}}};
+    for (const auto& [box, prompt] : handOver) {
+        auto* validator = new LineTextValidator(model::kHandOverMostCharacters, box);
+        // A paste or key that would pass the limit is refused whole, and the status line
+        // says why.
+        connect(box, &QLineEdit::inputRejected, this,
+                [this, prompt] { Refuse(TooLongText(prompt, model::kHandOverMostCharacters)); });
+        box->setValidator(validator);
+        handOverForm->addRow(Prompt(prompt), box);
     }
-    handOverForm->addRow(Prompt(u"客户"_s), customer_);
-    handOverForm->addRow(Prompt(u"项目"_s), site_);
-    handOverForm->addRow(Prompt(u"编制人"_s), author_);
 
     auto* figuresBox = new QGroupBox(u"合计"_s);
     auto* figuresGrid = new QGridLayout(figuresBox);
-    totalCameras_ = ReadOnlyBox(u"Text_TotalCameras"_s, kFigureFont);
-    bandwidth_ = ReadOnlyBox(u"Text_Bandwidth"_s, kFigureFont);
-    dayStorage_ = ReadOnlyBox(u"Text_DayStorage"_s, kFigureFont);
-    result_ = ReadOnlyBox(u"Text_Result"_s, kFigureFont);
+    totalCameras_ = ReadOnlyBox(u"Text_TotalCameras"_s, true);
+    bandwidth_ = ReadOnlyBox(u"Text_Bandwidth"_s, true);
+    dayStorage_ = ReadOnlyBox(u"Text_DayStorage"_s, true);
+    result_ = ReadOnlyBox(u"Text_Result"_s, true);
     AddFigureRow(figuresGrid, u"摄像头总数"_s, totalCameras_, u"路"_s);
     AddFigureRow(figuresGrid, u"总带宽"_s, bandwidth_, u"Mbit/s"_s);
     AddFigureRow(figuresGrid, u"每天存储"_s, dayStorage_, u"GB"_s);
     AddFigureRow(figuresGrid, u"所需容量"_s, result_, u"TB"_s);
-    figuresGrid->setRowStretch(figuresGrid->rowCount(), 1);
-    auto* rightColumn = new QVBoxLayout;
-    rightColumn->addWidget(figuresBox);
-    rightColumn->addWidget(handOverBox);
+
+    // What the user reads first stands above the groups: the choices to add and the totals.
+    auto* topRow = new QHBoxLayout;
+    topRow->addWidget(choicesBox, 1);
+    topRow->addWidget(figuresBox, 0);
 
     auto* groupsBox = new QGroupBox(u"摄像头分组"_s);
     auto* groupsColumn = new QVBoxLayout(groupsBox);
     groups_ = new GroupTableModel(document_, this);
+    connect(groups_, &GroupTableModel::Refused, this, &PlanWindow::Refuse);
     groupTable_ = new QTableView;
     groupTable_->setObjectName(u"Table_Groups"_s);
     groupTable_->setModel(groups_);
-    groupTable_->setItemDelegate(new GroupDelegate(groupTable_));
+    auto* delegate = new GroupDelegate(groupTable_);
+    connect(delegate, &GroupDelegate::Refused, this, &PlanWindow::Refuse);
+    groupTable_->setItemDelegate(delegate);
     groupTable_->setSelectionBehavior(QAbstractItemView::SelectRows);
     groupTable_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     groupTable_->setEditTriggers(QAbstractItemView::DoubleClicked |
@@ -272,37 +269,22 @@ void PlanWindow::BuildControls() {
                                  QAbstractItemView::AnyKeyPressed);
     // Tab leaves the table for the next control; the arrow keys move inside it.
     groupTable_->setTabKeyNavigation(false);
-    // Columns are fitted to their contents when groups come or go, not at every paint: with a
+    // Columns are fitted to their contents when the plan changes, not at every paint: with a
     // thousand groups measuring every row each time would hold up each edit.
     groupTable_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     groupTable_->horizontalHeader()->setResizeContentsPrecision(100);
     groupTable_->resizeColumnsToContents();
     groupTable_->verticalHeader()->setDefaultSectionSize(
         groupTable_->verticalHeader()->minimumSectionSize() + 8);
-    groupTable_->setMinimumHeight(160);
-    removeGroup_ = Button(u"Button_RemoveGroup"_s, u"删除分组"_s);
-    duplicateGroup_ = Button(u"Button_DuplicateGroup"_s, u"复制分组"_s);
-    duplicateGroup_->setToolTip(u"复制分组 (Ctrl+D)"_s);
-    removeGroup_->setToolTip(u"删除分组 (Delete)"_s);
-    auto* groupButtons = new QHBoxLayout;
-    auto* groupsHint = new QLabel(u"双击或F2修改，Delete删除，Ctrl+Z撤销"_s);
-    groupsHint->setWordWrap(true);
-    // What the last command did, where the user looks: "已删除3个分组（Ctrl+Z撤销）".
-    status_ = new QLabel;
-    status_->setObjectName(u"Label_Status"_s);
-    groupButtons->addWidget(groupsHint, 1);
-    groupButtons->addWidget(status_);
-    groupButtons->addWidget(duplicateGroup_);
-    groupButtons->addWidget(removeGroup_);
+    groupTable_->setMinimumHeight(120);
     groupsColumn->addWidget(groupTable_);
-    groupsColumn->addLayout(groupButtons);
 
     auto* layoutsBox = new QGroupBox(u"阵列布局"_s);
     auto* layoutsColumn = new QVBoxLayout(layoutsBox);
     // The plan's own disk size and layout, which its file keeps.
     diskSize_ = InputBox(u"Text_DiskSize"_s, u"未填"_s);
-    diskSize_->setValidator(
-        new NumberValidator(model::kDiskTbLeast, model::kDiskTbMost, false, diskSize_));
+    WatchNumberBox(diskSize_, u"单盘容量"_s, model::kDiskTbLeast, model::kDiskTbMost, false,
+                   u"TB"_s);
     layout_ = new QComboBox;
     layout_->setObjectName(u"Combo_Layout"_s);
     for (const std::string& text : model::GetOptionList(model::ListId::Array).texts) {
@@ -328,9 +310,11 @@ void PlanWindow::BuildControls() {
     layouts_->setSelectionMode(QAbstractItemView::NoSelection);
     layouts_->setSelectionBehavior(QAbstractItemView::SelectRows);
     layouts_->verticalHeader()->hide();
-    layouts_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    layouts_->verticalHeader()->setDefaultSectionSize(
+        layouts_->verticalHeader()->minimumSectionSize() + 4);
     layouts_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     layouts_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    layouts_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     layouts_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     layouts_->horizontalHeader()->setStretchLastSection(true);
     layoutsColumn->addWidget(layouts_);
@@ -338,22 +322,21 @@ void PlanWindow::BuildControls() {
     countNote->setObjectName(u"Label_CountNote"_s);
     countNote->setWordWrap(true);
     layoutsColumn->addWidget(countNote);
+    layoutsColumn->addStretch(1);
 
     auto* recorderBox = new QGroupBox(u"录像机"_s);
     auto* recorderGrid = new QGridLayout(recorderBox);
     channels_ = InputBox(u"Text_RecorderChannels"_s, u"不限"_s);
-    channels_->setValidator(
-        new NumberValidator(model::kChannelsLeast, model::kChannelsMost, true, channels_));
+    WatchNumberBox(channels_, u"路数"_s, model::kChannelsLeast, model::kChannelsMost, true);
     incoming_ = InputBox(u"Text_RecorderBandwidth"_s, u"不限"_s);
-    incoming_->setValidator(
-        new NumberValidator(model::kBandwidthLeast, model::kBandwidthMost, false, incoming_));
+    WatchNumberBox(incoming_, u"接入带宽"_s, model::kBandwidthLeast, model::kBandwidthMost, false,
+                   u"Mbit/s"_s);
     bays_ = InputBox(u"Text_RecorderBays"_s, u"不限"_s);
-    bays_->setValidator(new NumberValidator(model::kBaysLeast, model::kBaysMost, true, bays_));
+    WatchNumberBox(bays_, u"盘位"_s, model::kBaysLeast, model::kBaysMost, true);
     hotSpares_ = InputBox(u"Text_HotSpares"_s, QString());
-    hotSpares_->setValidator(
-        new NumberValidator(model::kHotSparesLeast, model::kHotSparesMost, true, hotSpares_));
+    WatchNumberBox(hotSpares_, u"热备盘"_s, model::kHotSparesLeast, model::kHotSparesMost, true);
     hotSpares_->setText(u"0"_s);
-    recorders_ = ReadOnlyBox(u"Text_Recorders"_s, kFigureFont);
+    recorders_ = ReadOnlyBox(u"Text_Recorders"_s, true);
     AddFigureRow(recorderGrid, u"路数"_s, channels_, u"路"_s);
     AddFigureRow(recorderGrid, u"接入带宽"_s, incoming_, u"Mbit/s"_s);
     AddFigureRow(recorderGrid, u"盘位"_s, bays_, u"个"_s);
@@ -365,102 +348,158 @@ void PlanWindow::BuildControls() {
     recorderGrid->addWidget(recorderNote_, recorderGrid->rowCount(), 0, 1, 3);
     recorderGrid->setRowStretch(recorderGrid->rowCount(), 1);
 
-    copy_ = Button(u"Button_Copy"_s, u"复制"_s);
-    csv_ = Button(u"Button_Csv"_s, u"导出CSV…"_s);
-    pdf_ = Button(u"Button_Pdf"_s, u"导出PDF…"_s);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(copy_);
-    buttons->addWidget(csv_);
-    buttons->addWidget(pdf_);
+    auto* arrays = new QWidget;
+    auto* arraysRow = new QHBoxLayout(arrays);
+    arraysRow->setContentsMargins(0, 0, 0, 0);
+    arraysRow->addWidget(layoutsBox, 3);
+    arraysRow->addWidget(recorderBox, 2);
+    arraysRow->addWidget(handOverBox, 2);
+    // The groups take the height that is left; the user moves the line between them.
+    splitter_ = new QSplitter(Qt::Vertical);
+    splitter_->setObjectName(u"Splitter_Plan"_s);
+    splitter_->setChildrenCollapsible(false);
+    splitter_->addWidget(groupsBox);
+    splitter_->addWidget(arrays);
+    splitter_->setStretchFactor(0, 1);
+    splitter_->setStretchFactor(1, 0);
 
-    auto* top = new QHBoxLayout;
-    top->addWidget(choicesBox);
-    top->addLayout(rightColumn);
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(layoutsBox, 3);
-    bottom->addWidget(recorderBox, 2);
-    // The content scrolls where the screen is smaller than the plan.
+    // How to edit, and what the last command did or why a value was refused.
+    auto* hint = new QLabel(u"双击或F2修改，Delete删除，Ctrl+Z撤销"_s);
+    hint->setObjectName(u"Label_Hint"_s);
+    status_ = new QLabel;
+    status_->setObjectName(u"Label_Status"_s);
+    status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto* statusRow = new QHBoxLayout;
+    statusRow->addWidget(hint);
+    statusRow->addSpacing(24);
+    statusRow->addWidget(status_, 1);
+
+    // The content scrolls only where the screen is smaller than the window's least size; the
+    // tool bar above it stays in view, its overflow behind its arrow.
     content_ = new QWidget;
-    auto* content = content_;
+    auto* column = new QVBoxLayout(content_);
+    column->addLayout(topRow);
+    column->addWidget(splitter_, 1);
+    column->addLayout(statusRow);
     auto* scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setFocusPolicy(Qt::NoFocus);
-    scroll->setWidget(content);
+    scroll->setWidget(content_);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
     outer->addWidget(scroll);
-    auto* column = new QVBoxLayout(content);
-    column->addLayout(top);
-    column->addWidget(groupsBox, 1);
-    column->addLayout(bottom);
-    column->addLayout(buttons);
+}
 
-    connect(addGroup_, &QPushButton::clicked, this, &PlanWindow::Button_AddGroup_Click);
-    connect(removeGroup_, &QPushButton::clicked, this, &PlanWindow::Button_RemoveGroup_Click);
-    connect(duplicateGroup_, &QPushButton::clicked, this, &PlanWindow::Button_DuplicateGroup_Click);
-    auto* duplicateKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_D), this);
-    connect(duplicateKey, &QShortcut::activated, this, &PlanWindow::Button_DuplicateGroup_Click);
+void PlanWindow::BuildCommands(QToolBar* bar) {
+    bar->addSeparator();
+    addGroup_ = AddCommand(bar, u"Button_AddGroup"_s, u"加入方案"_s,
+                           {QKeySequence(Qt::CTRL | Qt::Key_Return)});
+    duplicateGroup_ = AddCommand(bar, u"Button_DuplicateGroup"_s, u"复制分组"_s,
+                                 {QKeySequence(Qt::CTRL | Qt::Key_D)});
+    // Delete belongs to the groups' table: in a text box it deletes a character.
+    removeGroup_ = AddCommand(bar, u"Button_RemoveGroup"_s, u"删除分组"_s, {},
+                              {QKeySequence(QKeySequence::Delete)});
+    bar->addSeparator();
+    copy_ = AddCommand(bar, u"Button_Copy"_s, u"复制"_s,
+                       {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)});
+    csv_ = AddCommand(bar, u"Button_Csv"_s, u"导出CSV…"_s, {QKeySequence(Qt::CTRL | Qt::Key_E)});
+    pdf_ = AddCommand(bar, u"Button_Pdf"_s, u"导出PDF…"_s, {QKeySequence(Qt::CTRL | Qt::Key_P)});
+    copy_->setToolTip(u"复制方案的文字，可粘贴到邮件或文档 (%1)"_s.arg(
+        copy_->shortcut().toString(QKeySequence::NativeText)));
+
+    connect(addGroup_, &QAction::triggered, this, &PlanWindow::Button_AddGroup_Click);
+    connect(removeGroup_, &QAction::triggered, this, &PlanWindow::Button_RemoveGroup_Click);
+    connect(duplicateGroup_, &QAction::triggered, this, &PlanWindow::Button_DuplicateGroup_Click);
     auto* deleteKey = new QShortcut(QKeySequence::Delete, groupTable_);
     deleteKey->setContext(Qt::WidgetShortcut);
     connect(deleteKey, &QShortcut::activated, this, &PlanWindow::Button_RemoveGroup_Click);
-    connect(copy_, &QPushButton::clicked, this, &PlanWindow::Button_Copy_Click);
-    connect(csv_, &QPushButton::clicked, this, [this] { Export(ExportKind::Csv); });
-    connect(pdf_, &QPushButton::clicked, this, [this] { Export(ExportKind::Pdf); });
-    // Each box is an edit of the plan's fields; what one box types in a row is one step.
+    connect(copy_, &QAction::triggered, this, &PlanWindow::Button_Copy_Click);
+    connect(csv_, &QAction::triggered, this, [this] { Export(ExportKind::Csv); });
+    connect(pdf_, &QAction::triggered, this, [this] { Export(ExportKind::Pdf); });
+}
+
+void PlanWindow::WatchNumberBox(QLineEdit* box, const QString& what, double least, double most,
+                                bool whole, const QString& unit) {
+    auto* validator = new NumberValidator(least, most, whole, box);
+    box->setValidator(validator);
+    box->setProperty("least", least);
+    box->setProperty("most", most);
+    box->setProperty("whole", whole);
+    const QString reason = RangeText(what, least, most, unit);
+    // A key that would take the text out of range is refused, and the status line says why.
+    connect(box, &QLineEdit::inputRejected, this, [this, reason] { Refuse(reason); });
+    // A text left short of a number in range ("0" in 路数) is not the plan's: the box goes
+    // back to the plan's value, and says why.
+    connect(validator, &NumberValidator::LeftUnfinished, this, [this, reason] {
+        Refuse(reason);
+        QMetaObject::invokeMethod(this, &PlanWindow::ShowFields, Qt::QueuedConnection);
+    });
+}
+
+std::optional<BoxNumber> PlanWindow::NumberIn(const QLineEdit* box) const {
+    return ReadNumberBox(box->text(), box->property("least").toDouble(),
+                         box->property("most").toDouble(), box->property("whole").toBool());
+}
+
+void PlanWindow::ConnectFields() {
+    // Each box is an edit of the plan's fields; what one box types in a row is one step. A
+    // number on its way ("1." or "0") leaves the plan's as it was.
     const auto edited = [this](QLineEdit* box, int key, auto put) {
-        connect(box, &QLineEdit::textEdited, this, [this, key, put](const QString& text) {
+        connect(box, &QLineEdit::textEdited, this, [this, box, key, put](const QString& text) {
             document::PlanFields fields = document_.Fields();
-            if (put(fields, text)) {
+            if (put(fields, box, text)) {
                 document_.ChangeFields(fields, key);
             }
         });
     };
-    edited(customer_, 1, [](document::PlanFields& f, const QString& t) {
+    using F = document::PlanFields;
+    edited(customer_, 1, [](F& f, QLineEdit*, const QString& t) {
         f.customer = t.toStdString();
         return true;
     });
-    edited(site_, 2, [](document::PlanFields& f, const QString& t) {
+    edited(site_, 2, [](F& f, QLineEdit*, const QString& t) {
         f.site = t.toStdString();
         return true;
     });
-    edited(author_, 3, [](document::PlanFields& f, const QString& t) {
+    edited(author_, 3, [](F& f, QLineEdit*, const QString& t) {
         f.author = t.toStdString();
         return true;
     });
-    edited(channels_, 4, [](document::PlanFields& f, const QString& t) {
-        f.recorder.channels = WholeLimit(t);
-        return true;
-    });
-    edited(incoming_, 5, [](document::PlanFields& f, const QString& t) {
-        f.recorder.bandwidth = BandwidthLimit(t);
-        return true;
-    });
-    edited(bays_, 6, [](document::PlanFields& f, const QString& t) {
-        f.recorder.bays = WholeLimit(t);
-        return true;
-    });
-    edited(hotSpares_, 7, [](document::PlanFields& f, const QString& t) {
-        f.recorder.hotSpares = std::max(0, WholeLimit(t).value_or(0));
-        return true;
-    });
-    // A disk size on its way ("1." or "1e") leaves the plan's as it was.
-    edited(diskSize_, 8, [](document::PlanFields& f, const QString& t) {
-        const std::optional<double> disk = DiskSizeOf(t);
-        if (disk) {
-            f.diskTb = *disk;
-        }
-        return disk.has_value();
-    });
+    const auto number = [this, edited](QLineEdit* box, int key, auto put) {
+        edited(box, key, [this, put](F& f, QLineEdit* b, const QString&) {
+            const std::optional<BoxNumber> value = NumberIn(b);
+            if (value) {
+                put(f, *value);
+            }
+            return value.has_value();
+        });
+    };
+    number(channels_, 4, [](F& f, BoxNumber v) { f.recorder.channels = LimitOf<int>(v); });
+    number(incoming_, 5, [](F& f, BoxNumber v) { f.recorder.bandwidth = LimitOf<double>(v); });
+    number(bays_, 6, [](F& f, BoxNumber v) { f.recorder.bays = LimitOf<int>(v); });
+    number(hotSpares_, 7, [](F& f, BoxNumber v) { f.recorder.hotSpares = int(v.value); });
+    number(diskSize_, 8, [](F& f, BoxNumber v) { f.diskTb = v.value; });
     connect(layout_, &QComboBox::activated, this, &PlanWindow::ChooseLayout);
     connect(layouts_, &QTableWidget::cellClicked, this,
             [this](int row, int) { ChooseLayout(row); });
 }
 
+void PlanWindow::Refuse(const QString& reason) {
+    status_->setText(reason);
+    status_->setStyleSheet(u"color: #b00000;"_s);
+}
+
+void PlanWindow::Say(const QString& text) {
+    status_->setText(text);
+    status_->setStyleSheet(QString());
+}
+
 void PlanWindow::Show(const PlanInputs& inputs) {
     Update(inputs);
     // The first time: a plan nobody has touched yet starts from the current choices.
+    const bool first = !shown_;
     if (!shown_) {
         shown_ = true;
         if (document_.Path().isEmpty() && document_.History().count() == 0 &&
@@ -471,6 +510,13 @@ void PlanWindow::Show(const PlanInputs& inputs) {
     show();
     raise();
     activateWindow();
+    if (first) {
+        // The first thing a user does here is add the main window's choices as a group. The
+        // tool bar's buttons are shown with the window, so the focus is given after.
+        // Where the window is narrower than the tool bar, the groups' table takes it.
+        QWidget* add = project_->ToolBar()->widgetForAction(addGroup_);
+        (add->isVisible() ? add : groupTable_)->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void PlanWindow::Update(const PlanInputs& inputs) {
@@ -504,30 +550,37 @@ void PlanWindow::ShowFields() {
     const auto limitText = [](const auto& limit) {
         return limit ? QString::fromStdString(model::PlainTextDouble(double(*limit))) : QString();
     };
-    show(channels_, limitText(plan.recorder.channels),
-         WholeLimit(channels_->text()) == plan.recorder.channels);
-    show(incoming_, limitText(plan.recorder.bandwidth),
-         BandwidthLimit(incoming_->text()) == plan.recorder.bandwidth);
-    show(bays_, limitText(plan.recorder.bays), WholeLimit(bays_->text()) == plan.recorder.bays);
-    show(hotSpares_, QString::number(plan.recorder.hotSpares),
-         WholeLimit(hotSpares_->text()) == plan.recorder.hotSpares);
-    show(diskSize_,
-         plan.diskTb > 0 ? QString::fromStdString(model::PlainTextDouble(plan.diskTb)) : QString(),
-         DiskSizeOf(diskSize_->text()) == plan.diskTb);
+    const auto showNumber = [&](QLineEdit* box, const QString& text, BoxNumber value) {
+        show(box, text, NumberIn(box) == value);
+    };
+    const auto limitNumber = [](const auto& limit) {
+        return limit ? BoxNumber{.empty = false, .value = double(*limit)} : BoxNumber{};
+    };
+    const model::RecorderLimits& recorder = plan.recorder;
+    showNumber(channels_, limitText(recorder.channels), limitNumber(recorder.channels));
+    showNumber(incoming_, limitText(recorder.bandwidth), limitNumber(recorder.bandwidth));
+    showNumber(bays_, limitText(recorder.bays), limitNumber(recorder.bays));
+    // An empty spares box is none, as the plan reads it; it keeps its text while typed over.
+    const std::optional<BoxNumber> spares = NumberIn(hotSpares_);
+    show(hotSpares_, QString::number(recorder.hotSpares),
+         spares && (spares->empty ? 0 : spares->value) == recorder.hotSpares);
+    const std::optional<double> disk =
+        plan.diskTb > 0 ? std::optional<double>(plan.diskTb) : std::nullopt;
+    showNumber(diskSize_, limitText(disk), limitNumber(disk));
     layout_->setCurrentIndex(plan.layoutIndex);
 }
 
 void PlanWindow::Refresh() {
     sheet_ = MakePlanSheet(inputs_, document_.Plan(), document_.Figures());
     for (std::size_t i = 0; i < choices_.size(); ++i) {
-        choices_[i]->setText(sheet_.choices[i]);
+        ShowValue(choices_[i], sheet_.choices[i]);
     }
-    bitrate_->setText(sheet_.bitrate);
-    totalCameras_->setText(sheet_.totalCameras);
-    bandwidth_->setText(sheet_.bandwidth);
-    dayStorage_->setText(sheet_.dayStorage);
-    result_->setText(sheet_.requiredCapacity);
-    recorders_->setText(sheet_.recorders);
+    ShowValue(bitrate_, sheet_.bitrate);
+    ShowValue(totalCameras_, sheet_.totalCameras);
+    ShowValue(bandwidth_, sheet_.bandwidth);
+    ShowValue(dayStorage_, sheet_.dayStorage);
+    ShowValue(result_, sheet_.requiredCapacity);
+    ShowValue(recorders_, sheet_.recorders);
     recorderNote_->setText(sheet_.recorderNote);
 
     layouts_->setColumnCount(int(sheet_.layoutHeadings.size()));
@@ -553,9 +606,24 @@ void PlanWindow::Refresh() {
 }
 
 QSize PlanWindow::sizeHint() const {
-    // The whole plan, without scroll bars, where the screen has room; a scroll area alone
-    // would ask for a small part of it.
-    return content_->sizeHint() + QSize(2, 2);
+    // Every column of the groups' table and a dozen of its rows, where the screen has room;
+    // a scroll area alone would ask for a small part of it.
+    const QSize content = content_->sizeHint();
+    const int tableWidth = groupTable_->verticalHeader()->sizeHint().width() +
+                           groupTable_->horizontalHeader()->length() +
+                           2 * groupTable_->frameWidth() +
+                           groupTable_->verticalScrollBar()->sizeHint().width();
+    const int extraRows = 12 * groupTable_->verticalHeader()->defaultSectionSize();
+    const int chrome = content.width() - groupTable_->sizeHint().width();
+    return QSize(std::max(content.width(), tableWidth + std::max(chrome, 0)),
+                 content.height() + extraRows) +
+           QSize(0, project_->ToolBar()->sizeHint().height());
+}
+
+QSize PlanWindow::minimumSizeHint() const {
+    // The least size at which every control shows without the content scrolling; the window
+    // may still be made smaller, and then the content scrolls.
+    return content_->minimumSizeHint() + QSize(0, project_->ToolBar()->sizeHint().height());
 }
 
 const model::SitePlan& PlanWindow::Site() const {
@@ -604,7 +672,7 @@ void PlanWindow::Button_RemoveGroup_Click() {
     const int removed = int(std::set<int>(rows.begin(), rows.end()).size());
     document_.RemoveGroups(std::move(rows));
     // No question before: an undo brings them back.
-    status_->setText(u"已删除%1个分组（Ctrl+Z撤销）"_s.arg(removed));
+    Say(u"已删除%1个分组（Ctrl+Z撤销）"_s.arg(removed));
 }
 
 void PlanWindow::Button_DuplicateGroup_Click() {
@@ -613,12 +681,12 @@ void PlanWindow::Button_DuplicateGroup_Click() {
         rows.push_back(index.row());
     }
     if (rows.empty()) {
-        status_->setText(u"请先选择要复制的分组"_s);
+        Refuse(u"请先选择要复制的分组"_s);
         return;
     }
     const int copied = int(std::set<int>(rows.begin(), rows.end()).size());
     document_.DuplicateGroups(std::move(rows));
-    status_->setText(u"已复制%1个分组（Ctrl+Z撤销）"_s.arg(copied));
+    Say(u"已复制%1个分组（Ctrl+Z撤销）"_s.arg(copied));
 }
 
 void PlanWindow::Button_Copy_Click() {

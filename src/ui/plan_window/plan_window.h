@@ -4,6 +4,7 @@
 #include "exports/plan_report.h"
 #include "model/site_plan.h"
 #include "ui/common/plan_inputs.h"
+#include "ui/plan_window/number_box.h"
 #include "ui/plan_window/plan_services.h"
 #include "ui/plan_window/plan_sheet.h"
 
@@ -14,7 +15,9 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
+class QAction;
+class QSplitter;
+class QToolBar;
 class QTableView;
 class QTableWidget;
 
@@ -61,6 +64,7 @@ public:
     QString SuggestedPath(const QString& suffix) const;
 
     QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
     // The project file behind the plan: its actions, caption and unsaved changes.
     ProjectActions& Project() const { return *project_; }
@@ -72,6 +76,16 @@ protected:
 private:
     PlanWindow(document::PlanDocument* document, PlanServices services, QWidget* parent);
     void BuildControls();
+    void BuildCommands(QToolBar* bar);
+    void ConnectFields();
+    // A number box of the plan: its range, and the reason the status line gives when a key or
+    // a text left unfinished is refused.
+    void WatchNumberBox(QLineEdit* box, const QString& what, double least, double most, bool whole,
+                        const QString& unit = {});
+    std::optional<BoxNumber> NumberIn(const QLineEdit* box) const;
+    // The status line: what the last command did, or (in red) why a value was refused.
+    void Say(const QString& text);
+    void Refuse(const QString& reason);
     void ShowFields();
     void ChooseLayout(int index);
     void SetFocusOrder();
@@ -110,13 +124,14 @@ private:
     QLineEdit* hotSpares_ = nullptr;
     QLineEdit* recorders_ = nullptr;
     QLabel* recorderNote_ = nullptr;
-    QPushButton* addGroup_ = nullptr;
-    QPushButton* removeGroup_ = nullptr;
-    QPushButton* duplicateGroup_ = nullptr;
+    QSplitter* splitter_ = nullptr;
+    QAction* addGroup_ = nullptr;
+    QAction* removeGroup_ = nullptr;
+    QAction* duplicateGroup_ = nullptr;
     QLabel* status_ = nullptr;
-    QPushButton* copy_ = nullptr;
-    QPushButton* csv_ = nullptr;
-    QPushButton* pdf_ = nullptr;
+    QAction* copy_ = nullptr;
+    QAction* csv_ = nullptr;
+    QAction* pdf_ = nullptr;
     QWidget* content_ = nullptr;
     ProjectActions* project_ = nullptr;
     bool closing_ = false; // the user has settled the unsaved changes

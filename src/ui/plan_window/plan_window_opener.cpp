@@ -14,14 +14,16 @@ PlanWindowOpener::PlanWindowOpener(PlanServices services, document::PlanDocument
 
 PlanWindowOpener::~PlanWindowOpener() = default;
 
-void PlanWindowOpener::Open(const PlanInputs& inputs, const QRect& mainFrame) {
+std::optional<QPoint> PlanWindowOpener::Open(const PlanInputs& inputs, const QRect& mainFrame) {
     const bool first = window_.Window() == nullptr;
     PlanWindow& window = window_.Get();
+    std::optional<QPoint> mainTopLeft;
     if (first) {
         window.Update(inputs);
-        MoveBeside(window, mainFrame);
+        mainTopLeft = MoveBeside(window, mainFrame);
     }
     window.Show(inputs);
+    return mainTopLeft;
 }
 
 void PlanWindowOpener::Update(const PlanInputs& inputs) {

@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QRect>
+#include <optional>
 
 namespace sorvanta::ui {
 
@@ -25,8 +26,10 @@ public:
     ~PlanWindowOpener() override;
 
     // Shows the plan with these current choices, making the window first if need be and
-    // placing it beside the main window's outer rectangle, and brings it to the front.
-    void Open(const PlanInputs& inputs, const QRect& mainFrame);
+    // placing it beside the main window's outer rectangle, and brings it to the front. The
+    // first time, where the screen holds both side by side only with the main window at its
+    // edge, the main window's new outer top-left.
+    std::optional<QPoint> Open(const PlanInputs& inputs, const QRect& mainFrame);
 
     // Shows the plan of these inputs if the window is open; does nothing otherwise.
     void Update(const PlanInputs& inputs);

@@ -1,6 +1,7 @@
 #include "ui/plan_window/project_actions.h"
 
 #include "ui/plan_window/suggested_path.h"
+#include "ui/plan_window/tool_bar_command.h"
 
 #include <QAction>
 #include <QDir>
@@ -21,20 +22,6 @@ using namespace Qt::StringLiterals;
 
 constexpr int kRecentCount = 5;
 
-QAction* AddAction(QToolBar* bar, const QString& name, const QString& text,
-                   const QList<QKeySequence>& keys) {
-    auto* action = bar->addAction(text);
-    action->setShortcuts(keys);
-    action->setShortcutContext(Qt::WindowShortcut);
-    QStringList shown;
-    for (const QKeySequence& key : keys) {
-        shown << key.toString(QKeySequence::NativeText);
-    }
-    action->setToolTip(text + u" ("_s + shown.join(u", "_s) + u')');
-    bar->widgetForAction(action)->setObjectName(name);
-    return action;
-}
-
 } // namespace
 
 ProjectActions::ProjectActions(QWidget& window, PlanServices& services,
@@ -45,14 +32,14 @@ ProjectActions::ProjectActions(QWidget& window, PlanServices& services,
     toolBar_ = new QToolBar(&window);
     toolBar_->setObjectName(u"ToolBar_Project"_s);
     toolBar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    connect(AddAction(toolBar_, u"Button_New"_s, u"新建"_s, {QKeySequence::New}),
+    connect(AddCommand(toolBar_, u"Button_New"_s, u"新建"_s, {QKeySequence::New}),
             &QAction::triggered, this, &ProjectActions::New);
-    connect(AddAction(toolBar_, u"Button_Open"_s, u"打开…"_s, {QKeySequence::Open}),
+    connect(AddCommand(toolBar_, u"Button_Open"_s, u"打开…"_s, {QKeySequence::Open}),
             &QAction::triggered, this, &ProjectActions::Open);
-    connect(AddAction(toolBar_, u"Button_Save"_s, u"保存"_s, {QKeySequence::Save}),
+    connect(AddCommand(toolBar_, u"Button_Save"_s, u"保存"_s, {QKeySequence::Save}),
             &QAction::triggered, this, [this] { Save({}); });
-    connect(AddAction(toolBar_, u"Button_SaveAs"_s, u"另存为…"_s,
-                      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}),
+    connect(AddCommand(toolBar_, u"Button_SaveAs"_s, u"另存为…"_s,
+                       {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}),
             &QAction::triggered, this, [this] { SaveAs({}); });
 
     recentMenu_ = new QMenu(&window);
@@ -62,6 +49,8 @@ ProjectActions::ProjectActions(QWidget& window, PlanServices& services,
     recent->setText(u"最近的方案"_s);
     recent->setMenu(recentMenu_);
     recent->setPopupMode(QToolButton::InstantPopup);
+    recent->setFocusPolicy(Qt::TabFocus);
+    recent->setToolTip(u"最近打开或保存的方案"_s);
     toolBar_->addWidget(recent);
     connect(recentMenu_, &QMenu::aboutToShow, this, &ProjectActions::FillRecentMenu);
     FillRecentMenu();
@@ -69,8 +58,8 @@ ProjectActions::ProjectActions(QWidget& window, PlanServices& services,
     toolBar_->addSeparator();
     QUndoStack& history = document_.History();
     QAction* undo =
-        AddAction(toolBar_, u"Button_Undo"_s, u"撤销"_s, {QKeySequence(Qt::CTRL | Qt::Key_Z)});
-    QAction* redo = AddAction(
+        AddCommand(toolBar_, u"Button_Undo"_s, u"撤销"_s, {QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    QAction* redo = AddCommand(
         toolBar_, u"Button_Redo"_s, u"重做"_s,
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     undo->setEnabled(history.canUndo());

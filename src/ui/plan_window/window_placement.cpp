@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStyle>
 #include <QWidget>
 #include <algorithm>
 #include <array>
@@ -49,25 +50,50 @@ QPoint PlaceBeside(const QRect& mainFrame, const QSize& size, const QRect& avail
     return best.topLeft();
 }
 
-void MoveBeside(QWidget& window, const QRect& mainFrame) {
+Placement PlaceWindows(const QRect& mainFrame, const QSize& wanted, int leastWidth,
+                       const QRect& available) {
+    const QSize size = wanted.boundedTo(available.size());
+    const int right = available.right() - mainFrame.right() - kGap;
+    const int left = mainFrame.left() - available.left() - kGap;
+    const int beside = std::max(right, left);
+    if (beside >= std::min(size.width(), leastWidth)) {
+        const QSize narrowed(std::min(size.width(), beside), size.height());
+        return {QRect(PlaceBeside(mainFrame, narrowed, available), narrowed), std::nullopt};
+    }
+    const int room = available.width() - mainFrame.width() - kGap;
+    if (room >= leastWidth) {
+        // The main window goes to the area's left edge, its top where it was (kept inside).
+        QRect moved = mainFrame;
+        moved.moveLeft(available.left());
+        moved.moveTop(
+            std::clamp(mainFrame.top(), available.top(),
+                       std::max(available.top(), available.bottom() + 1 - moved.height())));
+        const QSize narrowed(std::min(size.width(), room), size.height());
+        return {QRect(PlaceBeside(moved, narrowed, available), narrowed), moved.topLeft()};
+    }
+    return {QRect(PlaceBeside(mainFrame, size, available), size), std::nullopt};
+}
+
+std::optional<QPoint> MoveBeside(QWidget& window, const QRect& mainFrame) {
     const QScreen* screen = QGuiApplication::screenAt(mainFrame.center());
     if (screen == nullptr) {
         screen = window.screen();
     }
     if (screen == nullptr) {
-        return;
+        return std::nullopt;
     }
     const QRect available = screen->availableGeometry();
     // The frame the window manager adds is known once the window has been shown; before
-    // that the size its layout asks for stands in for it. A window larger than the screen
-    // is made to fit it; its content scrolls.
+    // that a title bar's height stands in for it, so that the foot stays on the screen.
     const QSize margins =
-        window.isVisible() ? window.frameGeometry().size() - window.size() : QSize(0, 0);
-    const QSize wanted = (window.isVisible() ? window.size() : window.sizeHint())
-                             .boundedTo(available.size() - margins);
-    window.resize(wanted);
-    const QPoint frameTopLeft = PlaceBeside(mainFrame, wanted + margins, available);
-    window.move(frameTopLeft);
+        window.isVisible() ? window.frameGeometry().size() - window.size()
+                           : QSize(0, window.style()->pixelMetric(QStyle::PM_TitleBarHeight) + 8);
+    const QSize wanted = window.isVisible() ? window.size() : window.sizeHint();
+    const Placement placement = PlaceWindows(
+        mainFrame, wanted + margins, window.minimumSizeHint().width() + margins.width(), available);
+    window.resize(placement.frame.size() - margins);
+    window.move(placement.frame.topLeft());
+    return placement.mainTopLeft;
 }
 
 } // namespace sorvanta::ui

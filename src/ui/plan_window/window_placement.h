@@ -3,6 +3,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <optional>
 
 class QWidget;
 
@@ -13,7 +14,19 @@ namespace sorvanta::ui {
 // (moved up if the bottom would leave the area); else centred in the area.
 QPoint PlaceBeside(const QRect& mainFrame, const QSize& size, const QRect& available);
 
-// Moves the window there, on the screen that shows the main window's centre.
-void MoveBeside(QWidget& window, const QRect& mainFrame);
+// Where a window that would like `wanted` (outer size) and shows everything at `leastWidth`
+// goes: beside the main window at the room there, narrowed down to its least width if need
+// be; else, where the area is wide enough for both, beside the main window moved to the
+// area's edge (mainTopLeft is then its new outer top-left); else over it, as PlaceBeside.
+struct Placement {
+    QRect frame;
+    std::optional<QPoint> mainTopLeft;
+};
+Placement PlaceWindows(const QRect& mainFrame, const QSize& wanted, int leastWidth,
+                       const QRect& available);
+
+// Sizes and moves the window there, on the screen that shows the main window's centre; the
+// main window's new top-left if it is to make room.
+std::optional<QPoint> MoveBeside(QWidget& window, const QRect& mainFrame);
 
 } // namespace sorvanta::ui

@@ -4,6 +4,7 @@
 #include "plan_fixture.h"
 #include "ui/plan_window/plan_window.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QComboBox>
@@ -12,7 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
-#include <QPushButton>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTableWidget>
@@ -30,7 +30,8 @@ QTableView* Groups(const QWidget& window) {
 
 int ColumnOf(const QTableView* table, const QString& heading) {
     for (int column = 0; column < table->model()->columnCount(); ++column) {
-        if (table->model()->headerData(column, Qt::Horizontal).toString() == heading) {
+        if (table->model()->headerData(column, Qt::Horizontal).toString().remove(u'\n') ==
+            heading) {
             return column;
         }
     }
@@ -69,7 +70,7 @@ MainWindowChoices Choices(const QString& cameras, const QString& days, const QSt
 }
 
 void Click(const QWidget& window, const QString& button) {
-    QTest::mouseClick(Find<QPushButton>(window, button), Qt::LeftButton);
+    QTest::mouseClick(Find<QAbstractButton>(window, button), Qt::LeftButton);
 }
 
 } // namespace
@@ -117,7 +118,7 @@ private Q_SLOTS:
         const QString layoutsBefore =
             Find<QTableWidget>(window, u"Table_Layouts"_s)->item(3, 1)->text();
 
-        EditCell<QSpinBox>(table, 0, u"数量"_s, [](QSpinBox* spin) {
+        EditCell<QLineEdit>(table, 0, u"数量"_s, [](QLineEdit* spin) {
             spin->selectAll();
             QTest::keyClicks(spin, u"32"_s);
         });
@@ -129,12 +130,15 @@ private Q_SLOTS:
         QVERIFY(Find<QTableWidget>(window, u"Table_Layouts"_s)->item(3, 1)->text() !=
                 layoutsBefore);
 
-        // A number beyond the range is not taken: the spin box stops at 9999.
-        EditCell<QSpinBox>(table, 0, u"数量"_s, [](QSpinBox* spin) {
-            spin->selectAll();
-            QTest::keyClicks(spin, u"123456"_s);
+        // A number beyond the range is typed whole, then refused with its reason; the group
+        // keeps its 32, not a number cut to four digits.
+        EditCell<QLineEdit>(table, 0, u"数量"_s, [](QLineEdit* count) {
+            count->selectAll();
+            QTest::keyClicks(count, u"12000"_s);
+            QCOMPARE(count->text(), u"12000"_s);
         });
-        QCOMPARE(Cell(table, 0, u"数量"_s).toInt() <= 9999, true);
+        QCOMPARE(Cell(table, 0, u"数量"_s), u"32"_s);
+        QCOMPARE(Find<QLabel>(window, u"Label_Status"_s)->text(), u"数量应为1–9999"_s);
 
         EditCell<QComboBox>(table, 0, u"分辨率"_s, [](QComboBox* combo) {
             combo->setCurrentIndex(combo->findText(u"8MP (4K)"_s));
@@ -152,21 +156,33 @@ private Q_SLOTS:
     void refusedValuesLeaveTheGroup_data() {
         QTest::addColumn<QString>("heading");
         QTest::addColumn<QVariant>("value");
-        QTest::addRow("no cameras") << u"数量"_s << QVariant(u"0"_s);
-        QTest::addRow("too many cameras") << u"数量"_s << QVariant(u"10000"_s);
-        QTest::addRow("days beyond ten years") << u"存储天数"_s << QVariant(u"3651"_s);
-        QTest::addRow("25 hours") << u"每天录像(小时)"_s << QVariant(u"25"_s);
-        QTest::addRow("a resolution not in the list") << u"分辨率"_s << QVariant(u"9K"_s);
-        QTest::addRow("13 frames") << u"帧数"_s << QVariant(u"13"_s);
-        QTest::addRow("a share above 100") << u"录像方式"_s << QVariant(101);
-        QTest::addRow("a negative bitrate") << u"每路码流(Mbit/s)"_s << QVariant(-1.0);
-        QTest::addRow("an empty name") << u"名称"_s << QVariant(QString());
-        QTest::addRow("a name of 41 characters") << u"名称"_s << QVariant(QString(41, u'摄'));
+        QTest::addColumn<QString>("reason");
+        QTest::addRow("no cameras") << u"数量"_s << QVariant(u"0"_s) << u"数量应为1–9999"_s;
+        QTest::addRow("too many cameras")
+            << u"数量"_s << QVariant(u"10000"_s) << u"数量应为1–9999"_s;
+        QTest::addRow("days beyond ten years")
+            << u"存储天数"_s << QVariant(u"3651"_s) << u"存储天数应为1–3650"_s;
+        QTest::addRow("25 hours") << u"每天录像(小时)"_s << QVariant(u"25"_s)
+                                  << u"每天录像(小时)应为1–24"_s;
+        QTest::addRow("a resolution not in the list")
+            << u"分辨率"_s << QVariant(u"9K"_s) << u"“9K”不在分辨率列表中"_s;
+        QTest::addRow("13 frames") << u"帧数"_s << QVariant(u"13"_s) << u"“13”不在帧数列表中"_s;
+        QTest::addRow("a share above 100")
+            << u"录像方式"_s << QVariant(101) << u"事件录像比例应为1–100%"_s;
+        QTest::addRow("a negative bitrate") << u"每路码流(Mbit/s)"_s << QVariant(-1.0)
+                                            << u"每路码流应为0.01–100000 Mbit/s，或选“估算”"_s;
+        QTest::addRow("a bitrate that is no number")
+            << u"每路码流(Mbit/s)"_s << QVariant(u"四兆"_s)
+            << u"每路码流应为0.01–100000 Mbit/s，或选“估算”"_s;
+        QTest::addRow("an empty name") << u"名称"_s << QVariant(QString()) << u"名称不能为空"_s;
+        QTest::addRow("a name of 41 characters")
+            << u"名称"_s << QVariant(QString(41, u'摄')) << u"名称最多40个字符"_s;
     }
 
     void refusedValuesLeaveTheGroup() {
         QFETCH(QString, heading);
         QFETCH(QVariant, value);
+        QFETCH(QString, reason);
         FakeDesktop desktop;
         PlanWindow window(desktop.Services());
         window.Update(InputsFor(StartUpChoices()));
@@ -181,6 +197,8 @@ private Q_SLOTS:
         for (int column = 0; column < table->model()->columnCount(); ++column) {
             QCOMPARE(table->model()->index(0, column).data().toString(), row.at(column));
         }
+        // Never silently: the status line says why.
+        QCOMPARE(Find<QLabel>(window, u"Label_Status"_s)->text(), reason);
     }
 
     void measuredBitrateAndEventsInTheRow() {

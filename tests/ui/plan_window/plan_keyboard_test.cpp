@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QScrollArea>
-#include <QSpinBox>
 #include <QTableView>
 #include <QTest>
 
@@ -25,12 +24,12 @@ namespace {
 
 // From the first focus, "加入方案", round to it again.
 const QStringList kChain = {
-    u"Text_Customer"_s,
-    u"Text_Site"_s,
-    u"Text_Author"_s,
-    u"Table_Groups"_s,
     u"Button_DuplicateGroup"_s,
     u"Button_RemoveGroup"_s,
+    u"Button_Copy"_s,
+    u"Button_Csv"_s,
+    u"Button_Pdf"_s,
+    u"Table_Groups"_s,
     u"Text_DiskSize"_s,
     u"Combo_Layout"_s,
     u"Table_Layouts"_s,
@@ -38,9 +37,9 @@ const QStringList kChain = {
     u"Text_RecorderBandwidth"_s,
     u"Text_RecorderBays"_s,
     u"Text_HotSpares"_s,
-    u"Button_Copy"_s,
-    u"Button_Csv"_s,
-    u"Button_Pdf"_s,
+    u"Text_Customer"_s,
+    u"Text_Site"_s,
+    u"Text_Author"_s,
     u"Button_New"_s,
     u"Button_Open"_s,
     u"Button_Save"_s,
@@ -62,14 +61,26 @@ private Q_SLOTS:
         PlanWindow window(desktop_.Services());
         window.Show(InputsFor(StartUpChoices()));
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        QCOMPARE(FocusName(), u"Button_AddGroup"_s);
+        // Where the tool bar is wider than the window (scale 2), the commands past its end
+        // are in its overflow menu and out of the Tab chain; the rest keep their order.
+        // Two groups added by their key, so that 撤销 is on and Tab must leave a full table.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ControlModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ControlModifier);
+        QCOMPARE(window.Site().groups.size(), 3u);
+        QStringList cycle;
+        for (const QString& name :
+             QStringList{u"Button_AddGroup"_s} + kChain.mid(0, kChain.size() - 1)) {
+            if (window.findChild<QWidget*>(name)->isVisible()) {
+                cycle << name;
+            }
+        }
+        QVERIFY(cycle.contains(u"Table_Groups"_s));
+        QCOMPARE(FocusName(), cycle.first());
+        const QStringList forward = cycle.mid(1) << cycle.first();
         // With groups in the table, Tab still leaves it at once.
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-        QCOMPARE(Walk(window, kChain.size(), true), kChain);
-        QStringList back = kChain;
+        QCOMPARE(Walk(window, forward.size(), true), forward);
+        QStringList back = cycle;
         std::reverse(back.begin(), back.end());
-        back = back.mid(1) << u"Button_AddGroup"_s;
         QCOMPARE(Walk(window, back.size(), false), back);
     }
 
@@ -86,11 +97,11 @@ private Q_SLOTS:
         table->setCurrentIndex(table->model()->index(0, 0));
         QTest::keyClick(table, Qt::Key_Right); // the cameras' column
         QTest::keyClick(table, Qt::Key_F2);
-        auto* spin = qobject_cast<QSpinBox*>(QApplication::focusWidget());
-        QVERIFY(spin != nullptr);
-        spin->selectAll();
-        QTest::keyClicks(spin, u"12"_s);
-        QTest::keyClick(spin, Qt::Key_Return);
+        auto* count = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(count != nullptr);
+        count->selectAll();
+        QTest::keyClicks(count, u"12"_s);
+        QTest::keyClick(count, Qt::Key_Return);
         QTRY_COMPARE_WITH_TIMEOUT(table->model()->index(0, 1).data().toString(), u"12"_s, 5000);
         QCOMPARE(window.findChild<QLineEdit*>(u"Text_TotalCameras"_s)->text(), u"12"_s);
         // Delete removes it, from the keyboard too.

@@ -5,6 +5,7 @@
 #include "plan_fixture.h"
 #include "ui/plan_window/plan_window.h"
 
+#include <QAbstractButton>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
@@ -12,7 +13,6 @@
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QProcess>
-#include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTableWidget>
@@ -46,7 +46,9 @@ QList<int> SelectedRows(const QTableWidget& table) {
 QList<QStringList> Shown(const QAbstractItemModel& model) {
     QList<QStringList> rows{{}};
     for (int column = 0; column < model.columnCount(); ++column) {
-        rows.first() << model.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+        // A heading shows its unit on a second line; the words are the same.
+        rows.first()
+            << model.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString().remove(u'\n');
     }
     for (int row = 0; row < model.rowCount(); ++row) {
         rows << QStringList{};
@@ -69,7 +71,7 @@ void FillSite(PlanWindow& window) {
     TypeChinese(Find<QLineEdit>(window, u"Text_Customer"_s), u"华东建设"_s);
     TypeChinese(Find<QLineEdit>(window, u"Text_Site"_s), u"滨江花园"_s);
     TypeChinese(Find<QLineEdit>(window, u"Text_Author"_s), u"张工"_s);
-    QTest::mouseClick(Find<QPushButton>(window, u"Button_AddGroup"_s), Qt::LeftButton);
+    QTest::mouseClick(Find<QAbstractButton>(window, u"Button_AddGroup"_s), Qt::LeftButton);
 }
 
 // The figures beside the groups as "label：figure unit", read from the window's boxes.
@@ -108,8 +110,8 @@ private Q_SLOTS:
         QVERIFY(window.parentWidget() == nullptr);
         QCOMPARE(window.windowModality(), Qt::NonModal);
         QVERIFY(!window.windowIcon().availableSizes().isEmpty());
-        QCOMPARE(Find<QPushButton>(window, u"Button_Copy"_s)->text(), u"复制"_s);
-        QCOMPARE(Find<QPushButton>(window, u"Button_Pdf"_s)->text(), u"导出PDF…"_s);
+        QCOMPARE(Find<QAbstractButton>(window, u"Button_Copy"_s)->text(), u"复制"_s);
+        QCOMPARE(Find<QAbstractButton>(window, u"Button_Pdf"_s)->text(), u"导出PDF…"_s);
     }
 
     void figuresOfTheInputs_data() {
@@ -265,7 +267,7 @@ private Q_SLOTS:
         window.Show(InputsFor({StartUpChoices().lists, u"1"_s, 5}));
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         FillSite(window);
-        QTest::mouseClick(Find<QPushButton>(window, u"Button_Copy"_s), Qt::LeftButton);
+        QTest::mouseClick(Find<QAbstractButton>(window, u"Button_Copy"_s), Qt::LeftButton);
 
         const QStringList lines = desktop_.clipboard.split(u'\n');
         QCOMPARE(lines.first(), u"视频监控存储方案"_s);
@@ -297,7 +299,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         FillSite(window);
         QGuiApplication::clipboard()->clear();
-        QTest::mouseClick(Find<QPushButton>(window, u"Button_Copy"_s), Qt::LeftButton);
+        QTest::mouseClick(Find<QAbstractButton>(window, u"Button_Copy"_s), Qt::LeftButton);
         const QString required = ShownFigures(window).last();
         QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::clipboard()->text().contains(required), 5000);
         QVERIFY(QGuiApplication::clipboard()->text().contains(u"客户：华东建设"_s));
@@ -310,7 +312,7 @@ private Q_SLOTS:
         window.Show(InputsFor({StartUpChoices().lists, u"1"_s, 5}));
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         FillSite(window);
-        QTest::mouseClick(Find<QPushButton>(window, u"Button_Pdf"_s), Qt::LeftButton);
+        QTest::mouseClick(Find<QAbstractButton>(window, u"Button_Pdf"_s), Qt::LeftButton);
 
         QCOMPARE(desktop_.suggested, QDir(folder_->path()).filePath(u"华东建设-20261213.pdf"_s));
         QVERIFY2(desktop_.warnings.isEmpty(), qPrintable(desktop_.warnings.value(0)));
@@ -358,7 +360,7 @@ private Q_SLOTS:
         PlanWindow window(desktop_.Services());
         window.Show(InputsFor(StartUpChoices()));
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTest::mouseClick(Find<QPushButton>(window, u"Button_Pdf"_s), Qt::LeftButton);
+        QTest::mouseClick(Find<QAbstractButton>(window, u"Button_Pdf"_s), Qt::LeftButton);
 
         QCOMPARE(desktop_.warnings.size(), 1);
         QVERIFY2(desktop_.warnings.first().contains(QDir::toNativeSeparators(path)),
@@ -372,7 +374,7 @@ private Q_SLOTS:
         PlanWindow window(desktop_.Services());
         window.Show(InputsFor(StartUpChoices()));
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTest::mouseClick(Find<QPushButton>(window, u"Button_Pdf"_s), Qt::LeftButton);
+        QTest::mouseClick(Find<QAbstractButton>(window, u"Button_Pdf"_s), Qt::LeftButton);
         QVERIFY(!desktop_.suggested.isEmpty());
         QVERIFY(desktop_.warnings.isEmpty());
         QVERIFY(QDir(folder_->path()).isEmpty(QDir::Files | QDir::Hidden));

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <cstddef>
+#include <optional>
+
+namespace sorvanta::ui {
+
+// What a number box of the plan says: empty (no limit, no disk yet), or a number in its
+// range. No value while the text is anything else ("0" on its way to "0.5", or out of range),
+// so that the plan keeps what it had.
+struct BoxNumber {
+    bool empty = true;
+    double value = 0;
+
+    bool operator==(const BoxNumber&) const = default;
+};
+
+std::optional<BoxNumber> ReadNumberBox(const QString& text, double least, double most, bool whole);
+
+// Why a value was refused, for the status line: "路数应为1–9999", "接入带宽应为0.01–1000000
+// Mbit/s".
+QString RangeText(const QString& what, double least, double most, const QString& unit = {});
+
+// "名称最多40个字符".
+QString TooLongText(const QString& what, std::size_t mostCharacters);
+
+} // namespace sorvanta::ui
