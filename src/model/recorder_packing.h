@@ -1,0 +1,57 @@
+#pragma once
+
+#include "model/array_capacity.h"
+#include "model/site_plan.h"
+
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace sorvanta::model {
+
+// One group's cameras, as the packing sees them.
+struct PackGroup {
+    int cameras = 0;
+    double bitrate = 0;  // per camera, Mbit/s
+    MilliTb milliTb = 0; // all its cameras; a share of them takes its part to the thousandth
+};
+
+// What one recorder takes; no value is no limit.
+struct PackLimits {
+    std::optional<int> channels;
+    std::optional<double> bandwidth;
+    std::optional<MilliTb> milliTb; // the largest requirement its array holds
+};
+
+struct PackedShare {
+    int group = 0;
+    int cameras = 0;
+    MilliTb milliTb = 0;
+};
+
+struct PackedRecorder {
+    std::vector<PackedShare> shares; // in the order they were dealt
+    int cameras = 0;
+    double bandwidth = 0;
+    MilliTb milliTb = 0;
+};
+
+struct Packing {
+    bool fits = false;
+    BindingLimit failing = BindingLimit::None; // what kept a camera off every recorder
+    std::vector<PackedRecorder> recorders;
+};
+
+// True when the bandwidth is within the limit, the last digits of a sum aside.
+bool WithinBandwidth(double bandwidth, const std::optional<double>& limit);
+
+// The part of a group's requirement that its cameras from..to (0-based, to excluded) take:
+// the parts of consecutive ranges add up to the whole to the thousandth.
+MilliTb PartOf(const PackGroup& group, int from, int to);
+
+// Deals the groups' whole cameras over exactly `recorders` recorders: each group evenly, the
+// one-camera remainders rotating so that no recorder takes them all, and a recorder that is
+// full passed over for the next. Fails when a camera fits on none of them.
+Packing DealCameras(std::span<const PackGroup> groups, int recorders, const PackLimits& limits);
+
+} // namespace sorvanta::model
