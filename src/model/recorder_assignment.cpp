@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <numeric>
 
 namespace sorvanta::model {
 namespace {
@@ -118,17 +119,16 @@ struct Arrays {
     std::optional<FixedDisks> fixed;
 };
 
-AssignedRecorder Recorder(const PackedRecorder& packed, std::span<const int> askedDays,
-                          const Arrays& arrays) {
+AssignedRecorder Recorder(const RecorderLoad& load, const Arrays& arrays) {
     AssignedRecorder recorder;
-    recorder.channels = packed.cameras;
-    recorder.bandwidth = packed.bandwidth;
-    recorder.requiredTb = double(packed.milliTb) / kMilliPerTb;
+    recorder.channels = load.cameras;
+    recorder.bandwidth = load.bandwidth;
+    recorder.requiredTb = double(load.milliTb) / kMilliPerTb;
     if (arrays.diskTb > 0) {
         if (arrays.fixed) {
             recorder.arrayDisks = arrays.fixed->array;
             recorder.hotSpares = arrays.fixed->spares;
-        } else if (packed.cameras > 0) {
+        } else if (load.cameras > 0) {
             // A recorder left without cameras needs no disks.
             const auto counts = CountDisks(
                 arrays.layoutIndex, ReservedRequirement(recorder.requiredTb, arrays.reservePercent),
@@ -139,10 +139,32 @@ AssignedRecorder Recorder(const PackedRecorder& packed, std::span<const int> ask
         recorder.usableTb =
             UsableCapacity(arrays.layoutIndex, double(recorder.arrayDisks), arrays.diskTb);
     }
-    for (const PackedShare& packedShare : packed.shares) {
-        RecorderShare share{.group = packedShare.group,
-                            .cameras = packedShare.cameras,
-                            .requiredTb = double(packedShare.milliTb) / kMilliPerTb,
+    return recorder;
+}
+
+// The packing's shares onto their recorders, each recorder's in the order of the groups.
+void AddShares(const Packing& packing, std::size_t groupCount, std::span<const int> askedDays,
+               const Arrays& arrays, std::vector<AssignedRecorder>& recorders) {
+    std::vector<std::size_t> counts(recorders.size());
+    std::vector<std::size_t> firstOfGroup(groupCount + 1);
+    for (const PackedShare& share : packing.shares) {
+        ++counts[std::size_t(share.recorder)];
+        ++firstOfGroup[std::size_t(share.group) + 1];
+    }
+    for (std::size_t r = 0; r < recorders.size(); ++r) {
+        recorders[r].shares.reserve(counts[r]);
+    }
+    std::partial_sum(firstOfGroup.begin(), firstOfGroup.end(), firstOfGroup.begin());
+    std::vector<std::size_t> byGroup(packing.shares.size());
+    for (std::size_t i = 0; i < packing.shares.size(); ++i) {
+        byGroup[firstOfGroup[std::size_t(packing.shares[i].group)]++] = i;
+    }
+    for (const std::size_t i : byGroup) {
+        const PackedShare& packed = packing.shares[i];
+        AssignedRecorder& recorder = recorders[std::size_t(packed.recorder)];
+        RecorderShare share{.group = packed.group,
+                            .cameras = packed.cameras,
+                            .requiredTb = double(packed.milliTb) / kMilliPerTb,
                             .days = std::nullopt};
         if (arrays.diskTb > 0) {
             share.days = DaysHeld(askedDays[std::size_t(share.group)], recorder.usableTb,
@@ -150,9 +172,6 @@ AssignedRecorder Recorder(const PackedRecorder& packed, std::span<const int> ask
         }
         recorder.shares.push_back(share);
     }
-    std::sort(recorder.shares.begin(), recorder.shares.end(),
-              [](const RecorderShare& a, const RecorderShare& b) { return a.group < b.group; });
-    return recorder;
 }
 
 } // namespace
@@ -242,18 +261,22 @@ RecorderAssignment AssignRecorders(const SitePlan& plan, std::span<const GroupFi
     }
 
     result.fits = true;
-    for (const PackedRecorder& packed : packing.recorders) {
-        AssignedRecorder recorder = Recorder(packed, askedDays, arrays);
+    result.recorders.reserve(packing.recorders.size());
+    for (const RecorderLoad& load : packing.recorders) {
+        result.recorders.push_back(Recorder(load, arrays));
+        const AssignedRecorder& recorder = result.recorders.back();
+        result.totals.disks += recorder.arrayDisks + recorder.hotSpares;
+        result.totals.hotSpares += recorder.hotSpares;
+        result.totals.usableTb += recorder.usableTb;
+    }
+    AddShares(packing, groupCount, askedDays, arrays, result.recorders);
+    for (const AssignedRecorder& recorder : result.recorders) {
         for (const RecorderShare& share : recorder.shares) {
             std::optional<int>& days = result.groups[std::size_t(share.group)].days;
             if (share.days && (!days || *share.days < *days)) {
                 days = share.days;
             }
         }
-        result.totals.disks += recorder.arrayDisks + recorder.hotSpares;
-        result.totals.hotSpares += recorder.hotSpares;
-        result.totals.usableTb += recorder.usableTb;
-        result.recorders.push_back(std::move(recorder));
     }
     result.totals.recorders = int(result.recorders.size());
     return result;

@@ -39,9 +39,10 @@ struct Room {
     BindingLimit blocking = BindingLimit::None; // when there is none
 };
 
-// How many of the group's next cameras, from `from`, up to `wanted`, the recorder takes.
-Room RoomFor(const PackedRecorder& recorder, const PackGroup& group, int from, int wanted,
-             const PackLimits& limits) {
+// How many of the group's next cameras, from `from` (whose part so far is partSoFar), up to
+// `wanted`, the recorder takes.
+Room RoomFor(const RecorderLoad& recorder, const PackGroup& group, int from, MilliTb partSoFar,
+             int wanted, const PackLimits& limits) {
     int cameras = wanted;
     if (limits.channels) {
         cameras = std::min(cameras, std::max(0, *limits.channels - recorder.cameras));
@@ -62,12 +63,14 @@ Room RoomFor(const PackedRecorder& recorder, const PackGroup& group, int from, i
         }
     }
     if (limits.milliTb && group.milliTb > 0) {
-        // The last camera whose part still fits: floor(milli × to / all) <= held, that is
-        // milli × to < (held + 1) × all.
-        const MilliTb held = *limits.milliTb - recorder.milliTb + PartUpTo(group, from);
-        const MilliTb last =
-            held < 0 ? 0 : ((held + 1) * MilliTb(group.cameras) - 1) / group.milliTb;
-        cameras = int(std::min<MilliTb>(cameras, std::max<MilliTb>(0, last - from)));
+        const MilliTb held = *limits.milliTb - recorder.milliTb + partSoFar;
+        if (PartUpTo(group, from + cameras) > held) {
+            // The last camera whose part still fits: floor(milli × to / all) <= held, that
+            // is milli × to < (held + 1) × all.
+            const MilliTb last =
+                held < 0 ? 0 : ((held + 1) * MilliTb(group.cameras) - 1) / group.milliTb;
+            cameras = int(std::min<MilliTb>(cameras, std::max<MilliTb>(0, last - from)));
+        }
         if (cameras == 0) {
             return {0, BindingLimit::Bays};
         }
@@ -91,6 +94,11 @@ Packing DealCameras(std::span<const PackGroup> groups, int recorders, const Pack
         return packing;
     }
     packing.recorders.resize(std::size_t(recorders));
+    std::size_t shares = 0;
+    for (const PackGroup& group : groups) {
+        shares += std::size_t(std::clamp(group.cameras, 0, recorders));
+    }
+    packing.shares.reserve(shares);
     std::vector<std::size_t> order(groups.size());
     std::iota(order.begin(), order.end(), std::size_t(0));
     std::vector<double> weights(groups.size());
@@ -104,6 +112,7 @@ Packing DealCameras(std::span<const PackGroup> groups, int recorders, const Pack
     for (const std::size_t index : order) {
         const PackGroup& group = groups[index];
         int dealt = 0;
+        MilliTb partSoFar = 0;
         int at = start;
         int left = recorders; // recorders still to visit in this round
         int passedOver = 0;
@@ -116,15 +125,19 @@ Packing DealCameras(std::span<const PackGroup> groups, int recorders, const Pack
                 return packing;
             }
             const int wanted = (group.cameras - dealt + left - 1) / left;
-            PackedRecorder& recorder = packing.recorders[std::size_t(at)];
-            const Room room = RoomFor(recorder, group, dealt, wanted, limits);
+            RecorderLoad& recorder = packing.recorders[std::size_t(at)];
+            const Room room = RoomFor(recorder, group, dealt, partSoFar, wanted, limits);
             if (room.cameras > 0) {
-                const MilliTb part = PartOf(group, dealt, dealt + room.cameras);
-                if (!recorder.shares.empty() && recorder.shares.back().group == int(index)) {
-                    recorder.shares.back().cameras += room.cameras;
-                    recorder.shares.back().milliTb += part;
+                const MilliTb upTo = PartUpTo(group, dealt + room.cameras);
+                const MilliTb part = upTo - partSoFar;
+                partSoFar = upTo;
+                if (recorder.lastShare >= 0 &&
+                    packing.shares[std::size_t(recorder.lastShare)].group == int(index)) {
+                    packing.shares[std::size_t(recorder.lastShare)].cameras += room.cameras;
+                    packing.shares[std::size_t(recorder.lastShare)].milliTb += part;
                 } else {
-                    recorder.shares.push_back({int(index), room.cameras, part});
+                    recorder.lastShare = int(packing.shares.size());
+                    packing.shares.push_back({at, int(index), room.cameras, part});
                 }
                 recorder.cameras += room.cameras;
                 recorder.bandwidth += room.cameras * group.bitrate;

@@ -24,22 +24,27 @@ struct PackLimits {
 };
 
 struct PackedShare {
+    int recorder = 0;
     int group = 0;
     int cameras = 0;
     MilliTb milliTb = 0;
 };
 
-struct PackedRecorder {
-    std::vector<PackedShare> shares; // in the order they were dealt
+// What a recorder records so far.
+struct RecorderLoad {
     int cameras = 0;
     double bandwidth = 0;
     MilliTb milliTb = 0;
+    int lastShare = -1; // in the packing's shares, to add a group's next cameras to
 };
 
+// The shares of all recorders in one list, in the order they were dealt: a site of
+// thousands of cameras makes one allocation, not one per recorder.
 struct Packing {
     bool fits = false;
     BindingLimit failing = BindingLimit::None; // what kept a camera off every recorder
-    std::vector<PackedRecorder> recorders;
+    std::vector<RecorderLoad> recorders;
+    std::vector<PackedShare> shares;
 };
 
 // True when the bandwidth is within the limit, the last digits of a sum aside.
