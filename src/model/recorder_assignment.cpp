@@ -45,9 +45,10 @@ BindingLimit LoneCameraBreaks(std::span<const PackGroup> groups, const PackLimit
         if (!WithinBandwidth(group.bitrate, limits.bandwidth)) {
             return BindingLimit::Bandwidth;
         }
-        // Parts differ by a thousandth at most: the largest is the quotient rounded up.
-        const MilliTb largestPart = (group.milliTb + group.cameras - 1) / group.cameras;
-        if (limits.milliTb && largestPart > *limits.milliTb) {
+        // Cameras' requirements differ by a thousandth at most: the largest is the quotient
+        // rounded up.
+        const MilliTb largestCamera = (group.milliTb + group.cameras - 1) / group.cameras;
+        if (limits.milliTb && largestCamera > *limits.milliTb) {
             return BindingLimit::Bays;
         }
     }

@@ -14,7 +14,7 @@ namespace sorvanta::model {
 struct RecorderShare {
     int group = 0; // index in the plan's groups
     int cameras = 0;
-    double requiredTb = 0; // their part of the group's requirement, three decimals
+    double requiredTb = 0; // their share of the group's requirement, three decimals
     // The whole days the recorder's array holds of them; none without a disk size.
     std::optional<int> days;
 };

@@ -11,9 +11,9 @@ namespace {
 // A sum of bitrates this close above the limit is the limit (as in SizeRecorders).
 constexpr double kWholeTolerance = 1e-9;
 
-// The part of the first `cameras` cameras: floor(milli × cameras / all), without the
+// What the group's first `cameras` cameras require: floor(milli × cameras / all), without the
 // product that could overflow for the largest groups.
-MilliTb PartUpTo(const PackGroup& group, int cameras) {
+MilliTb RequiredUpTo(const PackGroup& group, int cameras) {
     const MilliTb all = group.cameras;
     return group.milliTb / all * cameras + group.milliTb % all * cameras / all;
 }
@@ -39,9 +39,9 @@ struct Room {
     BindingLimit blocking = BindingLimit::None; // when there is none
 };
 
-// How many of the group's next cameras, from `from` (whose part so far is partSoFar), up to
+// How many of the group's next cameras, from `from` (requiring requiredSoFar before them), up to
 // `wanted`, the recorder takes.
-Room RoomFor(const RecorderLoad& recorder, const PackGroup& group, int from, MilliTb partSoFar,
+Room RoomFor(const RecorderLoad& recorder, const PackGroup& group, int from, MilliTb requiredSoFar,
              int wanted, const PackLimits& limits) {
     int cameras = wanted;
     if (limits.channels) {
@@ -63,9 +63,9 @@ Room RoomFor(const RecorderLoad& recorder, const PackGroup& group, int from, Mil
         }
     }
     if (limits.milliTb && group.milliTb > 0) {
-        const MilliTb held = *limits.milliTb - recorder.milliTb + partSoFar;
-        if (PartUpTo(group, from + cameras) > held) {
-            // The last camera whose part still fits: floor(milli × to / all) <= held, that
+        const MilliTb held = *limits.milliTb - recorder.milliTb + requiredSoFar;
+        if (RequiredUpTo(group, from + cameras) > held) {
+            // The last camera whose requirement still fits: floor(milli × to / all) <= held, that
             // is milli × to < (held + 1) × all.
             const MilliTb last =
                 held < 0 ? 0 : ((held + 1) * MilliTb(group.cameras) - 1) / group.milliTb;
@@ -82,10 +82,6 @@ Room RoomFor(const RecorderLoad& recorder, const PackGroup& group, int from, Mil
 
 bool WithinBandwidth(double bandwidth, const std::optional<double>& limit) {
     return !limit || bandwidth <= *limit * (1 + kWholeTolerance);
-}
-
-MilliTb PartOf(const PackGroup& group, int from, int to) {
-    return group.cameras > 0 ? PartUpTo(group, to) - PartUpTo(group, from) : 0;
 }
 
 Packing DealCameras(std::span<const PackGroup> groups, int recorders, const PackLimits& limits) {
@@ -112,7 +108,7 @@ Packing DealCameras(std::span<const PackGroup> groups, int recorders, const Pack
     for (const std::size_t index : order) {
         const PackGroup& group = groups[index];
         int dealt = 0;
-        MilliTb partSoFar = 0;
+        MilliTb requiredSoFar = 0;
         int at = start;
         int left = recorders; // recorders still to visit in this round
         int passedOver = 0;
@@ -126,22 +122,22 @@ Packing DealCameras(std::span<const PackGroup> groups, int recorders, const Pack
             }
             const int wanted = (group.cameras - dealt + left - 1) / left;
             RecorderLoad& recorder = packing.recorders[std::size_t(at)];
-            const Room room = RoomFor(recorder, group, dealt, partSoFar, wanted, limits);
+            const Room room = RoomFor(recorder, group, dealt, requiredSoFar, wanted, limits);
             if (room.cameras > 0) {
-                const MilliTb upTo = PartUpTo(group, dealt + room.cameras);
-                const MilliTb part = upTo - partSoFar;
-                partSoFar = upTo;
+                const MilliTb upTo = RequiredUpTo(group, dealt + room.cameras);
+                const MilliTb required = upTo - requiredSoFar;
+                requiredSoFar = upTo;
                 if (recorder.lastShare >= 0 &&
                     packing.shares[std::size_t(recorder.lastShare)].group == int(index)) {
                     packing.shares[std::size_t(recorder.lastShare)].cameras += room.cameras;
-                    packing.shares[std::size_t(recorder.lastShare)].milliTb += part;
+                    packing.shares[std::size_t(recorder.lastShare)].milliTb += required;
                 } else {
                     recorder.lastShare = int(packing.shares.size());
-                    packing.shares.push_back({at, int(index), room.cameras, part});
+                    packing.shares.push_back({at, int(index), room.cameras, required});
                 }
                 recorder.cameras += room.cameras;
                 recorder.bandwidth += room.cameras * group.bitrate;
-                recorder.milliTb += part;
+                recorder.milliTb += required;
                 dealt += room.cameras;
                 passedOver = 0;
                 blocked = {};

@@ -13,7 +13,7 @@ namespace sorvanta::model {
 struct PackGroup {
     int cameras = 0;
     double bitrate = 0;  // per camera, Mbit/s
-    MilliTb milliTb = 0; // all its cameras; a share of them takes its part to the thousandth
+    MilliTb milliTb = 0; // all its cameras; some of them take their share to the thousandth
 };
 
 // What one recorder takes; no value is no limit.
@@ -49,10 +49,6 @@ struct Packing {
 
 // True when the bandwidth is within the limit, the last digits of a sum aside.
 bool WithinBandwidth(double bandwidth, const std::optional<double>& limit);
-
-// The part of a group's requirement that its cameras from..to (0-based, to excluded) take:
-// the parts of consecutive ranges add up to the whole to the thousandth.
-MilliTb PartOf(const PackGroup& group, int from, int to);
 
 // Deals the groups' whole cameras over exactly `recorders` recorders: each group evenly, the
 // one-camera remainders rotating so that no recorder takes them all, and a recorder that is
