@@ -9,6 +9,8 @@
 #include "model/list_choice.h"
 #include "model/number_text.h"
 #include "model/option_lists.h"
+#include "model/recorder_assignment.h"
 #include "model/recorder_ranges.h"
+#include "model/recorder_rows.h"
 #include "model/site_plan.h"
 #include "model/stream_figures.h"

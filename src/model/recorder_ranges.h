@@ -18,5 +18,15 @@ inline constexpr double kBandwidthMost = 1000000;
 // storage unit sold as one device.
 inline constexpr double kDiskTbLeast = 0.001;
 inline constexpr double kDiskTbMost = 100000;
+// Share of an array kept free, percent: past half, a buyer pays for more empty disks than
+// footage.
+inline constexpr int kReservePercentLeast = 0;
+inline constexpr int kReservePercentMost = 50;
+// Disks in one recorder, hot spares included: no more than its bays may hold.
+inline constexpr int kDisksPerRecorderLeast = 1;
+inline constexpr int kDisksPerRecorderMost = kBaysMost;
+// Recorders of a site: also the most a site is ever sized with (kMostRecorders).
+inline constexpr int kRecorderCountLeast = 1;
+inline constexpr int kRecorderCountMost = 1000;
 
 } // namespace sorvanta::model

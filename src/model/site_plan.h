@@ -2,6 +2,7 @@
 
 #include "model/camera_group.h"
 #include "model/number_text.h"
+#include "model/recorder_ranges.h"
 
 #include <optional>
 #include <span>
@@ -31,6 +32,12 @@ struct SitePlan {
     double diskTb = 0;   // one disk, TB; 0 for none yet
     int layoutIndex = 0; // in the layout list
     RecorderLimits recorder;
+    // 预留空间: the share of each array kept free, in percent; the rest holds the footage.
+    int reservePercent = 0;
+    // 每台硬盘数: every recorder's disks, hot spares included; none: as many as it needs.
+    std::optional<int> disksPerRecorder;
+    // 录像机台数: none: the fewest that keep the limits.
+    std::optional<int> recorderCount;
 
     bool operator==(const SitePlan&) const = default;
 };
@@ -55,7 +62,7 @@ enum class BindingLimit {
     Bays,      // 盘位
 };
 
-inline constexpr int kMostRecorders = 1000;
+inline constexpr int kMostRecorders = kRecorderCountMost;
 
 struct RecorderSizing {
     bool fits = false; // false: no number up to kMostRecorders fits

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "model/camera_group.h"
+#include "model/site_plan.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace sorvanta::model {
+
+// Some of one group's cameras on one recorder.
+struct RecorderShare {
+    int group = 0; // index in the plan's groups
+    int cameras = 0;
+    double requiredTb = 0; // their share of the group's requirement, three decimals
+    // The whole days the recorder's array holds of them; none without a disk size.
+    std::optional<int> days;
+};
+
+struct AssignedRecorder {
+    std::vector<RecorderShare> shares; // by group index
+    int channels = 0;                  // cameras recorded
+    double bandwidth = 0;              // incoming Mbit/s
+    double requiredTb = 0;             // the sum of its shares', three decimals
+    std::int64_t arrayDisks = 0;       // none without a disk size
+    int hotSpares = 0;                 // those the layout takes, in the bays too
+    double usableTb = 0;               // of the array
+};
+
+// The least days the recorders holding a group's cameras keep them.
+struct GroupDays {
+    int askedDays = 0;
+    std::optional<int> days; // none without a disk size or without cameras
+};
+
+// Why a site's cameras do not go onto recorders.
+enum class AssignmentProblem {
+    None,
+    Channels,             // 路数: more cameras than the recorders take
+    Bandwidth,            // 接入带宽
+    Bays,                 // 盘位: the array for the cameras and the spares
+    TooManyRecorders,     // the fewest that keep the limits are more than kMostRecorders
+    DisksOverBays,        // 每台硬盘数 more than a recorder's bays
+    DisksTooFewForLayout, // 每台硬盘数 less the spares, fewer than the layout's least array
+};
+
+// What a site's order lists.
+struct AssignmentTotals {
+    int recorders = 0;
+    std::int64_t disks = 0; // to buy: every array's disks and every hot spare
+    int hotSpares = 0;      // among them
+    double usableTb = 0;
+    int failuresSurvived = 0; // by each recorder's array, in the layout
+};
+
+struct RecorderAssignment {
+    bool fits = false;
+    AssignmentProblem problem = AssignmentProblem::None;
+    // The fewest recorders were the cameras split evenly, as SizeRecorders counts them with
+    // the reserve; 0 when no count up to kMostRecorders does. The limit that decides it.
+    int lowerBound = 0;
+    BindingLimit binding = BindingLimit::None;
+    // Empty when it does not fit; more than the bound when whole cameras need more.
+    std::vector<AssignedRecorder> recorders;
+    std::vector<GroupDays> groups; // in the plan's order
+    AssignmentTotals totals;
+    // The plan asked for hot spares and the layout has none (JBOD, RAID 0): none counted.
+    bool sparesNotCounted = false;
+};
+
+// Puts the plan's cameras, whole, onto recorders, with the arrays in the given layout (any
+// of the six, whatever the plan chose, so that a site can be compared across them).
+// `figures` are CalculateGroup of the plan's groups, in their order. The plan decides:
+// - no disks per recorder: every recorder's array is the exact count for its cameras'
+//   requirement with the reserve, within the bays; every group keeps its days;
+// - disks per recorder: every recorder has that many; only channels and bandwidth limit
+//   the cameras, their requirement is spread evenly, and a group may keep fewer days;
+// - no recorder count: the fewest recorders that keep the limits, never below the bound;
+//   a recorder count: exactly that many, a recorder left empty only for want of cameras.
+// Without a disk size only channels and bandwidth count and there are no arrays.
+RecorderAssignment AssignRecorders(const SitePlan& plan, std::span<const GroupFigures> figures,
+                                   int layoutIndex);
+
+} // namespace sorvanta::model

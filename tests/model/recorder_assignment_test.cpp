@@ -1,0 +1,583 @@
+// Whole cameras onto recorders: every camera once, every recorder within its channels,
+// bandwidth and bays, every array holding its cameras' requirement with the reserve, over
+// random sites; then sites worked out by hand.
+#include "model/array_capacity.h"
+#include "model/model.h"
+#include "model/recorder_assignment.h"
+#include "test_text.h"
+
+#include <QTest>
+#include <cmath>
+#include <random>
+
+using namespace sorvanta::model;
+using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(sorvanta::model::BindingLimit)
+Q_DECLARE_METATYPE(sorvanta::model::AssignmentProblem)
+
+namespace {
+
+CameraGroup Group(const QString& name, const QStringList& choices) {
+    CameraGroup group = DefaultGroup();
+    group.name = S(name);
+    for (qsizetype i = 0; i < choices.size(); ++i) {
+        group.choices[std::size_t(i)] = S(choices[i]);
+    }
+    return group;
+}
+
+std::vector<GroupFigures> FiguresOf(const SitePlan& plan) {
+    std::vector<GroupFigures> figures;
+    for (const CameraGroup& group : plan.groups) {
+        figures.push_back(CalculateGroup(group));
+    }
+    return figures;
+}
+
+std::string Pick(std::mt19937& random, ListId list) {
+    const auto& texts = GetOptionList(list).texts;
+    return texts[std::uniform_int_distribution<std::size_t>(0, texts.size() - 1)(random)];
+}
+
+int Between(std::mt19937& random, int least, int most) {
+    return std::uniform_int_distribution<int>(least, most)(random);
+}
+
+// A site of one to six groups of random choices, some on events, some with a measured
+// bitrate, and random limits, disks, layout and reserve.
+SitePlan RandomSite(std::mt19937& random) {
+    SitePlan plan;
+    const int groups = Between(random, 1, 6);
+    for (int i = 0; i < groups; ++i) {
+        CameraGroup group = DefaultGroup();
+        group.name = "分组" + std::to_string(i + 1);
+        group.choices[0] = std::to_string(Between(random, 1, 80));
+        group.choices[1] = std::to_string(Between(random, 1, 90));
+        group.choices[2] = std::to_string(Between(random, 1, 24));
+        group.choices[3] = Pick(random, ListId::FormatNum);
+        group.choices[4] = Pick(random, ListId::ResolvingPowerNum);
+        group.choices[7] = Pick(random, ListId::FrameNum);
+        group.eventRecording = Between(random, 0, 3) == 0;
+        group.eventShare = Between(random, 1, 100);
+        if (Between(random, 0, 4) == 0) {
+            group.measuredBitrate = Between(random, 50, 1600) / 100.0;
+        }
+        plan.groups.push_back(group);
+    }
+    const double disks[] = {0, 1, 2.4, 4, 8, 16};
+    plan.diskTb = disks[Between(random, 0, 5)];
+    plan.layoutIndex = Between(random, 0, kLayoutCount - 1);
+    if (Between(random, 0, 3) > 0) {
+        plan.recorder.channels = Between(random, 4, 128);
+    }
+    if (Between(random, 0, 3) > 0) {
+        plan.recorder.bandwidth = Between(random, 1000, 80000) / 100.0;
+    }
+    if (Between(random, 0, 3) > 0) {
+        plan.recorder.bays = Between(random, 1, 36);
+    }
+    plan.recorder.hotSpares = Between(random, 0, 2);
+    const int reserves[] = {0, 0, 5, 10, 20, 50};
+    plan.reservePercent = reserves[Between(random, 0, 5)];
+    if (Between(random, 0, 4) == 0) {
+        plan.disksPerRecorder = Between(random, 1, 24);
+    }
+    if (Between(random, 0, 4) == 0) {
+        plan.recorderCount = Between(random, 1, 30);
+    }
+    return plan;
+}
+
+// The school: 40 4MP domes kept 30 days; 12 8MP bullets on events 30% of the time, kept 60
+// days; 4 PTZ at a measured 4 Mbit/s, 30 days; 6 cameras recording 12 hours a day, 30 days.
+// All H.265, 中 quality and activity, 25 fps. By the estimate (Mbit/s = codec x resolution x
+// quality x activity x fps x 2/9; GB a day = Mbit/s x 0.45 x hours):
+//   dome 1.10138 x 1.0515 x 25 x 2/9 = 6.4339 Mbit/s, 69.486 GB a day: x 40 x 30 = 83.383 TB
+//   bullet 1.10138 x 2.1346 x 25 x 2/9 = 13.0611 Mbit/s: x 0.45 x 24 x 0.3 x 12 x 60 = 30.469 TB
+//   PTZ 4 x 0.45 x 24 x 4 x 30 = 5.184 TB; 12 hours: 6.4339 x 0.45 x 12 x 6 x 30 = 6.254 TB
+// 62 cameras, 125.290 TB, 468.69 Mbit/s. On 8 TB disks, 32 channels, 8 bays, 1 hot spare.
+SitePlan School() {
+    SitePlan plan;
+    plan.groups.push_back(Group(u"半球"_s, {u"40"_s, u"30"_s, u"24"_s, u"H.265"_s,
+                                            u"4MP (2688x1520)"_s, u"中"_s, u"中"_s, u"25"_s}));
+    CameraGroup bullets = Group(u"枪机"_s, {u"12"_s, u"60"_s, u"24"_s, u"H.265"_s, u"8MP (4K)"_s,
+                                            u"中"_s, u"中"_s, u"25"_s});
+    bullets.eventRecording = true;
+    bullets.eventShare = 30;
+    plan.groups.push_back(bullets);
+    CameraGroup ptz = Group(u"云台"_s, {u"4"_s, u"30"_s});
+    ptz.measuredBitrate = 4.0;
+    plan.groups.push_back(ptz);
+    plan.groups.push_back(Group(u"出入口"_s, {u"6"_s, u"30"_s, u"12"_s, u"H.265"_s,
+                                              u"4MP (2688x1520)"_s, u"中"_s, u"中"_s, u"25"_s}));
+    plan.diskTb = 8;
+    plan.recorder.channels = 32;
+    plan.recorder.bays = 8;
+    plan.recorder.hotSpares = 1;
+    return plan;
+}
+
+// The warehouse of the project sample: 16 4MP domes, 30 days; 4 8MP bullets, 90 days; 2
+// 1080p PTZ of 高 activity on events 20% of the time, 30 days. 32 channels, 320 Mbit/s,
+// 8 bays, 1 hot spare, 8 TB disks in RAID 5.
+SitePlan Warehouse() {
+    SitePlan plan;
+    plan.groups.push_back(Group(u"半球"_s, {u"16"_s, u"30"_s, u"24"_s, u"H.265"_s,
+                                            u"4MP (2688x1520)"_s, u"中"_s, u"中"_s, u"25"_s}));
+    plan.groups.push_back(Group(u"枪机"_s, {u"4"_s, u"90"_s, u"24"_s, u"H.265"_s, u"8MP (4K)"_s,
+                                            u"中"_s, u"中"_s, u"25"_s}));
+    CameraGroup ptz = Group(u"云台"_s, {u"2"_s, u"30"_s, u"24"_s, u"H.265"_s,
+                                        u"1080p (1920x1080)"_s, u"中"_s, u"高"_s, u"25"_s});
+    ptz.eventRecording = true;
+    ptz.eventShare = 20;
+    plan.groups.push_back(ptz);
+    plan.diskTb = 8;
+    plan.layoutIndex = kLayoutRaid5;
+    plan.recorder.channels = 32;
+    plan.recorder.bandwidth = 320;
+    plan.recorder.bays = 8;
+    plan.recorder.hotSpares = 1;
+    return plan;
+}
+
+// One group of cameras at a measured bitrate, recording all day for 30 days: 4 Mbit/s is
+// 4 x 0.45 x 24 x 30 = 1.296 TB a camera.
+SitePlan Measured(int cameras, double bitrate) {
+    SitePlan plan;
+    CameraGroup group = Group(u"枪机"_s, {QString::number(cameras), u"30"_s, u"24"_s});
+    group.measuredBitrate = bitrate;
+    plan.groups.push_back(group);
+    return plan;
+}
+
+int Disks(const RecorderAssignment& assignment) {
+    return int(assignment.totals.disks);
+}
+
+// Checks one assignment against the plan with the model's own counting, not the
+// assignment's; the first broken rule is returned as a text for the failure message.
+QString Broken(const SitePlan& plan, std::span<const GroupFigures> figures, int layout,
+               const RecorderAssignment& assignment) {
+    if (!assignment.fits) {
+        return {};
+    }
+    const int spares = TakesHotSpares(layout) ? plan.recorder.hotSpares : 0;
+    if (assignment.sparesNotCounted != (plan.recorder.hotSpares > 0 && !TakesHotSpares(layout))) {
+        return u"the flag of uncounted spares"_s;
+    }
+    std::vector<int> cameras(figures.size());
+    std::vector<MilliTb> milli(figures.size());
+    int totalCameras = 0;
+    for (const GroupFigures& group : figures) {
+        totalCameras += group.cameras;
+    }
+    std::int64_t disks = 0;
+    for (std::size_t r = 0; r < assignment.recorders.size(); ++r) {
+        const AssignedRecorder& recorder = assignment.recorders[r];
+        int channels = 0;
+        double bandwidth = 0;
+        for (const RecorderShare& share : recorder.shares) {
+            if (share.cameras <= 0) {
+                return u"a share of no camera on recorder %1"_s.arg(r);
+            }
+            cameras[std::size_t(share.group)] += share.cameras;
+            milli[std::size_t(share.group)] += ToMilliTb(share.requiredTb);
+            channels += share.cameras;
+            bandwidth += share.cameras * figures[std::size_t(share.group)].bitrate;
+        }
+        if (channels != recorder.channels ||
+            std::fabs(bandwidth - recorder.bandwidth) > 1e-9 * std::max(1.0, bandwidth)) {
+            return u"recorder %1 counts its cameras or bandwidth wrong"_s.arg(r);
+        }
+        if (plan.recorder.channels && channels > *plan.recorder.channels) {
+            return u"recorder %1 over the channels"_s.arg(r);
+        }
+        if (plan.recorder.bandwidth && bandwidth > *plan.recorder.bandwidth * (1 + 1e-9)) {
+            return u"recorder %1 over the bandwidth"_s.arg(r);
+        }
+        if (channels == 0 && totalCameras >= int(assignment.recorders.size())) {
+            return u"recorder %1 empty though there are cameras enough"_s.arg(r);
+        }
+        disks += recorder.arrayDisks + recorder.hotSpares;
+        if (plan.diskTb == 0) {
+            if (recorder.arrayDisks != 0 || recorder.usableTb != 0) {
+                return u"an array without a disk size"_s;
+            }
+            continue;
+        }
+        const double reserved = ReservedRequirement(recorder.requiredTb, plan.reservePercent);
+        if (plan.disksPerRecorder) {
+            if (recorder.arrayDisks + recorder.hotSpares != *plan.disksPerRecorder) {
+                return u"recorder %1 has not the disks asked for"_s.arg(r);
+            }
+        } else if (channels > 0) {
+            const auto counts = CountDisks(layout, reserved, plan.diskTb);
+            if (!counts || double(recorder.arrayDisks) != counts->exact ||
+                recorder.hotSpares != spares) {
+                return u"recorder %1's array is not the exact count"_s.arg(r);
+            }
+            const double usable = UsableCapacity(layout, counts->exact, plan.diskTb);
+            if (usable * (1 - plan.reservePercent / 100.0) < recorder.requiredTb * (1 - 1e-9)) {
+                return u"recorder %1's array does not hold its requirement"_s.arg(r);
+            }
+        }
+        if (plan.recorder.bays && recorder.arrayDisks + recorder.hotSpares > *plan.recorder.bays) {
+            return u"recorder %1 over the bays"_s.arg(r);
+        }
+    }
+    if (disks != assignment.totals.disks ||
+        assignment.totals.recorders != int(assignment.recorders.size())) {
+        return u"the totals are not the recorders' sums"_s;
+    }
+    for (std::size_t g = 0; g < figures.size(); ++g) {
+        if (cameras[g] != figures[g].cameras) {
+            return u"group %1 has %2 cameras assigned of %3"_s.arg(g)
+                .arg(cameras[g])
+                .arg(figures[g].cameras);
+        }
+        if (milli[g] != ToMilliTb(figures[g].requiredTb)) {
+            return u"group %1's shares do not add up to its requirement"_s.arg(g);
+        }
+        const GroupDays& days = assignment.groups[g];
+        if (plan.diskTb > 0 && !plan.disksPerRecorder &&
+            (!days.days || *days.days < days.askedDays)) {
+            return u"group %1 keeps fewer days than asked on arrays sized for it"_s.arg(g);
+        }
+    }
+    if (plan.recorderCount) {
+        if (int(assignment.recorders.size()) != *plan.recorderCount) {
+            return u"not the recorders asked for"_s;
+        }
+    } else if (int(assignment.recorders.size()) < assignment.lowerBound ||
+               assignment.lowerBound < 1) {
+        return u"fewer recorders than the bound"_s;
+    }
+    return {};
+}
+
+} // namespace
+
+class RecorderAssignmentTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    // Random sites: whatever is assigned keeps every rule, and what does not fit is said.
+    void randomSitesKeepEveryLimit() {
+        std::mt19937 random(20260613);
+        int fitted = 0;
+        int aboveBound = 0;
+        int evenlyDivided = 0;
+        for (int site = 0; site < 400; ++site) {
+            const SitePlan plan = RandomSite(random);
+            const std::vector<GroupFigures> figures = FiguresOf(plan);
+            const int layout = Between(random, 0, kLayoutCount - 1);
+            const RecorderAssignment assignment = AssignRecorders(plan, figures, layout);
+            const QString broken = Broken(plan, figures, layout, assignment);
+            QVERIFY2(broken.isEmpty(), qPrintable(u"site %1: "_s.arg(site) + broken));
+            QCOMPARE(assignment.fits, assignment.problem == AssignmentProblem::None);
+            if (!assignment.fits) {
+                continue;
+            }
+            ++fitted;
+            if (!plan.recorderCount && int(assignment.recorders.size()) > assignment.lowerBound) {
+                ++aboveBound;
+            }
+            // One group whose cameras the bound divides: the even split is whole cameras.
+            if (plan.groups.size() == 1 && !plan.recorderCount &&
+                figures[0].cameras % assignment.lowerBound == 0) {
+                ++evenlyDivided;
+                QCOMPARE(int(assignment.recorders.size()), assignment.lowerBound);
+            }
+        }
+        // The sites drawn reach each case, so that the checks above are not vacuous.
+        QVERIFY2(fitted > 200, qPrintable(QString::number(fitted)));
+        QVERIFY2(aboveBound > 0, "no site needed more than the bound");
+        QVERIFY2(evenlyDivided > 5, qPrintable(QString::number(evenlyDivided)));
+    }
+
+    // Without limits, disks per recorder or a count, one recorder takes the site and its
+    // array is the layout table's for the whole requirement, in every layout.
+    void noLimitsIsTheLayoutTable() {
+        SitePlan plan = School();
+        plan.recorder = {};
+        const std::vector<GroupFigures> figures = FiguresOf(plan);
+        const GroupFigures total = TotalOf(figures);
+        const std::vector<LayoutRow> table = CalculateLayoutTable(total.requiredTb, plan.diskTb);
+        for (int layout = 0; layout < kLayoutCount; ++layout) {
+            const RecorderAssignment assignment = AssignRecorders(plan, figures, layout);
+            QVERIFY(assignment.fits);
+            QCOMPARE(assignment.recorders.size(), std::size_t(1));
+            const AssignedRecorder& recorder = assignment.recorders[0];
+            QCOMPARE(recorder.requiredTb, total.requiredTb);
+            QCOMPARE(recorder.channels, total.cameras);
+            QCOMPARE(Q(std::to_string(recorder.arrayDisks)),
+                     Q(table[std::size_t(layout)].diskCount));
+            QCOMPARE(Q(UpToThreeDecimals(recorder.usableTb)),
+                     Q(table[std::size_t(layout)].usableTb));
+        }
+    }
+
+    // The school in each layout. The bays less the hot spare (none in JBOD and RAID 0) make
+    // the largest array: JBOD and RAID 0 8 disks, 64 TB; RAID 1 and 10 6 disks, 24 TB; RAID 5
+    // 7, 48 TB; RAID 6 7, 40 TB. 125.290 TB over them: JBOD 2 recorders (62.645 TB, 8 disks
+    // each), RAID 1/10 6 (20.882 TB: 6 disks + 1), RAID 5 3 (41.763 TB: 6 + 1 parity + 1),
+    // RAID 6 4 (31.323 TB: 4 + 2 parity + 1). The days at the average recorder are the most
+    // the least-kept recorder can hold: 30 x usable / average, floored.
+    void school_data() {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<int>("recorders");
+        QTest::addColumn<int>("disks");
+        QTest::addColumn<int>("spares");
+        QTest::addColumn<double>("usable");
+        QTest::addColumn<int>("domeDaysAtMost");   // 30 days asked
+        QTest::addColumn<int>("bulletDaysAtMost"); // 60 days asked
+        // 64 / 62.645 = 1.0216: 30.6 and 61.3 days.
+        QTest::addRow("JBOD") << int(kLayoutJbod) << 2 << 16 << 0 << 128.0 << 30 << 61;
+        QTest::addRow("RAID 0") << int(kLayoutRaid0) << 2 << 16 << 0 << 128.0 << 30 << 61;
+        // 24 / 20.882 = 1.1493: 34.5 and 68.96 days.
+        QTest::addRow("RAID 1") << int(kLayoutRaid1) << 6 << 42 << 6 << 144.0 << 34 << 68;
+        QTest::addRow("RAID 10") << int(kLayoutRaid10) << 6 << 42 << 6 << 144.0 << 34 << 68;
+        // 48 / 41.763 = 1.1493.
+        QTest::addRow("RAID 5") << int(kLayoutRaid5) << 3 << 24 << 3 << 144.0 << 34 << 68;
+        // 32 / 31.323 = 1.0216.
+        QTest::addRow("RAID 6") << int(kLayoutRaid6) << 4 << 28 << 4 << 128.0 << 30 << 61;
+    }
+
+    void school() {
+        QFETCH(int, layout);
+        QFETCH(int, recorders);
+        QFETCH(int, disks);
+        QFETCH(int, spares);
+        QFETCH(double, usable);
+        QFETCH(int, domeDaysAtMost);
+        QFETCH(int, bulletDaysAtMost);
+        const SitePlan plan = School();
+        const RecorderAssignment assignment = AssignRecorders(plan, FiguresOf(plan), layout);
+        QVERIFY(assignment.fits);
+        QCOMPARE(int(assignment.recorders.size()), recorders);
+        QCOMPARE(assignment.lowerBound, recorders);
+        // The channels ask for 2 (62 on 32); the bays for more, but in JBOD and RAID 0.
+        QCOMPARE(assignment.binding, recorders == 2 ? BindingLimit::Channels : BindingLimit::Bays);
+        QCOMPARE(Disks(assignment), disks);
+        QCOMPARE(assignment.totals.hotSpares, spares);
+        QCOMPARE(assignment.totals.usableTb, usable);
+        QCOMPARE(assignment.sparesNotCounted, spares == 0);
+        QCOMPARE(assignment.totals.failuresSurvived, FailuresSurvived(layout));
+        QVERIFY(assignment.groups[0].days >= 30 && assignment.groups[0].days <= domeDaysAtMost);
+        QVERIFY(assignment.groups[1].days >= 60 && assignment.groups[1].days <= bulletDaysAtMost);
+    }
+
+    // The warehouse: 33.353 + 50.782 + 0.447 = 84.582 TB, more than one RAID 5 of 7 disks
+    // (48 TB) holds; two recorders of 8 domes, 2 bullets and a PTZ each, 42.291 TB: 6 disks of
+    // data, 1 of parity, 1 hot spare. 48 / 42.292 = 1.1350: 34 days of 30, 102 of 90.
+    void warehouseInOneRow() {
+        const SitePlan plan = Warehouse();
+        const RecorderAssignment assignment =
+            AssignRecorders(plan, FiguresOf(plan), plan.layoutIndex);
+        QVERIFY(assignment.fits);
+        const std::vector<RecorderRow> rows = MergeRecorders(assignment.recorders);
+        QCOMPARE(rows.size(), std::size_t(1));
+        QCOMPARE(Q(RecorderLabel(rows[0])), u"录像机1–2 ×2"_s);
+        const AssignedRecorder& recorder = assignment.recorders[0];
+        QCOMPARE(Q(ShareText(recorder, plan.groups)), u"半球×8，枪机×2，云台×1"_s);
+        QCOMPARE(Q(ArrayText(recorder, plan.layoutIndex)), u"RAID5 7块 + 热备1块"_s);
+        QCOMPARE(Disks(assignment), 16);
+        QCOMPARE(assignment.groups[0].days, std::optional<int>(34));
+        QCOMPARE(assignment.groups[1].days, std::optional<int>(102));
+        QCOMPARE(assignment.groups[2].days, std::optional<int>(34));
+    }
+
+    // Where the even split fits and whole cameras do not, the count shows it above the bound.
+    void wholeCamerasNeedMore_data() {
+        QTest::addColumn<int>("cameras");
+        QTest::addColumn<double>("bitrate");
+        QTest::addColumn<double>("incoming"); // 0: no limit
+        QTest::addColumn<int>("bays");        // 0: no limit; JBOD of 1 TB disks
+        QTest::addColumn<int>("bound");
+        QTest::addColumn<int>("recorders");
+        QTest::addColumn<BindingLimit>("binding");
+        // 18 Mbit/s into 10 Mbit/s recorders: 2 by the average, but two cameras are 12.
+        QTest::addRow("bandwidth") << 3 << 6.0 << 10.0 << 0 << 2 << 3 << BindingLimit::Bandwidth;
+        QTest::addRow("bandwidth, even")
+            << 4 << 6.0 << 12.0 << 0 << 2 << 2 << BindingLimit::Bandwidth;
+        // 3 x 1.296 = 3.888 TB: 1.944 TB fits two 1 TB disks; two cameras' 2.592 TB do not.
+        QTest::addRow("bays") << 3 << 4.0 << 0.0 << 2 << 2 << 3 << BindingLimit::Bays;
+        QTest::addRow("bays, even") << 4 << 4.0 << 0.0 << 3 << 2 << 2 << BindingLimit::Bays;
+    }
+
+    void wholeCamerasNeedMore() {
+        QFETCH(int, cameras);
+        QFETCH(double, bitrate);
+        QFETCH(double, incoming);
+        QFETCH(int, bays);
+        QFETCH(int, bound);
+        QFETCH(int, recorders);
+        QFETCH(BindingLimit, binding);
+        SitePlan plan = Measured(cameras, bitrate);
+        plan.diskTb = 1;
+        if (incoming > 0) {
+            plan.recorder.bandwidth = incoming;
+        }
+        if (bays > 0) {
+            plan.recorder.bays = bays;
+        }
+        const RecorderAssignment assignment = AssignRecorders(plan, FiguresOf(plan), kLayoutJbod);
+        QVERIFY(assignment.fits);
+        QCOMPARE(assignment.lowerBound, bound);
+        QCOMPARE(assignment.binding, binding);
+        QCOMPARE(int(assignment.recorders.size()), recorders);
+    }
+
+    // A reserve counts the disks for required / (1 - r): the school's 125.290 TB in one RAID 5
+    // of 8 TB disks is 16 + 1 disks; at 20%, 156.613 TB, 20 + 1; at 50%, 250.58 TB, 32 + 1.
+    // Within 8 bays and a spare, 48 TB less 20% holds 38.4 TB: 4 recorders of 31.323 TB, each
+    // 39.153 TB with the reserve: 5 + 1 + 1 disks.
+    void reserve_data() {
+        QTest::addColumn<int>("reserve");
+        QTest::addColumn<bool>("limits");
+        QTest::addColumn<int>("recorders");
+        QTest::addColumn<int>("disks");
+        QTest::addRow("none") << 0 << false << 1 << 17;
+        QTest::addRow("20 percent") << 20 << false << 1 << 21;
+        QTest::addRow("50 percent") << 50 << false << 1 << 33;
+        QTest::addRow("none, within the bays") << 0 << true << 3 << 24;
+        QTest::addRow("20 percent, within the bays") << 20 << true << 4 << 28;
+    }
+
+    void reserve() {
+        QFETCH(int, reserve);
+        QFETCH(bool, limits);
+        QFETCH(int, recorders);
+        QFETCH(int, disks);
+        SitePlan plan = School();
+        if (!limits) {
+            plan.recorder = {};
+        }
+        plan.reservePercent = reserve;
+        const RecorderAssignment assignment = AssignRecorders(plan, FiguresOf(plan), kLayoutRaid5);
+        QVERIFY(assignment.fits);
+        QCOMPARE(int(assignment.recorders.size()), recorders);
+        QCOMPARE(assignment.lowerBound, recorders);
+        QCOMPARE(Disks(assignment), disks);
+        for (const GroupDays& group : assignment.groups) {
+            QVERIFY(group.days >= group.askedDays);
+        }
+    }
+
+    // A fixed number of disks: 2 recorders for the 62 cameras on 32 channels, about 62.645
+    // TB each, whatever the disks hold. RAID 5 of 6 with a spare: 4 x 8 = 32 TB, 32 / 62.646 =
+    // 0.5108: 15 days of 30, 30 of 60. RAID 10 of 6 with a spare: the odd fifth disk stands
+    // by too, 4 in the array, 16 TB: 0.2554, 7 and 15 days. JBOD takes no spare: 6 disks,
+    // 48 TB: 0.7662, 22 and 45 days.
+    void disksPerRecorder_data() {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<int>("disksEach");
+        QTest::addColumn<AssignmentProblem>("problem");
+        QTest::addColumn<int>("array");
+        QTest::addColumn<int>("spares");
+        QTest::addColumn<int>("domeDays");
+        QTest::addColumn<int>("bulletDays");
+        QTest::addRow("RAID 5") << int(kLayoutRaid5) << 6 << AssignmentProblem::None << 5 << 1 << 15
+                                << 30;
+        QTest::addRow("RAID 10, odd")
+            << int(kLayoutRaid10) << 6 << AssignmentProblem::None << 4 << 2 << 7 << 15;
+        QTest::addRow("JBOD") << int(kLayoutJbod) << 6 << AssignmentProblem::None << 6 << 0 << 22
+                              << 45;
+        QTest::addRow("over the bays")
+            << int(kLayoutRaid5) << 9 << AssignmentProblem::DisksOverBays << 0 << 0 << 0 << 0;
+        // 3 less the spare is 2, and RAID 6 needs 4.
+        QTest::addRow("too few for RAID 6")
+            << int(kLayoutRaid6) << 3 << AssignmentProblem::DisksTooFewForLayout << 0 << 0 << 0
+            << 0;
+    }
+
+    void disksPerRecorder() {
+        QFETCH(int, layout);
+        QFETCH(int, disksEach);
+        QFETCH(AssignmentProblem, problem);
+        QFETCH(int, array);
+        QFETCH(int, spares);
+        QFETCH(int, domeDays);
+        QFETCH(int, bulletDays);
+        SitePlan plan = School();
+        plan.disksPerRecorder = disksEach;
+        const RecorderAssignment assignment = AssignRecorders(plan, FiguresOf(plan), layout);
+        QCOMPARE(assignment.problem, problem);
+        if (problem != AssignmentProblem::None) {
+            QVERIFY(!assignment.fits);
+            QVERIFY(assignment.recorders.empty());
+            return;
+        }
+        QCOMPARE(assignment.recorders.size(), std::size_t(2));
+        for (const AssignedRecorder& recorder : assignment.recorders) {
+            QCOMPARE(int(recorder.arrayDisks), array);
+            QCOMPARE(recorder.hotSpares, spares);
+        }
+        QCOMPARE(assignment.groups[0].days, std::optional<int>(domeDays));
+        QCOMPARE(assignment.groups[1].days, std::optional<int>(bulletDays));
+    }
+
+    // A count of recorders: kept when the limits allow it, else the limit it breaks. The
+    // school: 62 cameras on 32 channels, 468.69 Mbit/s, 125.290 TB into 48 TB arrays.
+    void recorderCount_data() {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<double>("incoming"); // 0: no limit
+        QTest::addColumn<AssignmentProblem>("problem");
+        QTest::addRow("one: 62 cameras") << 1 << 0.0 << AssignmentProblem::Channels;
+        QTest::addRow("two: 62.6 TB each") << 2 << 0.0 << AssignmentProblem::Bays;
+        QTest::addRow("two: 234 Mbit/s each") << 2 << 200.0 << AssignmentProblem::Bandwidth;
+        QTest::addRow("five") << 5 << 0.0 << AssignmentProblem::None;
+        QTest::addRow("more than the cameras") << 100 << 0.0 << AssignmentProblem::None;
+    }
+
+    void recorderCount() {
+        QFETCH(int, count);
+        QFETCH(double, incoming);
+        QFETCH(AssignmentProblem, problem);
+        SitePlan plan = School();
+        plan.recorderCount = count;
+        if (incoming > 0) {
+            plan.recorder.bandwidth = incoming;
+        }
+        const RecorderAssignment assignment = AssignRecorders(plan, FiguresOf(plan), kLayoutRaid5);
+        QCOMPARE(assignment.problem, problem);
+        QCOMPARE(assignment.fits, problem == AssignmentProblem::None);
+        QCOMPARE(int(assignment.recorders.size()), assignment.fits ? count : 0);
+        int empty = 0;
+        for (const AssignedRecorder& recorder : assignment.recorders) {
+            empty += recorder.channels == 0 ? 1 : 0;
+            QCOMPARE(recorder.arrayDisks == 0, recorder.channels == 0);
+        }
+        QCOMPARE(empty, assignment.fits ? std::max(0, count - 62) : 0);
+    }
+
+    // Without a disk size only the channels count: 2 recorders, no arrays, no days.
+    void withoutDiskSize() {
+        SitePlan plan = School();
+        plan.diskTb = 0;
+        const RecorderAssignment assignment = AssignRecorders(plan, FiguresOf(plan), kLayoutRaid5);
+        QVERIFY(assignment.fits);
+        QCOMPARE(assignment.recorders.size(), std::size_t(2));
+        QCOMPARE(assignment.binding, BindingLimit::Channels);
+        QCOMPARE(Disks(assignment), 0);
+        QCOMPARE(Q(ArrayText(assignment.recorders[0], kLayoutRaid5)), Q(std::string(kNoFigure)));
+        QVERIFY(!assignment.groups[0].days);
+    }
+
+    void texts() {
+        QCOMPARE(Q(RecorderLabel({.first = 0, .count = 1})), u"录像机1"_s);
+        QCOMPARE(Q(RecorderLabel({.first = 2, .count = 4})), u"录像机3–6 ×4"_s);
+        const QStringList names = {u"JBOD"_s,  u"RAID 0"_s, u"RAID 1"_s,
+                                   u"RAID5"_s, u"RAID10"_s, u"RAID6"_s};
+        for (int layout = 0; layout < kLayoutCount; ++layout) {
+            QCOMPARE(Q(LayoutName(layout)), names[layout]);
+        }
+        AssignedRecorder recorder;
+        recorder.arrayDisks = 8;
+        QCOMPARE(Q(ArrayText(recorder, kLayoutJbod)), u"JBOD 8块"_s);
+    }
+};
+
+QTEST_GUILESS_MAIN(RecorderAssignmentTest)
+#include "recorder_assignment_test.moc"
