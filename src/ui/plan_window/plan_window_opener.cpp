@@ -23,6 +23,9 @@ std::optional<QPoint> PlanWindowOpener::Open(const PlanInputs& inputs, const QRe
         mainTopLeft = MoveBeside(window, mainFrame);
     }
     window.Show(inputs);
+    if (first) {
+        KeepInside(window);
+    }
     return mainTopLeft;
 }
 

@@ -87,13 +87,28 @@ std::optional<QPoint> MoveBeside(QWidget& window, const QRect& mainFrame) {
     // that a title bar's height stands in for it, so that the foot stays on the screen.
     const QSize margins =
         window.isVisible() ? window.frameGeometry().size() - window.size()
-                           : QSize(0, window.style()->pixelMetric(QStyle::PM_TitleBarHeight) + 8);
+                           : QSize(8, window.style()->pixelMetric(QStyle::PM_TitleBarHeight) + 8);
     const QSize wanted = window.isVisible() ? window.size() : window.sizeHint();
     const Placement placement = PlaceWindows(
         mainFrame, wanted + margins, window.minimumSizeHint().width() + margins.width(), available);
     window.resize(placement.frame.size() - margins);
     window.move(placement.frame.topLeft());
     return placement.mainTopLeft;
+}
+
+void KeepInside(QWidget& window) {
+    const QScreen* screen = window.screen();
+    if (screen == nullptr || !window.isVisible()) {
+        return;
+    }
+    const QRect available = screen->availableGeometry();
+    const QRect frame = window.frameGeometry();
+    if (available.contains(frame)) {
+        return;
+    }
+    const QSize margins = frame.size() - window.size();
+    window.resize(window.size().boundedTo(available.size() - margins));
+    window.move(Inside(QRect(frame.topLeft(), window.size() + margins), available).topLeft());
 }
 
 } // namespace sorvanta::ui

@@ -29,4 +29,8 @@ Placement PlaceWindows(const QRect& mainFrame, const QSize& wanted, int leastWid
 // main window's new top-left if it is to make room.
 std::optional<QPoint> MoveBeside(QWidget& window, const QRect& mainFrame);
 
+// Once the window is shown and its frame known: made smaller and moved where its frame would
+// leave the available area.
+void KeepInside(QWidget& window);
+
 } // namespace sorvanta::ui
