@@ -201,6 +201,76 @@ private Q_SLOTS:
         QCOMPARE(Find<QLabel>(window, u"Label_Status"_s)->text(), reason);
     }
 
+    // 录像方式 is a list of 连续 and 事件 with the share beside it, in view; 每路码流 is "估算"
+    // one choice away or a figure typed; neither editor is narrower than it asks to be.
+    void editorsShowWhatTheyEdit() {
+        FakeDesktop desktop;
+        PlanWindow window(desktop.Services());
+        window.Show(InputsFor(Choices(u"10"_s, u"30"_s, u"1080p (1920x1080)"_s, u"12"_s)));
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTableView* table = Groups(window);
+
+        table->setFocus();
+        table->setCurrentIndex(table->model()->index(0, ColumnOf(table, u"录像方式"_s)));
+        QTest::keyClick(table, Qt::Key_F2);
+        auto* mode = qobject_cast<QComboBox*>(QApplication::focusWidget());
+        QVERIFY(mode != nullptr);
+        QWidget* editor = mode->parentWidget();
+        auto* share = editor->findChild<QSpinBox*>(u"Spin_EventShare"_s);
+        QVERIFY(share != nullptr);
+        QCOMPARE(mode->currentText(), u"连续"_s);
+        QVERIFY(share->isVisible());
+        QVERIFY(!share->isEnabled());
+        QVERIFY(editor->width() >= editor->sizeHint().width());
+        mode->setCurrentIndex(mode->findText(u"事件"_s));
+        QVERIFY(share->isEnabled());
+        share->setValue(30);
+        const QPointer<QWidget> open(editor);
+        QTest::keyClick(mode, Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(open.isNull(), 5000);
+        QCOMPARE(Cell(table, 0, u"录像方式"_s), u"事件 30%"_s);
+
+        EditCell<QComboBox>(table, 0, u"每路码流(Mbit/s)"_s, [](QComboBox* bitrate) {
+            QCOMPARE(bitrate->currentText(), u"估算"_s);
+            QVERIFY(bitrate->width() >= bitrate->sizeHint().width());
+            bitrate->lineEdit()->selectAll();
+            QTest::keyClicks(bitrate->lineEdit(), u"4"_s);
+        });
+        QCOMPARE(Cell(table, 0, u"每路码流(Mbit/s)"_s), u"实测 4.00"_s);
+        EditCell<QComboBox>(table, 0, u"每路码流(Mbit/s)"_s, [](QComboBox* bitrate) {
+            QCOMPARE(bitrate->currentText(), u"4"_s);
+            bitrate->setCurrentIndex(bitrate->findText(u"估算"_s));
+        });
+        QCOMPARE(Cell(table, 0, u"每路码流(Mbit/s)"_s).startsWith(u"实测"_s), false);
+        QCOMPARE(window.Site().groups[0].measuredBitrate, std::nullopt);
+    }
+
+    // The recorder's boxes refuse a key that would take a number out of range, and a number
+    // left short of the range goes back to the plan's; both say why.
+    void limitBoxesSayWhyTheyRefuse() {
+        FakeDesktop desktop;
+        PlanWindow window(desktop.Services());
+        window.Show(InputsFor(StartUpChoices()));
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto* channels = Find<QLineEdit>(window, u"Text_RecorderChannels"_s);
+        auto* status = Find<QLabel>(window, u"Label_Status"_s);
+        channels->setFocus();
+        QTest::keyClicks(channels, u"12000"_s);
+        QCOMPARE(channels->text(), u"1200"_s);
+        QCOMPARE(status->text(), u"路数应为1–9999"_s);
+        QCOMPARE(window.Site().recorder.channels, std::optional<int>(1200));
+
+        auto* bays = Find<QLineEdit>(window, u"Text_RecorderBays"_s);
+        bays->setFocus();
+        QTest::keyClicks(bays, u"0"_s);
+        QCOMPARE(window.Site().recorder.bays, std::nullopt);
+        channels->setFocus(); // leaves "0" behind
+        QCOMPARE(status->text(), u"盘位应为1–999"_s);
+        QTRY_COMPARE_WITH_TIMEOUT(bays->text(), QString(), 5000);
+    }
+
     void measuredBitrateAndEventsInTheRow() {
         FakeDesktop desktop;
         PlanWindow window(desktop.Services());
