@@ -30,7 +30,7 @@ fi
 
 openbox >/dev/null 2>&1 &
 wm=$!
-"$program" >/tmp/prog.log 2>&1 &
+"$program" >/dev/null 2>&1 &
 app=$!
 trap 'kill $app $wm 2>/dev/null || true' EXIT
 
