@@ -3,7 +3,15 @@
 namespace sorvanta::document {
 
 PlanFields FieldsOf(const model::SitePlan& plan) {
-    return {plan.customer, plan.site, plan.author, plan.diskTb, plan.layoutIndex, plan.recorder};
+    return {.customer = plan.customer,
+            .site = plan.site,
+            .author = plan.author,
+            .diskTb = plan.diskTb,
+            .layoutIndex = plan.layoutIndex,
+            .recorder = plan.recorder,
+            .reservePercent = plan.reservePercent,
+            .disksPerRecorder = plan.disksPerRecorder,
+            .recorderCount = plan.recorderCount};
 }
 
 void PutFields(const PlanFields& fields, model::SitePlan& plan) {
@@ -13,6 +21,9 @@ void PutFields(const PlanFields& fields, model::SitePlan& plan) {
     plan.diskTb = fields.diskTb;
     plan.layoutIndex = fields.layoutIndex;
     plan.recorder = fields.recorder;
+    plan.reservePercent = fields.reservePercent;
+    plan.disksPerRecorder = fields.disksPerRecorder;
+    plan.recorderCount = fields.recorderCount;
 }
 
 } // namespace sorvanta::document

@@ -2,12 +2,13 @@
 
 #include "model/site_plan.h"
 
+#include <optional>
 #include <string>
 
 namespace sorvanta::document {
 
 // Everything of a plan but its groups: who it is for, the disk size and layout it is sized
-// with, and the recorders' limits.
+// with, the recorders' limits, the share kept free and the disks and recorders fixed by hand.
 struct PlanFields {
     std::string customer;
     std::string site;
@@ -15,6 +16,9 @@ struct PlanFields {
     double diskTb = 0;
     int layoutIndex = 0;
     model::RecorderLimits recorder;
+    int reservePercent = 0;
+    std::optional<int> disksPerRecorder;
+    std::optional<int> recorderCount;
 
     bool operator==(const PlanFields&) const = default;
 };

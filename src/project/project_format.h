@@ -12,6 +12,7 @@ inline constexpr QLatin1StringView kFormatName{"sorvanta-project"};
 // The version this program writes; it reads this one and those before it, none later.
 // Version 2: the disk size and layout are the plan's own, and a plan may hold no groups.
 // Version 1 holds the same fields, so it reads as version 2 and is written back as it.
+// Fields added to version 2 later are optional: a file without one holds its default.
 inline constexpr int kFormatVersion = 2;
 // Far above any real site (10,000 groups take some 4 MiB), and small enough that a file
 // that is not a project is refused before it is parsed.
@@ -33,6 +34,11 @@ inline constexpr QLatin1StringView kChannels{"channels"};
 inline constexpr QLatin1StringView kBandwidth{"bandwidth"};
 inline constexpr QLatin1StringView kBays{"bays"};
 inline constexpr QLatin1StringView kHotSpares{"hotSpares"};
+// Added to version 2 after its first files, which open without them as the defaults: no
+// reserve, no disks per recorder and no count of recorders fixed.
+inline constexpr QLatin1StringView kReservePercent{"reservePercent"};
+inline constexpr QLatin1StringView kDisksPerRecorder{"disksPerRecorder"};
+inline constexpr QLatin1StringView kRecorderCount{"recorderCount"};
 inline constexpr QLatin1StringView kName{"name"};
 inline constexpr QLatin1StringView kEventRecording{"eventRecording"};
 inline constexpr QLatin1StringView kEventShare{"eventShare"};

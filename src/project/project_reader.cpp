@@ -219,6 +219,10 @@ public:
         return true;
     }
 
+    // Whether the object holds the field at all: a field added to the format after some of
+    // its files were written is read only where it is present.
+    bool Has(QLatin1StringView key) const { return object_.contains(key); }
+
     bool Fail(const QString& message) {
         *problem_ = message;
         return false;
@@ -310,12 +314,15 @@ bool ReadLayout(Fields& fields, int* index) {
     return true;
 }
 
-bool ReadRecorder(Fields& file, model::RecorderLimits* limits, QString* problem) {
+// The recorders' limits, and beside them what the plan fixes of the recorders: the share of
+// each array kept free, the disks in each and how many there are.
+bool ReadRecorder(Fields& file, model::SitePlan* plan, QString* problem) {
     QJsonObject object;
     if (!file.Object(key::kRecorder, u"录像机限制"_s, &object)) {
         return false;
     }
     Fields fields(object, QString(), problem);
+    model::RecorderLimits* limits = &plan->recorder;
     return fields.OptionalWhole(key::kChannels, u"录像机路数"_s, model::kChannelsLeast,
                                 model::kChannelsMost, &limits->channels) &&
            fields.OptionalAmount(key::kBandwidth, u"录像机接入带宽"_s, model::kBandwidthLeast,
@@ -323,7 +330,17 @@ bool ReadRecorder(Fields& file, model::RecorderLimits* limits, QString* problem)
            fields.OptionalWhole(key::kBays, u"录像机盘位"_s, model::kBaysLeast, model::kBaysMost,
                                 &limits->bays) &&
            fields.Whole(key::kHotSpares, u"热备盘数"_s, model::kHotSparesLeast,
-                        model::kHotSparesMost, &limits->hotSpares);
+                        model::kHotSparesMost, &limits->hotSpares) &&
+           (!fields.Has(key::kReservePercent) ||
+            fields.Whole(key::kReservePercent, u"预留空间"_s, model::kReservePercentLeast,
+                         model::kReservePercentMost, &plan->reservePercent)) &&
+           (!fields.Has(key::kDisksPerRecorder) ||
+            fields.OptionalWhole(key::kDisksPerRecorder, u"每台硬盘数"_s,
+                                 model::kDisksPerRecorderLeast, model::kDisksPerRecorderMost,
+                                 &plan->disksPerRecorder)) &&
+           (!fields.Has(key::kRecorderCount) ||
+            fields.OptionalWhole(key::kRecorderCount, u"录像机台数"_s, model::kRecorderCountLeast,
+                                 model::kRecorderCountMost, &plan->recorderCount));
 }
 
 bool ReadVersion(const QJsonObject& root, QString* problem) {
@@ -365,7 +382,7 @@ bool ReadPlan(const QJsonObject& root, model::SitePlan* plan, QString* problem) 
         !file.LineText(key::kAuthor, u"编制人"_s, kMost, &plan->author) ||
         !file.Amount(key::kDiskTb, u"单个储存设备容量"_s, model::kDiskTbLeast, model::kDiskTbMost,
                      &plan->diskTb) ||
-        !ReadLayout(file, &plan->layoutIndex) || !ReadRecorder(file, &plan->recorder, problem) ||
+        !ReadLayout(file, &plan->layoutIndex) || !ReadRecorder(file, plan, problem) ||
         !file.Array(key::kGroups, u"分组"_s, &groups)) {
         return false;
     }

@@ -55,6 +55,9 @@ QByteArray WriteProject(const model::SitePlan& plan) {
     recorder.insert(key::kBandwidth, NumberOrNull(plan.recorder.bandwidth));
     recorder.insert(key::kBays, NumberOrNull(plan.recorder.bays));
     recorder.insert(key::kHotSpares, plan.recorder.hotSpares);
+    recorder.insert(key::kReservePercent, plan.reservePercent);
+    recorder.insert(key::kDisksPerRecorder, NumberOrNull(plan.disksPerRecorder));
+    recorder.insert(key::kRecorderCount, NumberOrNull(plan.recorderCount));
 
     QJsonObject root;
     root.insert(key::kFormat, kFormatName);

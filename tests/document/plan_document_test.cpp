@@ -100,6 +100,18 @@ private Q_SLOTS:
         fields.recorder.bays = 24;
         QTest::addRow("change the fields")
             << Edit([fields](auto& d) { d.ChangeFields(document::FieldsOf(fields)); }) << fields;
+
+        model::SitePlan reserved = site;
+        reserved.reservePercent = model::kReservePercentMost;
+        QTest::addRow("change the reserve")
+            << Edit([reserved](auto& d) { d.ChangeFields(document::FieldsOf(reserved)); })
+            << reserved;
+
+        model::SitePlan fixed = site;
+        fixed.disksPerRecorder = 12;
+        fixed.recorderCount = 3;
+        QTest::addRow("fix the disks and the recorders")
+            << Edit([fixed](auto& d) { d.ChangeFields(document::FieldsOf(fixed)); }) << fixed;
     }
 
     void everyEditUndoesAndRedoes() {
@@ -164,22 +176,40 @@ private Q_SLOTS:
         QVERIFY(!again.IsModified());
     }
 
+    void savedStateIsTheCleanIndex_data() {
+        QTest::addColumn<Edit>("edit");
+        QTest::addRow("remove a group") << Edit([](auto& d) { d.RemoveGroups({0}); });
+        QTest::addRow("change the reserve") << Edit([](auto& d) {
+            document::PlanFields fields = d.Fields();
+            fields.reservePercent = 15;
+            d.ChangeFields(fields);
+        });
+    }
+
+    // Saved after the edit, the file holds the edited plan; undone, the plan differs from the
+    // file again, and redone it is the saved one.
     void savedStateIsTheCleanIndex() {
+        QFETCH(Edit, edit);
         QTemporaryDir folder;
         const QString path = folder.filePath(u"site.sorvanta"_s);
         document::PlanDocument document;
         QSignalSpy file(&document, &document::PlanDocument::FileChanged);
         document.Reset(ThreeGroupSite());
-        document.RemoveGroups({0});
+        edit(document);
         QVERIFY(document.IsModified());
         QString error;
         QVERIFY2(document.SaveAs(path, &error), qPrintable(error));
         QVERIFY(!document.IsModified());
         QCOMPARE(document.Path(), path);
+        document::PlanDocument opened;
+        QVERIFY2(opened.Open(path, &error), qPrintable(error));
+        QVERIFY(opened.Plan() == document.Plan());
         document.History().undo();
         QVERIFY(document.IsModified());
+        QVERIFY(document.Plan() == ThreeGroupSite());
         document.History().redo();
         QVERIFY(!document.IsModified());
+        QVERIFY(opened.Plan() == document.Plan());
         QVERIFY(file.size() >= 3);
     }
 

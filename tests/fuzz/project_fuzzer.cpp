@@ -62,6 +62,14 @@ void CheckPlan(const model::SitePlan& plan) {
             InRange(plan.recorder.hotSpares, model::kHotSparesLeast, model::kHotSparesMost) &&
             Within(plan.recorder.bandwidth, model::kBandwidthLeast, model::kBandwidthMost),
         "accepted recorder limits are in their ranges");
+    fuzz::Check(plan.reservePercent >= model::kReservePercentLeast &&
+                    plan.reservePercent <= model::kReservePercentMost,
+                "an accepted reserve is 0 to 50 percent");
+    fuzz::Check(
+        InRange(plan.disksPerRecorder, model::kDisksPerRecorderLeast,
+                model::kDisksPerRecorderMost) &&
+            InRange(plan.recorderCount, model::kRecorderCountLeast, model::kRecorderCountMost),
+        "accepted disks per recorder and recorder count are none or in their ranges");
 }
 
 } // namespace

@@ -49,7 +49,8 @@ model::SitePlan PlanWithNames(const QString& text) {
 }
 
 // A plan as random as the editors allow: any number of groups, any list text or number in
-// range, any name of up to forty characters, a measured bitrate or none, any limits.
+// range, any name of up to forty characters, a measured bitrate or none, any limits, any
+// reserve, and disks per recorder and a count of recorders or none.
 class RandomPlans {
 public:
     explicit RandomPlans(std::uint32_t seed) : random_(seed) {}
@@ -76,6 +77,14 @@ public:
             plan.recorder.bays = Between(model::kBaysLeast, model::kBaysMost);
         }
         plan.recorder.hotSpares = Between(model::kHotSparesLeast, model::kHotSparesMost);
+        plan.reservePercent = Between(model::kReservePercentLeast, model::kReservePercentMost);
+        if (Chance(2)) {
+            plan.disksPerRecorder =
+                Between(model::kDisksPerRecorderLeast, model::kDisksPerRecorderMost);
+        }
+        if (Chance(2)) {
+            plan.recorderCount = Between(model::kRecorderCountLeast, model::kRecorderCountMost);
+        }
         return plan;
     }
 
@@ -216,6 +225,14 @@ private Q_SLOTS:
         limits.diskTb = 0.5;
         QTest::addRow("some recorder limits, no bays") << limits;
 
+        model::SitePlan fixed = ThreeGroupSite();
+        fixed.reservePercent = 20;
+        fixed.disksPerRecorder = 12;
+        fixed.recorderCount = 3;
+        QTest::addRow("reserve, disks per recorder and recorder count") << fixed;
+        fixed.disksPerRecorder = std::nullopt;
+        QTest::addRow("recorder count without disks per recorder") << fixed;
+
         model::SitePlan none = ThreeGroupSite();
         none.recorder = {};
         none.diskTb = 0;
@@ -238,7 +255,14 @@ private Q_SLOTS:
                           .bays = model::kBaysMost,
                           .hotSpares = model::kHotSparesMost};
         edges.layoutIndex = 5;
+        edges.reservePercent = model::kReservePercentMost;
+        edges.disksPerRecorder = model::kDisksPerRecorderMost;
+        edges.recorderCount = model::kRecorderCountMost;
         QTest::addRow("edges of every range") << edges;
+        edges.reservePercent = model::kReservePercentLeast;
+        edges.disksPerRecorder = model::kDisksPerRecorderLeast;
+        edges.recorderCount = model::kRecorderCountLeast;
+        QTest::addRow("least reserve, disks per recorder and recorder count") << edges;
 
         for (qsizetype i = 0; i < kAwkwardNames.size(); ++i) {
             QTest::addRow("awkward names %d", int(i)) << PlanWithNames(kAwkwardNames[i]);
@@ -324,6 +348,55 @@ private Q_SLOTS:
         QCOMPARE(project::WriteProject(ThreeGroupSite()), stored);
     }
 
+    // Files of this version written before the reserve, the disks per recorder and the count
+    // of recorders were stored: each missing one is its default, the others are kept.
+    void fieldsAddedLaterMayBeMissing_data() {
+        using project::key::kDisksPerRecorder, project::key::kRecorderCount,
+            project::key::kReservePercent;
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<model::SitePlan>("plan");
+        model::SitePlan fixed = ThreeGroupSite();
+        fixed.reservePercent = 20;
+        fixed.disksPerRecorder = 12;
+        fixed.recorderCount = 3;
+        const QJsonObject written = QJsonDocument::fromJson(project::WriteProject(fixed)).object();
+        const auto without = [&written](std::initializer_list<QLatin1StringView> keys) {
+            QJsonObject root = written;
+            QJsonObject recorder = root.value(project::key::kRecorder).toObject();
+            for (const QLatin1StringView key : keys) {
+                recorder.remove(key);
+            }
+            root.insert(project::key::kRecorder, recorder);
+            return Bytes(root);
+        };
+
+        model::SitePlan expected = fixed;
+        expected.reservePercent = 0;
+        QTest::addRow("no reserve") << without({kReservePercent}) << expected;
+        expected = fixed;
+        expected.disksPerRecorder = std::nullopt;
+        QTest::addRow("no disks per recorder") << without({kDisksPerRecorder}) << expected;
+        expected = fixed;
+        expected.recorderCount = std::nullopt;
+        QTest::addRow("no recorder count") << without({kRecorderCount}) << expected;
+        QTest::addRow("none of the three")
+            << without({kReservePercent, kDisksPerRecorder, kRecorderCount}) << ThreeGroupSite();
+
+        QFile file(QFINDTESTDATA("version2_early/three_group_site.sorvanta"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray early = file.readAll();
+        QVERIFY(!early.contains(kReservePercent.data()));
+        QTest::addRow("the three-group site as saved then") << early << ThreeGroupSite();
+    }
+
+    void fieldsAddedLaterMayBeMissing() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(model::SitePlan, plan);
+        const project::ProjectReadResult read = project::ReadProject(bytes);
+        QVERIFY2(read.plan, qPrintable(Describe(read)));
+        QVERIFY(*read.plan == plan);
+    }
+
     void filesWrittenOtherwiseRead_data() {
         QTest::addColumn<QByteArray>("bytes");
         const QByteArray written = project::WriteProject(ThreeGroupSite());
@@ -347,7 +420,9 @@ private Q_SLOTS:
             project::key::kCustomer, project::key::kDiskTb, project::key::kEventRecording,
             project::key::kEventShare, project::key::kFormat, project::key::kGroups,
             project::key::kHotSpares, project::key::kLayout, project::key::kMeasuredBitrate,
-            project::key::kName, project::key::kRecorder, project::key::kVersion;
+            project::key::kName, project::key::kRecorder, project::key::kVersion,
+            project::key::kReservePercent, project::key::kDisksPerRecorder,
+            project::key::kRecorderCount;
         const auto cameras = QLatin1StringView("cameras");
         const auto days = QLatin1StringView("days");
         const auto hours = QLatin1StringView("hours");
@@ -416,6 +491,26 @@ private Q_SLOTS:
             << RecorderWith(kHotSpares, kNull) << u"热备盘数应为数字"_s;
         QTest::addRow("hot spares -1")
             << RecorderWith(kHotSpares, -1) << u"热备盘数“-1”不在0到999之间"_s;
+        QTest::addRow("reserve 51")
+            << RecorderWith(kReservePercent, 51) << u"预留空间“51”不在0到50之间"_s;
+        QTest::addRow("reserve -1")
+            << RecorderWith(kReservePercent, -1) << u"预留空间“-1”不在0到50之间"_s;
+        QTest::addRow("reserve not whole")
+            << RecorderWith(kReservePercent, 1.5) << u"预留空间“1.5”不是整数"_s;
+        QTest::addRow("reserve null")
+            << RecorderWith(kReservePercent, kNull) << u"预留空间应为数字"_s;
+        QTest::addRow("disks per recorder 0")
+            << RecorderWith(kDisksPerRecorder, 0) << u"每台硬盘数“0”不在1到999之间"_s;
+        QTest::addRow("disks per recorder 1000")
+            << RecorderWith(kDisksPerRecorder, 1000) << u"每台硬盘数“1000”不在1到999之间"_s;
+        QTest::addRow("disks per recorder as text")
+            << RecorderWith(kDisksPerRecorder, u"12"_s) << u"每台硬盘数应为数字或null"_s;
+        QTest::addRow("recorder count 1001")
+            << RecorderWith(kRecorderCount, 1001) << u"录像机台数“1001”不在1到1000之间"_s;
+        QTest::addRow("recorder count 0")
+            << RecorderWith(kRecorderCount, 0) << u"录像机台数“0”不在1到1000之间"_s;
+        QTest::addRow("recorder count not whole")
+            << RecorderWith(kRecorderCount, 2.5) << u"录像机台数“2.5”不是整数"_s;
 
         QTest::addRow("no groups") << FileWith(kGroups, kRemoved) << u"文件缺少分组"_s;
         QTest::addRow("groups as object")
@@ -511,6 +606,14 @@ private Q_SLOTS:
         QTest::addRow("disk size twice, once escaped")
             << QByteArray(site).replace("\"diskTb\": 8,", "\"\\u0064iskTb\": 4, \"diskTb\": 8,")
             << u"字段“diskTb”出现了两次"_s;
+        QTest::addRow("reserve twice")
+            << QByteArray(site).replace("\"reservePercent\": 0",
+                                        "\"reservePercent\": 0, \"reservePercent\": 10")
+            << u"字段“reservePercent”出现了两次"_s;
+        // JSON has no numbers with leading zeros: such a file is no JSON at all.
+        QTest::addRow("recorder count with a leading zero")
+            << QByteArray(site).replace("\"recorderCount\": null", "\"recorderCount\": 03")
+            << u"文件不是有效的JSON：对象没有结束（第57行第28列）"_s;
         QTest::addRow("a group's name twice")
             << QByteArray(site).replace("\"name\": \"枪机\",",
                                         "\"name\": \"枪机\", \"name\": \"x\",")
