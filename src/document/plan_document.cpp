@@ -80,6 +80,7 @@ void PlanDocument::ChangeFields(const PlanFields& fields, int mergeKey) {
 
 void PlanDocument::Reset(model::SitePlan plan, const QString& path) {
     Q_EMIT AboutToReset();
+    assignment_.reset();
     plan_ = std::move(plan);
     figures_.clear();
     figures_.reserve(plan_.groups.size());
@@ -93,6 +94,13 @@ void PlanDocument::Reset(model::SitePlan plan, const QString& path) {
     Q_EMIT WasReset();
     Q_EMIT Changed();
     Q_EMIT FileChanged();
+}
+
+const model::RecorderAssignment& PlanDocument::Assignment() const {
+    if (!assignment_) {
+        assignment_ = model::AssignRecorders(plan_, figures_, plan_.layoutIndex);
+    }
+    return *assignment_;
 }
 
 bool PlanDocument::Open(const QString& path, QString* error) {
@@ -123,6 +131,7 @@ bool PlanDocument::ChangedOnDisk() const {
 }
 
 void PlanDocument::DoInsert(int at, const std::vector<model::CameraGroup>& groups) {
+    assignment_.reset();
     const int last = at + int(groups.size()) - 1;
     Q_EMIT GroupsAboutToBeInserted(at, last);
     plan_.groups.insert(plan_.groups.begin() + at, groups.begin(), groups.end());
@@ -137,6 +146,7 @@ void PlanDocument::DoInsert(int at, const std::vector<model::CameraGroup>& group
 }
 
 std::vector<model::CameraGroup> PlanDocument::DoRemove(int at, int count) {
+    assignment_.reset();
     Q_EMIT GroupsAboutToBeRemoved(at, at + count - 1);
     const auto first = plan_.groups.begin() + at;
     std::vector<model::CameraGroup> removed(std::make_move_iterator(first),
@@ -149,6 +159,7 @@ std::vector<model::CameraGroup> PlanDocument::DoRemove(int at, int count) {
 }
 
 void PlanDocument::DoChange(int row, const model::CameraGroup& group) {
+    assignment_.reset();
     plan_.groups[std::size_t(row)] = group;
     figures_[std::size_t(row)] = model::CalculateGroup(group);
     Q_EMIT GroupChanged(row);
@@ -156,6 +167,7 @@ void PlanDocument::DoChange(int row, const model::CameraGroup& group) {
 }
 
 void PlanDocument::DoFields(const PlanFields& fields) {
+    assignment_.reset();
     PutFields(fields, plan_);
     Q_EMIT FieldsChanged();
     Q_EMIT Changed();

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "document/plan_fields.h"
+#include "model/recorder_assignment.h"
 #include "model/site_plan.h"
 #include "project/file_stamp.h"
 
 #include <QObject>
 #include <QString>
 #include <QUndoStack>
+#include <optional>
 #include <vector>
 
 namespace sorvanta::document {
@@ -27,6 +29,9 @@ public:
     // Each group's figures, in the groups' order.
     const std::vector<model::GroupFigures>& Figures() const { return figures_; }
     model::GroupFigures Total() const;
+    // The plan's cameras on recorders, in the plan's layout; worked out when first asked for
+    // after a change, so that a run of edits pays for it once.
+    const model::RecorderAssignment& Assignment() const;
 
     QUndoStack& History() { return history_; }
     const QUndoStack& History() const { return history_; }
@@ -86,6 +91,7 @@ private:
 
     model::SitePlan plan_;
     std::vector<model::GroupFigures> figures_;
+    mutable std::optional<model::RecorderAssignment> assignment_;
     QUndoStack history_;
     QString path_;
     project::FileStamp stamp_;

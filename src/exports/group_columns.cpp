@@ -11,7 +11,7 @@ using namespace Qt::StringLiterals;
 using K = GroupColumnKind;
 using L = model::ListId;
 
-constexpr std::array<GroupColumn, 14> kColumns = {{
+constexpr std::array<GroupColumn, 15> kColumns = {{
     {K::Name, L::Array},
     {K::Choice, L::CameraNum},
     {K::Choice, L::FormatNum},
@@ -26,6 +26,7 @@ constexpr std::array<GroupColumn, 14> kColumns = {{
     {K::Bandwidth, L::Array},
     {K::DayStorage, L::Array},
     {K::Required, L::Array},
+    {K::DaysHeld, L::Array},
 }};
 
 QString FromModel(std::string_view text) {
@@ -64,6 +65,9 @@ const QStringList& GroupHeadings() {
             case K::Required:
                 list << u"所需容量(TB)"_s;
                 break;
+            case K::DaysHeld:
+                list << u"可存天数"_s;
+                break;
             }
         }
         return list;
@@ -72,7 +76,7 @@ const QStringList& GroupHeadings() {
 }
 
 QStringList GroupRowTexts(const model::CameraGroup& group, const model::GroupFigures& figures,
-                          std::string_view separator) {
+                          const QString& daysHeld, std::string_view separator) {
     const model::FigureTexts texts = model::FormatFigures(figures, separator);
     QStringList cells;
     cells.reserve(qsizetype(kColumns.size()));
@@ -99,6 +103,9 @@ QStringList GroupRowTexts(const model::CameraGroup& group, const model::GroupFig
             break;
         case K::Required:
             cells << QString::fromStdString(texts.required);
+            break;
+        case K::DaysHeld:
+            cells << daysHeld;
             break;
         }
     }

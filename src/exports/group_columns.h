@@ -19,6 +19,7 @@ enum class GroupColumnKind {
     Bandwidth,
     DayStorage,
     Required,
+    DaysHeld, // the days its cameras' recorders hold
 };
 
 struct GroupColumn {
@@ -33,7 +34,7 @@ const QStringList& GroupHeadings();
 
 // The cells of one group's row as the table, the copy, the CSV and the PDF show them.
 QStringList GroupRowTexts(const model::CameraGroup& group, const model::GroupFigures& figures,
-                          std::string_view separator);
+                          const QString& daysHeld, std::string_view separator);
 
 // The row of sums under the groups: "合计", the cameras, the bandwidth, the storage a day and
 // the required capacity in their columns, the rest empty.

@@ -110,12 +110,18 @@ QString PlanClipboardText(const PlanReport& document) {
     for (const PlanFigure& figure : document.header) {
         text += FigureLine(figure);
     }
+    if (!document.order.rows.isEmpty()) {
+        text += u'\n' + kOrderPart.toString() + u'\n' + TabLines(document.order);
+    }
     if (!document.groups.rows.isEmpty()) {
         text += u'\n' + kGroupsPart.toString() + u'\n' + TabLines(document.groups);
     }
     text += u'\n' + kTotalsPart.toString() + u'\n';
     for (const PlanFigure& figure : document.totals) {
         text += FigureLine(figure);
+    }
+    if (!document.recorders.rows.isEmpty()) {
+        text += u'\n' + kRecordersPart.toString() + u'\n' + TabLines(document.recorders);
     }
     text += u'\n' + kLayoutsPart.toString() + u'\n' + TabLines(MarkedLayouts(document.layouts));
     if (!document.recorder.isEmpty()) {
@@ -141,7 +147,13 @@ QByteArray PlanCsv(const PlanReport& document) {
     for (const PlanFigure& figure : document.header) {
         text += CsvLine({figure.label, figure.value});
     }
+    if (!document.order.rows.isEmpty()) {
+        text += u"\r\n"_s + CsvLine({kOrderPart.toString()}) + CsvLines(document.order);
+    }
     text += u"\r\n"_s + CsvLine({kGroupsPart.toString()}) + CsvLines(document.groups);
+    if (!document.recorders.rows.isEmpty()) {
+        text += u"\r\n"_s + CsvLine({kRecordersPart.toString()}) + CsvLines(document.recorders);
+    }
     text +=
         u"\r\n"_s + CsvLine({kLayoutsPart.toString()}) + CsvLines(MarkedLayouts(document.layouts));
     text += u"\r\n"_s + CsvLine({kTotalsPart.toString()});

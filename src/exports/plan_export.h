@@ -9,7 +9,9 @@
 namespace sorvanta::exports {
 
 // The headings of the plan's parts, the same in the copy, the CSV and the PDF.
+inline constexpr QStringView kOrderPart = u"采购清单";
 inline constexpr QStringView kGroupsPart = u"摄像头分组";
+inline constexpr QStringView kRecordersPart = u"录像机分配";
 inline constexpr QStringView kTotalsPart = u"汇总";
 inline constexpr QStringView kLayoutsPart = u"阵列布局";
 inline constexpr QStringView kRecorderPart = u"录像机";

@@ -76,7 +76,11 @@ public:
           totals_(TotalsTable(document.totals), PlanFont(kTablePt), &writer, writer.width(),
                   PdfTable::Fit::Natural, kSmallestTablePt),
           layouts_(MarkedLayouts(document.layouts), PlanFont(kTablePt), &writer, writer.width(),
-                   PdfTable::Fit::Natural, kSmallestTablePt) {}
+                   PdfTable::Fit::Natural, kSmallestTablePt),
+          order_(document.order, PlanFont(kTablePt), &writer, writer.width(),
+                 PdfTable::Fit::Natural, kSmallestTablePt),
+          recorders_(document.recorders, PlanFont(kTablePt), &writer, writer.width(),
+                     PdfTable::Fit::Full, kSmallestTablePt) {}
 
     int Set(QPainter* painter, int pageCount) {
         painter_ = painter;
@@ -84,11 +88,20 @@ public:
         page_ = 0;
         StartPage();
         Title();
+        // What to buy first: it is what the customer signs for.
+        if (!document_.order.rows.isEmpty()) {
+            Section(kOrderPart, TableHeight(order_));
+            Table(order_, true);
+        }
         if (!document_.groups.rows.isEmpty()) {
             Section(kGroupsPart, groups_.HeaderHeight() + groups_.RowHeight(0));
             Table(groups_, false);
         }
         SideBySide(kTotalsPart, totals_, kLayoutsPart, layouts_);
+        if (!document_.recorders.rows.isEmpty()) {
+            Section(kRecordersPart, recorders_.HeaderHeight() + recorders_.RowHeight(0));
+            Table(recorders_, false);
+        }
         const QFont body = PlanFont(kBodyPt);
         if (!document_.recorder.isEmpty()) {
             Section(kRecorderPart, 2 * LineHeight(body));
@@ -319,6 +332,8 @@ private:
     PdfTable groups_;
     PdfTable totals_;
     PdfTable layouts_;
+    PdfTable order_;
+    PdfTable recorders_;
     QPainter* painter_ = nullptr;
     int page_ = 0;
     int pageCount_ = 0;

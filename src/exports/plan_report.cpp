@@ -26,8 +26,10 @@ QString LimitText(const std::optional<int>& limit) {
 } // namespace
 
 PlanReport MakePlanReport(const model::SitePlan& site, std::span<const model::GroupFigures> figures,
-                          std::string_view separator, QDate today) {
-    const PlanSummary sheet = MakePlanSummary(site, figures, separator);
+                          std::string_view separator, QDate today,
+                          const model::RecorderAssignment* assignment) {
+    const PlanSummary sheet = MakePlanSummary(site, figures, separator, assignment);
+    const RecorderTables& recorders = sheet.recorderTables;
     PlanReport document;
     document.title = u"视频监控存储方案"_s;
     document.header = {
@@ -39,7 +41,8 @@ PlanReport MakePlanReport(const model::SitePlan& site, std::span<const model::Gr
 
     document.groups.headings = GroupHeadings();
     for (std::size_t i = 0; i < site.groups.size() && i < figures.size(); ++i) {
-        document.groups.rows << GroupRowTexts(site.groups[i], figures[i], separator);
+        document.groups.rows << GroupRowTexts(site.groups[i], figures[i],
+                                              recorders.groupDays.value(qsizetype(i)), separator);
     }
     document.groups.rows << TotalRowTexts(model::TotalOf(figures), separator);
     document.groups.lastRowIsTotal = true;
@@ -49,12 +52,16 @@ PlanReport MakePlanReport(const model::SitePlan& site, std::span<const model::Gr
         {u"总带宽"_s, sheet.bandwidth, u"Mbit/s"_s},
         {u"每天存储"_s, sheet.dayStorage, u"GB"_s},
         {u"所需容量"_s, sheet.requiredCapacity, u"TB"_s},
-        {u"单个硬盘容量"_s, sheet.diskSize, u"TB"_s},
+        {u"单盘容量"_s, sheet.diskSize, u"TB"_s},
     };
     if (sheet.chosenLayout >= 0) {
         document.totals.append({u"所选阵列布局"_s, sheet.layouts.at(sheet.chosenLayout).at(0), {}});
     }
 
+    document.order.headings = recorders.orderHeadings;
+    document.order.rows = recorders.order;
+    document.recorders.headings = recorders.recorderHeadings;
+    document.recorders.rows = recorders.recorders;
     document.layouts.headings = sheet.layoutHeadings;
     document.layouts.rows = sheet.layouts;
     document.layouts.markedRow = sheet.chosenLayout;
@@ -66,6 +73,12 @@ PlanReport MakePlanReport(const model::SitePlan& site, std::span<const model::Gr
             ? FromModel(model::PlainTextDouble(*limits.bandwidth, separator)) + u" Mbit/s"_s
             : u"不限"_s,
         LimitText(limits.bays), QString::number(limits.hotSpares));
+    if (site.reservePercent > 0 || site.disksPerRecorder || site.recorderCount) {
+        document.recorder << u"预留空间 %1%，每台硬盘数 %2，录像机台数 %3"_s.arg(
+            QString::number(site.reservePercent),
+            site.disksPerRecorder ? QString::number(*site.disksPerRecorder) : u"按需配置"_s,
+            site.recorderCount ? QString::number(*site.recorderCount) : u"最少"_s);
+    }
     // The note has brackets of its own; a sentence after the count reads better than
     // brackets in brackets.
     document.recorder << (sheet.recorders == FromModel(model::kNoFigure)
@@ -98,7 +111,8 @@ PlanReport MakePlanReport(const model::SitePlan& site, std::span<const model::Gr
 
 PlanReport MakePlanReport(const document::PlanDocument& document, std::string_view separator,
                           QDate today) {
-    return MakePlanReport(document.Plan(), document.Figures(), separator, today);
+    return MakePlanReport(document.Plan(), document.Figures(), separator, today,
+                          &document.Assignment());
 }
 
 } // namespace sorvanta::exports

@@ -34,17 +34,20 @@ struct PlanFigure {
 struct PlanReport {
     QString title;            // "视频监控存储方案"
     QList<PlanFigure> header; // customer, site, author, date
+    PlanTable order;          // 采购清单: recorders, disks, usable capacity
     PlanTable groups;         // one row per group, then the total row
     QList<PlanFigure> totals; // cameras, bandwidth, storage a day, required capacity, disk
-    PlanTable layouts;        // one row per array layout
-    QStringList recorder;     // the recorder check, a line each
+    PlanTable recorders;      // one row per recorder, or per run of identical ones
+    PlanTable layouts;        // the site in each array layout
+    QStringList recorder;     // the recorders' limits and how their count came about
     QStringList assumptions;  // a short paragraph, a sentence each
     QString disclaimer;
 };
 
 // The plan to hand over, of a plan whose groups have these figures, on the day given.
 PlanReport MakePlanReport(const model::SitePlan& plan, std::span<const model::GroupFigures> figures,
-                          std::string_view separator, QDate today);
+                          std::string_view separator, QDate today,
+                          const model::RecorderAssignment* assignment = nullptr);
 PlanReport MakePlanReport(const document::PlanDocument& document, std::string_view separator,
                           QDate today);
 

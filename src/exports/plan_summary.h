@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exports/recorder_tables.h"
 #include "model/camera_group.h"
 #include "model/site_plan.h"
 
@@ -20,19 +21,26 @@ struct PlanSummary {
     QString dayStorage;
     QString requiredCapacity;
     QString diskSize;
+    // The site in each layout: recorders, disks to buy, usable capacity, disks each
+    // recorder's array may lose; the plan's own layout is the chosen row.
     QStringList layoutHeadings;
-    QList<QStringList> layouts; // layout, disk count, usable capacity, disks that may fail
+    QList<QStringList> layouts;
     int chosenLayout = -1;
     QString recorders;    // how many recorders, the number alone, or a dash
-    QString recorderNote; // the limit that binds and the disks per recorder
+    QString recorderNote; // how the count came about, what was not counted
+    // The recorders one by one, the order list and the days each group holds, in the plan's
+    // layout.
+    RecorderTables recorderTables;
 };
 
 // Under the layout table: what its counts mean beside the main window's quick count.
 const QString& CountNote();
 
-// The figures of a plan whose groups have these figures, in the groups' order.
+// The figures of a plan whose groups have these figures, in the groups' order. `assignment`
+// is the plan's cameras on recorders in its own layout, where the caller has it already.
 PlanSummary MakePlanSummary(const model::SitePlan& plan,
                             std::span<const model::GroupFigures> figures,
-                            std::string_view separator);
+                            std::string_view separator,
+                            const model::RecorderAssignment* assignment = nullptr);
 
 } // namespace sorvanta::exports

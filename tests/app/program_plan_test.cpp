@@ -55,7 +55,7 @@ QTableWidget* Layouts(const QWidget& plan) {
 }
 
 QString DiskCount(const QWidget& plan, int row) {
-    const QTableWidgetItem* item = Layouts(plan)->item(row, 1);
+    const QTableWidgetItem* item = Layouts(plan)->item(row, 2); // 硬盘(块)
     return item != nullptr ? item->text() : QString();
 }
 

@@ -12,7 +12,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QAbstractButton>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>

@@ -1,9 +1,11 @@
 #include "ui/plan_window/group_table_model.h"
 
 #include "exports/group_columns.h"
+#include "exports/recorder_tables.h"
 #include "model/number_text.h"
 #include "ui/plan_window/number_box.h"
 
+#include <QBrush>
 #include <algorithm>
 #include <cmath>
 
@@ -34,7 +36,21 @@ GroupTableModel::GroupTableModel(document::PlanDocument& document, QObject* pare
     connect(&document, &Document::GroupChanged, this,
             [this](int row) { Q_EMIT dataChanged(index(row, 0), index(row, columnCount() - 1)); });
     connect(&document, &Document::AboutToReset, this, [this] { beginResetModel(); });
+    // A change anywhere may move cameras between recorders: every group's days are shown
+    // again.
+    connect(&document, &Document::Changed, this, [this] {
+        const int days = int(GroupColumns().size()) - 1;
+        if (rowCount() > 0) {
+            Q_EMIT dataChanged(index(0, days), index(rowCount() - 1, days));
+        }
+    });
     connect(&document, &Document::WasReset, this, [this] { endResetModel(); });
+}
+
+QString GroupTableModel::DaysHeld(int row) const {
+    const auto& days = document_.Assignment().groups;
+    return std::size_t(row) < days.size() ? exports::GroupDaysText(days[std::size_t(row)])
+                                          : QString();
 }
 
 int GroupTableModel::rowCount(const QModelIndex& parent) const {
@@ -53,7 +69,7 @@ QVariant GroupTableModel::data(const QModelIndex& index, int role) const {
     const GroupColumn& column = GroupColumns()[std::size_t(index.column())];
     if (role == Qt::DisplayRole || role == Qt::ToolTipRole) {
         return exports::GroupRowTexts(group, document_.Figures()[std::size_t(index.row())],
-                                      model::kDefaultSeparator)
+                                      DaysHeld(index.row()), model::kDefaultSeparator)
             .at(index.column());
     }
     if (role == kEditRole) {
@@ -69,6 +85,14 @@ QVariant GroupTableModel::data(const QModelIndex& index, int role) const {
         default:
             return {};
         }
+    }
+    if (role == Qt::ForegroundRole && column.kind == K::DaysHeld) {
+        const auto& days = document_.Assignment().groups;
+        if (std::size_t(index.row()) < days.size() &&
+            exports::IsShort(days[std::size_t(index.row())])) {
+            return QBrush(QColor(0xb0, 0, 0));
+        }
+        return {};
     }
     if (role == Qt::TextAlignmentRole && column.kind != K::Name) {
         return int(Qt::AlignCenter);

@@ -35,6 +35,7 @@ Q_SIGNALS:
 
 private:
     const std::vector<model::CameraGroup>& Groups() const { return document_.Plan().groups; }
+    QString DaysHeld(int row) const;
 
     document::PlanDocument& document_;
 };

@@ -18,10 +18,11 @@ const std::array<QString, model::kParameterCount>& ChoicePrompts() {
 }
 
 PlanSheet MakePlanSheet(const PlanInputs& inputs, const model::SitePlan& site,
-                        std::span<const model::GroupFigures> figures) {
+                        std::span<const model::GroupFigures> figures,
+                        const model::RecorderAssignment* assignment) {
     PlanSheet sheet;
     static_cast<exports::PlanSummary&>(sheet) =
-        exports::MakePlanSummary(site, figures, model::kDefaultSeparator);
+        exports::MakePlanSummary(site, figures, model::kDefaultSeparator, assignment);
     sheet.choices = inputs.choices;
     sheet.bitrate = QString::fromStdString(
         model::CalculateStreamFigures(inputs.state, model::kDefaultSeparator).bitrate);

@@ -24,6 +24,7 @@ const std::array<QString, model::kParameterCount>& ChoicePrompts();
 
 // The plan's figures beside the main window's current choices.
 PlanSheet MakePlanSheet(const PlanInputs& inputs, const model::SitePlan& site,
-                        std::span<const model::GroupFigures> figures);
+                        std::span<const model::GroupFigures> figures,
+                        const model::RecorderAssignment* assignment = nullptr);
 
 } // namespace sorvanta::ui

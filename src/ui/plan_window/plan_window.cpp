@@ -4,6 +4,7 @@
 #include "exports/export_file.h"
 #include "exports/plan_export.h"
 #include "exports/plan_report.h"
+#include "exports/recorder_tables.h"
 #include "model/disk_count.h"
 #include "model/field_text.h"
 #include "model/number_text.h"
@@ -13,6 +14,7 @@
 #include "ui/plan_window/group_table_model.h"
 #include "ui/plan_window/line_text_validator.h"
 #include "ui/plan_window/number_validator.h"
+#include "ui/plan_window/plan_widgets.h"
 #include "ui/plan_window/project_actions.h"
 #include "ui/plan_window/suggested_path.h"
 #include "ui/plan_window/tool_bar_command.h"
@@ -37,6 +39,7 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSplitter>
+#include <QTabBar>
 #include <QTableView>
 #include <QTableWidget>
 #include <QToolBar>
@@ -63,55 +66,6 @@ const std::array<QString, model::kParameterCount> kChoiceNames = {
     u"Text_CameraNum"_s,         u"Text_DaysNum"_s,    u"Text_TimesNum"_s,  u"Text_FormatNum"_s,
     u"Text_ResolvingPowerNum"_s, u"Text_QualityNum"_s, u"Text_ActFreNum"_s, u"Text_FrameNum"_s,
 };
-
-// A figure to read, not to type: no edit background, no caret, out of the Tab chain; a click
-// still selects it for copying.
-QLineEdit* ReadOnlyBox(const QString& name, bool total = false) {
-    auto* box = new QLineEdit;
-    box->setObjectName(name);
-    box->setReadOnly(true);
-    if (total) {
-        QFont font = box->font();
-        font.setBold(true);
-        box->setFont(font);
-    }
-    box->setFocusPolicy(Qt::ClickFocus);
-    box->setFrame(false);
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Base, palette.color(QPalette::Window));
-    box->setPalette(palette);
-    return box;
-}
-
-// A value shown whole, from its first character, however narrow the window.
-void ShowValue(QLineEdit* box, const QString& text) {
-    box->setText(text);
-    box->setCursorPosition(0);
-    const QMargins margins = box->textMargins() + box->contentsMargins();
-    box->setMinimumWidth(box->fontMetrics().horizontalAdvance(text) + margins.left() +
-                         margins.right() + 8);
-}
-
-QLineEdit* InputBox(const QString& name, const QString& placeholder) {
-    auto* box = new QLineEdit;
-    box->setObjectName(name);
-    box->setPlaceholderText(placeholder);
-    return box;
-}
-
-QLabel* Prompt(const QString& text) {
-    return new QLabel(text + u'：');
-}
-
-// A row of prompt, box and unit in a grid, so that the boxes line up whatever the unit.
-void AddFigureRow(QGridLayout* grid, const QString& prompt, QWidget* box, const QString& unit) {
-    const int row = grid->rowCount();
-    auto* label = Prompt(prompt);
-    label->setBuddy(box);
-    grid->addWidget(label, row, 0);
-    grid->addWidget(box, row, 1);
-    grid->addWidget(new QLabel(unit), row, 2);
-}
 
 // The main window's disk size as a plan holds it: none where it is outside a plan's range.
 double PlanDiskOf(float capacityNums) {
@@ -140,9 +94,11 @@ PlanWindow::PlanWindow(document::PlanDocument* document, PlanServices services, 
     setWindowTitle(u"方案明细"_s);
     setWindowIcon(assets::ProgramIcon());
     setFont(MakeFont(kPlanFont));
+    // The tool bar first, so that the Tab chain starts with its commands and comes back to
+    // them from the last field.
+    project_ = new ProjectActions(*this, services_, document_, [this] { return NewPlan(); });
     BuildControls();
     Update(PlanInputs{});
-    project_ = new ProjectActions(*this, services_, document_, [this] { return NewPlan(); });
     BuildCommands(project_->ToolBar());
     static_cast<QVBoxLayout*>(layout())->insertWidget(0, project_->ToolBar());
     ConnectFields();
@@ -167,8 +123,9 @@ void PlanWindow::SetFocusOrder() {
             chain << button;
         }
     }
-    chain << groupTable_ << diskSize_ << layout_ << layouts_ << channels_ << incoming_ << bays_
-          << hotSpares_ << customer_ << site_ << author_;
+    chain << groupTable_ << siteTabs_ << recorderTable_ << layouts_ << diskSize_ << layout_
+          << channels_ << incoming_ << bays_ << hotSpares_ << reserve_ << disksPerRecorder_
+          << recorderCount_ << order_ << customer_ << site_ << author_;
     for (qsizetype i = 1; i < chain.size(); ++i) {
         setTabOrder(chain[i - 1], chain[i]);
     }
@@ -199,198 +156,6 @@ void PlanWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 PlanWindow::~PlanWindow() = default;
-
-void PlanWindow::BuildControls() {
-    // The main window's current choices: what "加入方案" adds as a group, three to a row so
-    // that the groups' table keeps the height.
-    auto* choicesBox = new QGroupBox(u"当前选择"_s);
-    auto* choicesGrid = new QGridLayout(choicesBox);
-    const auto addChoice = [choicesGrid](int at, const QString& prompt, QLineEdit* box) {
-        auto* label = Prompt(prompt);
-        label->setBuddy(box);
-        choicesGrid->addWidget(label, at / 3, at % 3 * 2);
-        choicesGrid->addWidget(box, at / 3, at % 3 * 2 + 1);
-        choicesGrid->setColumnStretch(at % 3 * 2 + 1, 1);
-    };
-    for (std::size_t i = 0; i < choices_.size(); ++i) {
-        choices_[i] = ReadOnlyBox(kChoiceNames[i]);
-        addChoice(int(i), ChoicePrompts()[i], choices_[i]);
-    }
-    bitrate_ = ReadOnlyBox(u"Text_Bitrate"_s);
-    addChoice(int(choices_.size()), u"每路码流(Mbit/s)"_s, bitrate_);
-
-    auto* handOverBox = new QGroupBox(u"交付信息"_s);
-    auto* handOverForm = new QFormLayout(handOverBox);
-    customer_ = InputBox(u"Text_Customer"_s, QString());
-    site_ = InputBox(u"Text_Site"_s, QString());
-    author_ = InputBox(u"Text_Author"_s, QString());
-    const std::array<std::pair<QLineEdit*, QString>, 3> handOver = {
-        {{customer_, u"客户"_s}, {site_, u"项目"_s}, {author_, u"编制人"_s}}};
-    for (const auto& [box, prompt] : handOver) {
-        auto* validator = new LineTextValidator(model::kHandOverMostCharacters, box);
-        // A paste or key that would pass the limit is refused whole, and the status line
-        // says why.
-        connect(box, &QLineEdit::inputRejected, this,
-                [this, prompt] { Refuse(TooLongText(prompt, model::kHandOverMostCharacters)); });
-        box->setValidator(validator);
-        handOverForm->addRow(Prompt(prompt), box);
-    }
-
-    auto* figuresBox = new QGroupBox(u"合计"_s);
-    auto* figuresGrid = new QGridLayout(figuresBox);
-    totalCameras_ = ReadOnlyBox(u"Text_TotalCameras"_s, true);
-    bandwidth_ = ReadOnlyBox(u"Text_Bandwidth"_s, true);
-    dayStorage_ = ReadOnlyBox(u"Text_DayStorage"_s, true);
-    result_ = ReadOnlyBox(u"Text_Result"_s, true);
-    AddFigureRow(figuresGrid, u"摄像头总数"_s, totalCameras_, u"路"_s);
-    AddFigureRow(figuresGrid, u"总带宽"_s, bandwidth_, u"Mbit/s"_s);
-    AddFigureRow(figuresGrid, u"每天存储"_s, dayStorage_, u"GB"_s);
-    AddFigureRow(figuresGrid, u"所需容量"_s, result_, u"TB"_s);
-
-    // What the user reads first stands above the groups: the choices to add and the totals.
-    auto* topRow = new QHBoxLayout;
-    topRow->addWidget(choicesBox, 1);
-    topRow->addWidget(figuresBox, 0);
-
-    auto* groupsBox = new QGroupBox(u"摄像头分组"_s);
-    auto* groupsColumn = new QVBoxLayout(groupsBox);
-    groups_ = new GroupTableModel(document_, this);
-    connect(groups_, &GroupTableModel::Refused, this, &PlanWindow::Refuse);
-    groupTable_ = new QTableView;
-    groupTable_->setObjectName(u"Table_Groups"_s);
-    groupTable_->setModel(groups_);
-    auto* delegate = new GroupDelegate(groupTable_);
-    connect(delegate, &GroupDelegate::Refused, this, &PlanWindow::Refuse);
-    groupTable_->setItemDelegate(delegate);
-    groupTable_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    groupTable_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    groupTable_->setEditTriggers(QAbstractItemView::DoubleClicked |
-                                 QAbstractItemView::EditKeyPressed |
-                                 QAbstractItemView::AnyKeyPressed);
-    // Tab leaves the table for the next control; the arrow keys move inside it.
-    groupTable_->setTabKeyNavigation(false);
-    // Columns are fitted to their contents when the plan changes, not at every paint: with a
-    // thousand groups measuring every row each time would hold up each edit.
-    groupTable_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    groupTable_->horizontalHeader()->setResizeContentsPrecision(100);
-    groupTable_->resizeColumnsToContents();
-    groupTable_->verticalHeader()->setDefaultSectionSize(
-        groupTable_->verticalHeader()->minimumSectionSize() + 8);
-    groupTable_->setMinimumHeight(120);
-    groupsColumn->addWidget(groupTable_);
-
-    auto* layoutsBox = new QGroupBox(u"阵列布局"_s);
-    auto* layoutsColumn = new QVBoxLayout(layoutsBox);
-    // The plan's own disk size and layout, which its file keeps.
-    diskSize_ = InputBox(u"Text_DiskSize"_s, u"未填"_s);
-    WatchNumberBox(diskSize_, u"单盘容量"_s, model::kDiskTbLeast, model::kDiskTbMost, false,
-                   u"TB"_s);
-    layout_ = new QComboBox;
-    layout_->setObjectName(u"Combo_Layout"_s);
-    for (const std::string& text : model::GetOptionList(model::ListId::Array).texts) {
-        layout_->addItem(QString::fromStdString(text));
-    }
-    auto* diskRow = new QHBoxLayout;
-    auto* diskLabel = Prompt(u"单盘容量(TB)"_s);
-    diskLabel->setBuddy(diskSize_);
-    auto* layoutLabel = Prompt(u"阵列方式"_s);
-    layoutLabel->setBuddy(layout_);
-    diskRow->addWidget(diskLabel);
-    diskRow->addWidget(diskSize_);
-    diskRow->addSpacing(12);
-    diskRow->addWidget(layoutLabel);
-    diskRow->addWidget(layout_);
-    diskRow->addStretch(1);
-    layoutsColumn->addLayout(diskRow);
-    layouts_ = new QTableWidget(0, 4); // layout, disk count, usable TB, disks that may fail
-    layouts_->setObjectName(u"Table_Layouts"_s);
-    layouts_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    layouts_->setTabKeyNavigation(false);
-    // The selected row is the plan's layout; a click on a row chooses that layout.
-    layouts_->setSelectionMode(QAbstractItemView::NoSelection);
-    layouts_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    layouts_->verticalHeader()->hide();
-    layouts_->verticalHeader()->setDefaultSectionSize(
-        layouts_->verticalHeader()->minimumSectionSize() + 4);
-    layouts_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    layouts_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-    layouts_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    layouts_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    layouts_->horizontalHeader()->setStretchLastSection(true);
-    layoutsColumn->addWidget(layouts_);
-    auto* countNote = new QLabel(exports::CountNote());
-    countNote->setObjectName(u"Label_CountNote"_s);
-    countNote->setWordWrap(true);
-    layoutsColumn->addWidget(countNote);
-    layoutsColumn->addStretch(1);
-
-    auto* recorderBox = new QGroupBox(u"录像机"_s);
-    auto* recorderGrid = new QGridLayout(recorderBox);
-    channels_ = InputBox(u"Text_RecorderChannels"_s, u"不限"_s);
-    WatchNumberBox(channels_, u"路数"_s, model::kChannelsLeast, model::kChannelsMost, true);
-    incoming_ = InputBox(u"Text_RecorderBandwidth"_s, u"不限"_s);
-    WatchNumberBox(incoming_, u"接入带宽"_s, model::kBandwidthLeast, model::kBandwidthMost, false,
-                   u"Mbit/s"_s);
-    bays_ = InputBox(u"Text_RecorderBays"_s, u"不限"_s);
-    WatchNumberBox(bays_, u"盘位"_s, model::kBaysLeast, model::kBaysMost, true);
-    hotSpares_ = InputBox(u"Text_HotSpares"_s, QString());
-    WatchNumberBox(hotSpares_, u"热备盘"_s, model::kHotSparesLeast, model::kHotSparesMost, true);
-    hotSpares_->setText(u"0"_s);
-    recorders_ = ReadOnlyBox(u"Text_Recorders"_s, true);
-    AddFigureRow(recorderGrid, u"路数"_s, channels_, u"路"_s);
-    AddFigureRow(recorderGrid, u"接入带宽"_s, incoming_, u"Mbit/s"_s);
-    AddFigureRow(recorderGrid, u"盘位"_s, bays_, u"个"_s);
-    AddFigureRow(recorderGrid, u"热备盘"_s, hotSpares_, u"块/台"_s);
-    AddFigureRow(recorderGrid, u"所需录像机"_s, recorders_, u"台"_s);
-    recorderNote_ = new QLabel;
-    recorderNote_->setObjectName(u"Label_RecorderNote"_s);
-    recorderNote_->setWordWrap(true);
-    recorderGrid->addWidget(recorderNote_, recorderGrid->rowCount(), 0, 1, 3);
-    recorderGrid->setRowStretch(recorderGrid->rowCount(), 1);
-
-    auto* arrays = new QWidget;
-    auto* arraysRow = new QHBoxLayout(arrays);
-    arraysRow->setContentsMargins(0, 0, 0, 0);
-    arraysRow->addWidget(layoutsBox, 3);
-    arraysRow->addWidget(recorderBox, 2);
-    arraysRow->addWidget(handOverBox, 2);
-    // The groups take the height that is left; the user moves the line between them.
-    splitter_ = new QSplitter(Qt::Vertical);
-    splitter_->setObjectName(u"Splitter_Plan"_s);
-    splitter_->setChildrenCollapsible(false);
-    splitter_->addWidget(groupsBox);
-    splitter_->addWidget(arrays);
-    splitter_->setStretchFactor(0, 1);
-    splitter_->setStretchFactor(1, 0);
-
-    // How to edit, and what the last command did or why a value was refused.
-    auto* hint = new QLabel(u"双击或F2修改，Delete删除，Ctrl+Z撤销"_s);
-    hint->setObjectName(u"Label_Hint"_s);
-    status_ = new QLabel;
-    status_->setObjectName(u"Label_Status"_s);
-    status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    auto* statusRow = new QHBoxLayout;
-    statusRow->addWidget(hint);
-    statusRow->addSpacing(24);
-    statusRow->addWidget(status_, 1);
-
-    // The content scrolls only where the screen is smaller than the window's least size; the
-    // tool bar above it stays in view, its overflow behind its arrow.
-    content_ = new QWidget;
-    auto* column = new QVBoxLayout(content_);
-    column->addLayout(topRow);
-    column->addWidget(splitter_, 1);
-    column->addLayout(statusRow);
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setFocusPolicy(Qt::NoFocus);
-    scroll->setWidget(content_);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
-    outer->addWidget(scroll);
-}
 
 void PlanWindow::BuildCommands(QToolBar* bar) {
     bar->addSeparator();
@@ -481,6 +246,9 @@ void PlanWindow::ConnectFields() {
     number(bays_, 6, [](F& f, BoxNumber v) { f.recorder.bays = LimitOf<int>(v); });
     number(hotSpares_, 7, [](F& f, BoxNumber v) { f.recorder.hotSpares = int(v.value); });
     number(diskSize_, 8, [](F& f, BoxNumber v) { f.diskTb = v.value; });
+    number(reserve_, 9, [](F& f, BoxNumber v) { f.reservePercent = int(v.value); });
+    number(disksPerRecorder_, 10, [](F& f, BoxNumber v) { f.disksPerRecorder = LimitOf<int>(v); });
+    number(recorderCount_, 11, [](F& f, BoxNumber v) { f.recorderCount = LimitOf<int>(v); });
     connect(layout_, &QComboBox::activated, this, &PlanWindow::ChooseLayout);
     connect(layouts_, &QTableWidget::cellClicked, this,
             [this](int row, int) { ChooseLayout(row); });
@@ -560,10 +328,17 @@ void PlanWindow::ShowFields() {
     showNumber(channels_, limitText(recorder.channels), limitNumber(recorder.channels));
     showNumber(incoming_, limitText(recorder.bandwidth), limitNumber(recorder.bandwidth));
     showNumber(bays_, limitText(recorder.bays), limitNumber(recorder.bays));
-    // An empty spares box is none, as the plan reads it; it keeps its text while typed over.
-    const std::optional<BoxNumber> spares = NumberIn(hotSpares_);
-    show(hotSpares_, QString::number(recorder.hotSpares),
-         spares && (spares->empty ? 0 : spares->value) == recorder.hotSpares);
+    // An empty spares or reserve box is none, as the plan reads it; it keeps its text while
+    // typed over.
+    const auto showCount = [&](QLineEdit* box, int value) {
+        const std::optional<BoxNumber> typed = NumberIn(box);
+        show(box, QString::number(value), typed && (typed->empty ? 0 : typed->value) == value);
+    };
+    showCount(hotSpares_, recorder.hotSpares);
+    showCount(reserve_, plan.reservePercent);
+    showNumber(disksPerRecorder_, limitText(plan.disksPerRecorder),
+               limitNumber(plan.disksPerRecorder));
+    showNumber(recorderCount_, limitText(plan.recorderCount), limitNumber(plan.recorderCount));
     const std::optional<double> disk =
         plan.diskTb > 0 ? std::optional<double>(plan.diskTb) : std::nullopt;
     showNumber(diskSize_, limitText(disk), limitNumber(disk));
@@ -571,7 +346,7 @@ void PlanWindow::ShowFields() {
 }
 
 void PlanWindow::Refresh() {
-    sheet_ = MakePlanSheet(inputs_, document_.Plan(), document_.Figures());
+    sheet_ = MakePlanSheet(inputs_, document_.Plan(), document_.Figures(), &document_.Assignment());
     for (std::size_t i = 0; i < choices_.size(); ++i) {
         ShowValue(choices_[i], sheet_.choices[i]);
     }
@@ -583,25 +358,44 @@ void PlanWindow::Refresh() {
     ShowValue(recorders_, sheet_.recorders);
     recorderNote_->setText(sheet_.recorderNote);
 
-    layouts_->setColumnCount(int(sheet_.layoutHeadings.size()));
-    layouts_->setHorizontalHeaderLabels(sheet_.layoutHeadings);
-    layouts_->setRowCount(int(sheet_.layouts.size()));
-    for (int row = 0; row < sheet_.layouts.size(); ++row) {
-        const QStringList& cells = sheet_.layouts.at(row);
+    Fill(layouts_, sheet_.layoutHeadings, sheet_.layouts, sheet_.chosenLayout);
+    const exports::RecorderTables& tables = sheet_.recorderTables;
+    Fill(recorderTable_, tables.recorderHeadings, tables.recorders);
+    // A run of recorders whose days fall below a group's asked ones reads in red.
+    for (int row = 0; row < tables.recorderShort.size(); ++row) {
+        if (tables.recorderShort.at(row)) {
+            for (int column = 0; column < recorderTable_->columnCount(); ++column) {
+                recorderTable_->item(row, column)->setForeground(QColor(0xb0, 0, 0));
+            }
+        }
+    }
+    Fill(order_, tables.orderHeadings, tables.order);
+    ShowValue(totalDisks_, tables.totalDisks);
+}
+
+void PlanWindow::Fill(QTableWidget* table, const QStringList& headings,
+                      const QList<QStringList>& rows, int marked) {
+    table->setColumnCount(int(headings.size()));
+    table->setHorizontalHeaderLabels(headings);
+    table->setRowCount(int(rows.size()));
+    for (int row = 0; row < rows.size(); ++row) {
+        const QStringList& cells = rows.at(row);
         for (int column = 0; column < cells.size(); ++column) {
             auto* item = new QTableWidgetItem(cells.at(column));
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            // A cell cut short by a narrow window reads whole under the pointer.
+            item->setToolTip(cells.at(column));
             if (column > 0) {
                 item->setTextAlignment(Qt::AlignCenter);
             }
-            layouts_->setItem(row, column, item);
+            table->setItem(row, column, item);
         }
     }
-    layouts_->clearSelection();
-    if (sheet_.chosenLayout >= 0) {
-        layouts_->selectionModel()->select(layouts_->model()->index(sheet_.chosenLayout, 0),
-                                           QItemSelectionModel::ClearAndSelect |
-                                               QItemSelectionModel::Rows);
+    table->clearSelection();
+    if (marked >= 0 && marked < rows.size()) {
+        table->selectionModel()->select(table->model()->index(marked, 0),
+                                        QItemSelectionModel::ClearAndSelect |
+                                            QItemSelectionModel::Rows);
     }
 }
 
@@ -615,15 +409,18 @@ QSize PlanWindow::sizeHint() const {
                            groupTable_->verticalScrollBar()->sizeHint().width();
     const int extraRows = 12 * groupTable_->verticalHeader()->defaultSectionSize();
     const int chrome = content.width() - groupTable_->sizeHint().width();
-    return QSize(std::max(content.width(), tableWidth + std::max(chrome, 0)),
-                 content.height() + extraRows) +
-           QSize(0, project_->ToolBar()->sizeHint().height());
+    const QSize bar = project_->ToolBar()->sizeHint();
+    return QSize(std::max({content.width(), tableWidth + std::max(chrome, 0), bar.width()}),
+                 content.height() + extraRows + bar.height());
 }
 
 QSize PlanWindow::minimumSizeHint() const {
     // The least size at which every control shows without the content scrolling; the window
     // may still be made smaller, and then the content scrolls.
-    return content_->minimumSizeHint() + QSize(0, project_->ToolBar()->sizeHint().height());
+    // Every command of the tool bar in view, too.
+    const QSize bar = project_->ToolBar()->sizeHint();
+    const QSize content = content_->minimumSizeHint();
+    return QSize(std::max(content.width(), bar.width()), content.height() + bar.height());
 }
 
 const model::SitePlan& PlanWindow::Site() const {

@@ -14,12 +14,14 @@
 
 class QComboBox;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QAction;
 class QSplitter;
 class QToolBar;
 class QTableView;
 class QTableWidget;
+class QTabBar;
 
 namespace sorvanta::ui {
 
@@ -76,6 +78,16 @@ protected:
 private:
     PlanWindow(document::PlanDocument* document, PlanServices services, QWidget* parent);
     void BuildControls();
+    QWidget* BuildChoices();
+    QWidget* BuildTotals();
+    QWidget* BuildGroups();
+    QWidget* BuildSiteTabs();
+    QWidget* BuildHardware();
+    QWidget* BuildOrder();
+    QLayout* BuildHandOver();
+    // A read-only table filled from the plan's texts; `marked` is the selected row.
+    static void Fill(QTableWidget* table, const QStringList& headings,
+                     const QList<QStringList>& rows, int marked = -1);
     void BuildCommands(QToolBar* bar);
     void ConnectFields();
     // A number box of the plan: its range, and the reason the status line gives when a key or
@@ -122,6 +134,13 @@ private:
     QLineEdit* incoming_ = nullptr;
     QLineEdit* bays_ = nullptr;
     QLineEdit* hotSpares_ = nullptr;
+    QLineEdit* reserve_ = nullptr;
+    QLineEdit* disksPerRecorder_ = nullptr;
+    QLineEdit* recorderCount_ = nullptr;
+    QTableWidget* recorderTable_ = nullptr;
+    QTabBar* siteTabs_ = nullptr;
+    QTableWidget* order_ = nullptr;
+    QLineEdit* totalDisks_ = nullptr;
     QLineEdit* recorders_ = nullptr;
     QLabel* recorderNote_ = nullptr;
     QSplitter* splitter_ = nullptr;

@@ -116,7 +116,7 @@ private Q_SLOTS:
         QTableView* table = Groups(window);
         const QString before = TextOf(window, u"Text_Result"_s);
         const QString layoutsBefore =
-            Find<QTableWidget>(window, u"Table_Layouts"_s)->item(3, 1)->text();
+            Find<QTableWidget>(window, u"Table_Layouts"_s)->item(3, 2)->text();
 
         EditCell<QLineEdit>(table, 0, u"数量"_s, [](QLineEdit* spin) {
             spin->selectAll();
@@ -127,7 +127,7 @@ private Q_SLOTS:
         // Twice the cameras, twice the capacity, to the rounding of the last decimal.
         QVERIFY(qAbs(TextOf(window, u"Text_Result"_s).toDouble() - 2 * before.toDouble()) <=
                 0.0015);
-        QVERIFY(Find<QTableWidget>(window, u"Table_Layouts"_s)->item(3, 1)->text() !=
+        QVERIFY(Find<QTableWidget>(window, u"Table_Layouts"_s)->item(3, 2)->text() !=
                 layoutsBefore);
 
         // A number beyond the range is typed whole, then refused with its reason; the group

@@ -166,17 +166,20 @@ private Q_SLOTS:
                          TextOf(window, u"Text_DayStorage"_s)}),
             shown);
         const auto& table = *Find<QTableWidget>(window, u"Table_Layouts"_s);
-        QCOMPARE(table.columnCount(), 4);
+        QCOMPARE(table.columnCount(), 5);
         QStringList headings;
         for (int column = 0; column < table.columnCount(); ++column) {
             headings << table.horizontalHeaderItem(column)->text();
         }
-        QCOMPARE(headings,
-                 (QStringList{u"阵列布局"_s, u"硬盘数"_s, u"可用容量(TB)"_s, u"可坏盘数"_s}));
+        QCOMPARE(headings, (QStringList{u"阵列布局"_s, u"录像机(台)"_s, u"硬盘(块)"_s,
+                                        u"可用容量(TB)"_s, u"每台可坏盘数"_s}));
+        // Without limits the site is one recorder with one array in every layout: the
+        // counts of the whole requirement.
         QCOMPARE(Column(table, 0), kAllLayouts);
-        QCOMPARE(Column(table, 1), counts);
-        QCOMPARE(Column(table, 2), usable);
-        QCOMPARE(Column(table, 3),
+        QCOMPARE(Column(table, 1), QStringList(6, u"1"_s));
+        QCOMPARE(Column(table, 2), counts);
+        QCOMPARE(Column(table, 3), usable);
+        QCOMPARE(Column(table, 4),
                  (QStringList{u"0"_s, u"0"_s, u"每对1块"_s, u"1"_s, u"每对1块"_s, u"2"_s}));
         QCOMPARE(SelectedRows(table), QList<int>{layout});
         QCOMPARE(Find<QComboBox>(window, u"Combo_Layout"_s)->currentIndex(), layout);
@@ -186,7 +189,7 @@ private Q_SLOTS:
         window.Update(InputsFor({StartUpChoices().lists, u"0.5"_s, 2}));
         QCOMPARE(TextOf(window, u"Text_Result"_s), shown[0]);
         QCOMPARE(TextOf(window, u"Text_DiskSize"_s), shown[1]);
-        QCOMPARE(Column(table, 1), counts);
+        QCOMPARE(Column(table, 2), counts);
         QCOMPARE(TextOf(window, u"Text_CameraNum"_s), StartUpChoices().lists[0]);
     }
 
@@ -197,9 +200,10 @@ private Q_SLOTS:
         // Only the hand-over fields, the disk size and the recorder's limits take typing;
         // every figure and every choice copied from the main window is read-only.
         const QStringList inputs = {
-            u"Text_DiskSize"_s,     u"Text_Customer"_s,         u"Text_Site"_s,
-            u"Text_Author"_s,       u"Text_RecorderChannels"_s, u"Text_RecorderBandwidth"_s,
-            u"Text_RecorderBays"_s, u"Text_HotSpares"_s};
+            u"Text_DiskSize"_s,         u"Text_Customer"_s,         u"Text_Site"_s,
+            u"Text_Author"_s,           u"Text_RecorderChannels"_s, u"Text_RecorderBandwidth"_s,
+            u"Text_RecorderBays"_s,     u"Text_HotSpares"_s,        u"Text_Reserve"_s,
+            u"Text_DisksPerRecorder"_s, u"Text_RecorderCount"_s};
         int readOnly = 0;
         for (QLineEdit* box : window.findChildren<QLineEdit*>()) {
             if (box->objectName().isEmpty()) {
@@ -209,7 +213,7 @@ private Q_SLOTS:
                      qPrintable(box->objectName()));
             readOnly += box->isReadOnly() ? 1 : 0;
         }
-        QCOMPARE(readOnly, 14);
+        QCOMPARE(readOnly, 15);
         auto* table = Find<QTableWidget>(window, u"Table_Layouts"_s);
         QCOMPARE(table->editTriggers(), QAbstractItemView::NoEditTriggers);
         QTest::keyClicks(Find<QLineEdit>(window, u"Text_Bitrate"_s), u"9"_s);
@@ -326,13 +330,19 @@ private Q_SLOTS:
             RunPoppler(u"pdftotext"_s, {u"-raw"_s, u"-enc"_s, u"UTF-8"_s, path, u"-"_s}, &text));
         text = Squeezed(text);
         QStringList expected = {u"视频监控存储方案"_s, u"客户：华东建设"_s,   u"项目：滨江花园"_s,
-                                u"编制人：张工"_s,     u"日期：2026-12-13"_s, u"第1页/共1页"_s};
+                                u"编制人：张工"_s,     u"日期：2026-12-13"_s, u"第1页/共"_s};
         for (const QString& figure : ShownFigures(window)) {
             expected << Squeezed(QString(figure).remove(u'：'));
         }
         for (const QStringList& row :
              Shown(*Find<QTableView>(window, u"Table_Groups"_s)->model())) {
             expected << Squeezed(row.join(QString()));
+        }
+        // The order list and the recorders, cell for cell as the window shows them.
+        for (const QString& name : {u"Table_Order"_s, u"Table_Recorders"_s}) {
+            for (const QStringList& row : Shown(*Find<QTableWidget>(window, name)->model())) {
+                expected << Squeezed(row.join(QString()));
+            }
         }
         const auto& layouts = *Find<QTableWidget>(window, u"Table_Layouts"_s);
         QStringList chosen;

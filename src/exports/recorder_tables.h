@@ -1,0 +1,53 @@
+#pragma once
+
+#include "model/camera_group.h"
+#include "model/recorder_assignment.h"
+#include "model/site_plan.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <span>
+#include <string_view>
+
+namespace sorvanta::exports {
+
+// The recorders of a site as the window and the exports show them: a row per recorder, or
+// per run of identical ones, and the order list a supplier is sent.
+struct RecorderTables {
+    QStringList recorderHeadings;
+    QList<QStringList> recorders;
+    QList<bool> recorderShort; // a row whose days fall below a group's asked days
+    QStringList orderHeadings;
+    QList<QStringList> order;
+    QString totalDisks; // the disks to buy, the number alone, or a dash
+    // Per group, in the plan's order: the days its cameras' recorders hold ("34", "15 不足",
+    // or a dash without a disk size), and whether that is below the asked days.
+    QStringList groupDays;
+    QList<bool> groupShort;
+    QString count;     // how many recorders, the number alone, or a dash
+    QStringList notes; // how the count came about, and what was not counted
+};
+
+RecorderTables MakeRecorderTables(const model::SitePlan& site,
+                                  const model::RecorderAssignment& assignment,
+                                  std::string_view separator);
+
+// The layout comparison for the whole site: per layout the recorders, the disks to buy, the
+// usable capacity and the disks each recorder's array may lose.
+QStringList LayoutComparisonHeadings();
+QStringList LayoutComparisonRow(int layoutIndex, const model::SitePlan& site,
+                                const model::RecorderAssignment& assignment,
+                                std::string_view separator);
+
+// "15 不足" for days below the asked ones.
+inline constexpr QStringView kShortMark = u" 不足";
+
+// The days a group's recorders hold: "34", "15 不足" below the asked days, or a dash without
+// a disk size.
+QString GroupDaysText(const model::GroupDays& days);
+inline bool IsShort(const model::GroupDays& days) {
+    return days.days && *days.days < days.askedDays;
+}
+
+} // namespace sorvanta::exports

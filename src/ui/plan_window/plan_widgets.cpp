@@ -1,0 +1,72 @@
+#include "ui/plan_window/plan_widgets.h"
+
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QTableWidget>
+
+namespace sorvanta::ui {
+
+QLineEdit* ReadOnlyBox(const QString& name, bool total) {
+    auto* box = new QLineEdit;
+    box->setObjectName(name);
+    box->setReadOnly(true);
+    if (total) {
+        QFont font = box->font();
+        font.setBold(true);
+        box->setFont(font);
+    }
+    box->setFocusPolicy(Qt::ClickFocus);
+    box->setFrame(false);
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+    box->setPalette(palette);
+    return box;
+}
+
+void ShowValue(QLineEdit* box, const QString& text) {
+    box->setText(text);
+    box->setCursorPosition(0);
+    const QMargins margins = box->textMargins() + box->contentsMargins();
+    box->setMinimumWidth(box->fontMetrics().horizontalAdvance(text) + margins.left() +
+                         margins.right() + 8);
+}
+
+QLineEdit* InputBox(const QString& name, const QString& placeholder) {
+    auto* box = new QLineEdit;
+    box->setObjectName(name);
+    box->setPlaceholderText(placeholder);
+    return box;
+}
+
+QLabel* Prompt(const QString& text) {
+    return new QLabel(text + u'：');
+}
+
+void AddFigureRow(QGridLayout* grid, const QString& prompt, QWidget* box, const QString& unit,
+                  int row, int column) {
+    const int at = row < 0 ? grid->rowCount() : row;
+    auto* label = Prompt(prompt);
+    label->setBuddy(box);
+    grid->addWidget(label, at, 3 * column);
+    grid->addWidget(box, at, 3 * column + 1);
+    grid->addWidget(new QLabel(unit), at, 3 * column + 2);
+}
+
+QTableWidget* ReadingTable(const QString& name) {
+    auto* table = new QTableWidget;
+    table->setObjectName(name);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setTabKeyNavigation(false);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->verticalHeader()->hide();
+    table->verticalHeader()->setDefaultSectionSize(table->verticalHeader()->minimumSectionSize() +
+                                                   4);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->horizontalHeader()->setStretchLastSection(true);
+    return table;
+}
+
+} // namespace sorvanta::ui

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QTableWidget;
+class QWidget;
+
+namespace sorvanta::ui {
+
+// A figure to read, not to type: no edit background, no caret, out of the Tab chain; a click
+// still selects it for copying. A total stands out in bold.
+QLineEdit* ReadOnlyBox(const QString& name, bool total = false);
+
+// A value shown whole, from its first character, however narrow the window.
+void ShowValue(QLineEdit* box, const QString& text);
+
+QLineEdit* InputBox(const QString& name, const QString& placeholder);
+
+// "路数：".
+QLabel* Prompt(const QString& text);
+
+// A prompt, a box and a unit at a place of a grid (`column` counts triples), so that the
+// boxes line up whatever the unit.
+void AddFigureRow(QGridLayout* grid, const QString& prompt, QWidget* box, const QString& unit,
+                  int row = -1, int column = 0);
+
+// A table to read: no editing, Tab leaves it, rows as tall as the window's face needs.
+QTableWidget* ReadingTable(const QString& name);
+
+} // namespace sorvanta::ui

@@ -1,0 +1,299 @@
+// The plan window's controls and their places: the current choices and the totals on top,
+// the groups and the site's recorders under a splitter, the hardware and the order list
+// below, the hand-over fields and the status line at the foot.
+#include "exports/plan_summary.h"
+#include "model/field_text.h"
+#include "model/option_lists.h"
+#include "model/recorder_ranges.h"
+#include "ui/plan_window/group_delegate.h"
+#include "ui/plan_window/group_table_model.h"
+#include "ui/plan_window/line_text_validator.h"
+#include "ui/plan_window/plan_sheet.h"
+#include "ui/plan_window/plan_widgets.h"
+#include "ui/plan_window/plan_window.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTableView>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace sorvanta::ui {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// The object names of the choice boxes, in the order of PlanInputs::choices.
+const std::array<QString, model::kParameterCount> kChoiceNames = {
+    u"Text_CameraNum"_s,         u"Text_DaysNum"_s,    u"Text_TimesNum"_s,  u"Text_FormatNum"_s,
+    u"Text_ResolvingPowerNum"_s, u"Text_QualityNum"_s, u"Text_ActFreNum"_s, u"Text_FrameNum"_s,
+};
+
+// The boxes' rows close together, so that the groups keep the height on a laptop's screen.
+template <typename Layout> Layout* Compact(Layout* layout) {
+    layout->setContentsMargins(8, 4, 8, 4);
+    layout->setSpacing(3);
+    return layout;
+}
+
+} // namespace
+
+QWidget* PlanWindow::BuildChoices() {
+    // The main window's current choices: what "加入方案" adds as a group, three to a row so
+    // that the groups' table keeps the height.
+    auto* choicesBox = new QGroupBox(u"当前选择"_s);
+    auto* choicesGrid = Compact(new QGridLayout(choicesBox));
+    const auto addChoice = [choicesGrid](int at, const QString& prompt, QLineEdit* box) {
+        auto* label = Prompt(prompt);
+        label->setBuddy(box);
+        choicesGrid->addWidget(label, at / 3, at % 3 * 2);
+        choicesGrid->addWidget(box, at / 3, at % 3 * 2 + 1);
+        choicesGrid->setColumnStretch(at % 3 * 2 + 1, 1);
+    };
+    for (std::size_t i = 0; i < choices_.size(); ++i) {
+        choices_[i] = ReadOnlyBox(kChoiceNames[i]);
+        addChoice(int(i), ChoicePrompts()[i], choices_[i]);
+    }
+    bitrate_ = ReadOnlyBox(u"Text_Bitrate"_s);
+    addChoice(int(choices_.size()), u"每路码流(Mbit/s)"_s, bitrate_);
+    return choicesBox;
+}
+
+QWidget* PlanWindow::BuildTotals() {
+    auto* figuresBox = new QGroupBox(u"合计"_s);
+    auto* figuresGrid = Compact(new QGridLayout(figuresBox));
+    totalCameras_ = ReadOnlyBox(u"Text_TotalCameras"_s, true);
+    bandwidth_ = ReadOnlyBox(u"Text_Bandwidth"_s, true);
+    dayStorage_ = ReadOnlyBox(u"Text_DayStorage"_s, true);
+    result_ = ReadOnlyBox(u"Text_Result"_s, true);
+    AddFigureRow(figuresGrid, u"摄像头总数"_s, totalCameras_, u"路"_s);
+    AddFigureRow(figuresGrid, u"总带宽"_s, bandwidth_, u"Mbit/s"_s);
+    AddFigureRow(figuresGrid, u"每天存储"_s, dayStorage_, u"GB"_s);
+    AddFigureRow(figuresGrid, u"所需容量"_s, result_, u"TB"_s);
+    return figuresBox;
+}
+
+QWidget* PlanWindow::BuildGroups() {
+    auto* groupsBox = new QGroupBox(u"摄像头分组"_s);
+    auto* groupsColumn = Compact(new QVBoxLayout(groupsBox));
+    groups_ = new GroupTableModel(document_, this);
+    connect(groups_, &GroupTableModel::Refused, this, &PlanWindow::Refuse);
+    groupTable_ = new QTableView;
+    groupTable_->setObjectName(u"Table_Groups"_s);
+    groupTable_->setModel(groups_);
+    auto* delegate = new GroupDelegate(groupTable_);
+    connect(delegate, &GroupDelegate::Refused, this, &PlanWindow::Refuse);
+    groupTable_->setItemDelegate(delegate);
+    groupTable_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    groupTable_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    groupTable_->setEditTriggers(QAbstractItemView::DoubleClicked |
+                                 QAbstractItemView::EditKeyPressed |
+                                 QAbstractItemView::AnyKeyPressed);
+    // Tab leaves the table for the next control; the arrow keys move inside it.
+    groupTable_->setTabKeyNavigation(false);
+    // Columns are fitted to their contents when the plan changes, not at every paint: with a
+    // thousand groups measuring every row each time would hold up each edit.
+    groupTable_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    groupTable_->horizontalHeader()->setResizeContentsPrecision(100);
+    groupTable_->resizeColumnsToContents();
+    groupTable_->verticalHeader()->setDefaultSectionSize(
+        groupTable_->verticalHeader()->minimumSectionSize() + 8);
+    groupTable_->setMinimumHeight(110);
+    groupsColumn->addWidget(groupTable_);
+    return groupsBox;
+}
+
+QWidget* PlanWindow::BuildSiteTabs() {
+    // The site's recorders one by one, and the site in every layout, share the space under
+    // the groups. A bar and a stack rather than a tab widget: the bar takes the focus itself
+    // (the arrow keys then turn the pages) and keeps its place in the Tab chain.
+    auto* site = new QWidget;
+    auto* siteColumn = new QVBoxLayout(site);
+    siteColumn->setContentsMargins(0, 0, 0, 0);
+    siteColumn->setSpacing(0);
+    siteTabs_ = new QTabBar;
+    siteTabs_->setObjectName(u"TabBar_Site"_s);
+    siteTabs_->setFocusPolicy(Qt::TabFocus);
+    siteTabs_->setDrawBase(false);
+    siteTabs_->setExpanding(false);
+    auto* pages = new QStackedWidget;
+    pages->setObjectName(u"Stack_Site"_s);
+    pages->setFrameShape(QFrame::StyledPanel);
+    siteColumn->addWidget(siteTabs_);
+    siteColumn->addWidget(pages, 1);
+
+    auto* recordersPage = new QWidget;
+    auto* recordersColumn = Compact(new QVBoxLayout(recordersPage));
+    recorderTable_ = ReadingTable(u"Table_Recorders"_s);
+    recorderTable_->setMinimumHeight(70);
+    recordersColumn->addWidget(recorderTable_, 1);
+    recorderNote_ = new QLabel;
+    recorderNote_->setObjectName(u"Label_RecorderNote"_s);
+    recorderNote_->setWordWrap(true);
+    recordersColumn->addWidget(recorderNote_);
+    siteTabs_->addTab(u"录像机分配"_s);
+    pages->addWidget(recordersPage);
+
+    auto* layoutsPage = new QWidget;
+    auto* layoutsColumn = Compact(new QVBoxLayout(layoutsPage));
+    layouts_ = ReadingTable(u"Table_Layouts"_s);
+    // The selected row is the plan's layout; a click on a row chooses that layout.
+    layouts_->setSelectionMode(QAbstractItemView::NoSelection);
+    layouts_->setMinimumHeight(70);
+    layoutsColumn->addWidget(layouts_, 1);
+    auto* countNote = new QLabel(exports::CountNote());
+    countNote->setObjectName(u"Label_CountNote"_s);
+    countNote->setWordWrap(true);
+    layoutsColumn->addWidget(countNote);
+    siteTabs_->addTab(u"阵列比较"_s);
+    pages->addWidget(layoutsPage);
+    connect(siteTabs_, &QTabBar::currentChanged, pages, &QStackedWidget::setCurrentIndex);
+    return site;
+}
+
+QWidget* PlanWindow::BuildHardware() {
+    // The plan's own disk and layout and the recorders' limits, which its file keeps; two
+    // to a row, so that the groups keep the height.
+    auto* box = new QGroupBox(u"录像机与硬盘"_s);
+    auto* grid = Compact(new QGridLayout(box));
+    diskSize_ = InputBox(u"Text_DiskSize"_s, u"未填"_s);
+    WatchNumberBox(diskSize_, u"单盘容量"_s, model::kDiskTbLeast, model::kDiskTbMost, false,
+                   u"TB"_s);
+    layout_ = new QComboBox;
+    layout_->setObjectName(u"Combo_Layout"_s);
+    for (const std::string& text : model::GetOptionList(model::ListId::Array).texts) {
+        layout_->addItem(QString::fromStdString(text));
+    }
+    channels_ = InputBox(u"Text_RecorderChannels"_s, u"不限"_s);
+    WatchNumberBox(channels_, u"路数"_s, model::kChannelsLeast, model::kChannelsMost, true);
+    incoming_ = InputBox(u"Text_RecorderBandwidth"_s, u"不限"_s);
+    WatchNumberBox(incoming_, u"接入带宽"_s, model::kBandwidthLeast, model::kBandwidthMost, false,
+                   u"Mbit/s"_s);
+    bays_ = InputBox(u"Text_RecorderBays"_s, u"不限"_s);
+    WatchNumberBox(bays_, u"盘位"_s, model::kBaysLeast, model::kBaysMost, true);
+    hotSpares_ = InputBox(u"Text_HotSpares"_s, QString());
+    WatchNumberBox(hotSpares_, u"热备盘"_s, model::kHotSparesLeast, model::kHotSparesMost, true);
+    hotSpares_->setText(u"0"_s);
+    reserve_ = InputBox(u"Text_Reserve"_s, QString());
+    WatchNumberBox(reserve_, u"预留空间"_s, model::kReservePercentLeast, model::kReservePercentMost,
+                   true, u"%"_s);
+    reserve_->setText(u"0"_s);
+    disksPerRecorder_ = InputBox(u"Text_DisksPerRecorder"_s, u"按需"_s);
+    WatchNumberBox(disksPerRecorder_, u"每台硬盘数"_s, model::kDisksPerRecorderLeast,
+                   model::kDisksPerRecorderMost, true);
+    disksPerRecorder_->setToolTip(u"已有硬件时填写：每台录像机的硬盘数（含热备盘），"
+                                  u"方案按此计算可存天数"_s);
+    recorderCount_ = InputBox(u"Text_RecorderCount"_s, u"最少"_s);
+    WatchNumberBox(recorderCount_, u"录像机台数"_s, model::kRecorderCountLeast,
+                   model::kRecorderCountMost, true);
+    recorderCount_->setToolTip(u"已有录像机时填写：方案按此台数分配摄像头"_s);
+    recorders_ = ReadOnlyBox(u"Text_Recorders"_s, true);
+    AddFigureRow(grid, u"单盘容量"_s, diskSize_, u"TB"_s, 0, 0);
+    AddFigureRow(grid, u"阵列方式"_s, layout_, QString(), 0, 1);
+    AddFigureRow(grid, u"路数"_s, channels_, u"路"_s, 1, 0);
+    AddFigureRow(grid, u"接入带宽"_s, incoming_, u"Mbit/s"_s, 1, 1);
+    AddFigureRow(grid, u"盘位"_s, bays_, u"个"_s, 2, 0);
+    AddFigureRow(grid, u"热备盘"_s, hotSpares_, u"块/台"_s, 2, 1);
+    AddFigureRow(grid, u"预留空间"_s, reserve_, u"%"_s, 3, 0);
+    AddFigureRow(grid, u"每台硬盘数"_s, disksPerRecorder_, u"块"_s, 3, 1);
+    AddFigureRow(grid, u"录像机台数"_s, recorderCount_, u"台"_s, 4, 0);
+    AddFigureRow(grid, u"所需录像机"_s, recorders_, u"台"_s, 4, 1);
+    grid->setRowStretch(5, 1);
+    return box;
+}
+
+QWidget* PlanWindow::BuildOrder() {
+    auto* box = new QGroupBox(u"采购清单"_s);
+    auto* column = Compact(new QVBoxLayout(box));
+    order_ = ReadingTable(u"Table_Order"_s);
+    order_->setSelectionMode(QAbstractItemView::NoSelection);
+    column->addWidget(order_, 1);
+    totalDisks_ = ReadOnlyBox(u"Text_TotalDisks"_s, true);
+    auto* row = new QGridLayout;
+    AddFigureRow(row, u"需采购硬盘"_s, totalDisks_, u"块（含热备盘）"_s);
+    row->setColumnStretch(3, 1);
+    column->addLayout(row);
+    return box;
+}
+
+QLayout* PlanWindow::BuildHandOver() {
+    customer_ = InputBox(u"Text_Customer"_s, QString());
+    site_ = InputBox(u"Text_Site"_s, QString());
+    author_ = InputBox(u"Text_Author"_s, QString());
+    auto* row = new QHBoxLayout;
+    const std::array<std::pair<QLineEdit*, QString>, 3> handOver = {
+        {{customer_, u"客户"_s}, {site_, u"项目"_s}, {author_, u"编制人"_s}}};
+    for (const auto& [box, prompt] : handOver) {
+        box->setValidator(new LineTextValidator(model::kHandOverMostCharacters, box));
+        // A paste or key that would pass the limit is refused whole, and the status line
+        // says why.
+        connect(box, &QLineEdit::inputRejected, this,
+                [this, prompt] { Refuse(TooLongText(prompt, model::kHandOverMostCharacters)); });
+        auto* label = Prompt(prompt);
+        label->setBuddy(box);
+        row->addWidget(label);
+        row->addWidget(box, 1);
+    }
+    return row;
+}
+
+void PlanWindow::BuildControls() {
+    auto* topRow = new QHBoxLayout;
+    topRow->addWidget(BuildChoices(), 1);
+    topRow->addWidget(BuildTotals(), 0);
+
+    // The groups and the recorders take the height that is left; the user moves the line
+    // between them.
+    splitter_ = new QSplitter(Qt::Vertical);
+    splitter_->setObjectName(u"Splitter_Plan"_s);
+    splitter_->setChildrenCollapsible(false);
+    splitter_->addWidget(BuildGroups());
+    splitter_->addWidget(BuildSiteTabs());
+    splitter_->setStretchFactor(0, 3);
+    splitter_->setStretchFactor(1, 2);
+
+    auto* hardwareRow = new QHBoxLayout;
+    hardwareRow->addWidget(BuildHardware(), 0);
+    hardwareRow->addWidget(BuildOrder(), 1);
+
+    // How to edit, and what the last command did or why a value was refused.
+    auto* hint = new QLabel(u"双击或F2修改，Delete删除，Ctrl+Z撤销"_s);
+    hint->setObjectName(u"Label_Hint"_s);
+    status_ = new QLabel;
+    status_->setObjectName(u"Label_Status"_s);
+    status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto* statusRow = new QHBoxLayout;
+    statusRow->addWidget(hint);
+    statusRow->addSpacing(24);
+    statusRow->addWidget(status_, 1);
+
+    // The content scrolls only where the screen is smaller than the window's least size; the
+    // tool bar above it stays in view, its overflow behind its arrow.
+    content_ = new QWidget;
+    auto* column = Compact(new QVBoxLayout(content_));
+    column->addLayout(topRow);
+    column->addWidget(splitter_, 1);
+    column->addLayout(hardwareRow);
+    column->addLayout(BuildHandOver());
+    column->addLayout(statusRow);
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->setWidget(content_);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    outer->addWidget(scroll);
+}
+
+} // namespace sorvanta::ui
