@@ -1,0 +1,146 @@
+// The school an installer buys for: 40 4MP domes kept 30 days, 12 8MP bullets on events 30%
+// of the time kept 60 days, 4 PTZ measured at 4 Mbit/s, 6 cameras recording 12 hours a day,
+// on recorders of 32 channels and 8 bays with a hot spare each, 8 TB disks in RAID 5. The
+// order list, the recorders and the days as every export carries them.
+#include "exports/plan_export.h"
+#include "exports/plan_report.h"
+#include "model/model.h"
+
+#include <QTest>
+
+using namespace sorvanta;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+model::CameraGroup Group(const QString& name, const QStringList& choices) {
+    model::CameraGroup group = model::DefaultGroup();
+    group.name = name.toStdString();
+    for (qsizetype i = 0; i < choices.size(); ++i) {
+        group.choices[std::size_t(i)] = choices[i].toStdString();
+    }
+    return group;
+}
+
+model::SitePlan School() {
+    model::SitePlan plan;
+    plan.groups.push_back(Group(u"半球"_s, {u"40"_s, u"30"_s, u"24"_s, u"H.265"_s,
+                                            u"4MP (2688x1520)"_s, u"中"_s, u"中"_s, u"25"_s}));
+    model::CameraGroup bullets = Group(u"枪机"_s, {u"12"_s, u"60"_s, u"24"_s, u"H.265"_s,
+                                                   u"8MP (4K)"_s, u"中"_s, u"中"_s, u"25"_s});
+    bullets.eventRecording = true;
+    bullets.eventShare = 30;
+    plan.groups.push_back(bullets);
+    model::CameraGroup ptz = Group(u"云台"_s, {u"4"_s, u"30"_s});
+    ptz.measuredBitrate = 4.0;
+    plan.groups.push_back(ptz);
+    plan.groups.push_back(Group(u"出入口"_s, {u"6"_s, u"30"_s, u"12"_s, u"H.265"_s,
+                                              u"4MP (2688x1520)"_s, u"中"_s, u"中"_s, u"25"_s}));
+    plan.diskTb = 8;
+    plan.layoutIndex = model::kLayoutRaid5;
+    plan.recorder.channels = 32;
+    plan.recorder.bays = 8;
+    plan.recorder.hotSpares = 1;
+    return plan;
+}
+
+exports::PlanReport ReportOf(const model::SitePlan& plan) {
+    std::vector<model::GroupFigures> figures;
+    for (const model::CameraGroup& group : plan.groups) {
+        figures.push_back(model::CalculateGroup(group));
+    }
+    return exports::MakePlanReport(plan, figures, ".", QDate(2026, 12, 13));
+}
+
+int Column(const exports::PlanTable& table, const QString& heading) {
+    return int(table.headings.indexOf(heading));
+}
+
+} // namespace
+
+class OrderListTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    // 62 cameras need two recorders by channels; the 125.29 TB they keep need 16 data disks
+    // and more than two arrays of 6 + 1 hold; three recorders of RAID 5 7 + a spare each hold
+    // it: 24 disks, 3 of them spares, 3 x 6 x 8 = 144 TB usable.
+    void schoolOrderList() {
+        const exports::PlanReport report = ReportOf(School());
+        QCOMPARE(report.order.rows,
+                 (QList<QStringList>{{u"录像机"_s, u"3 台"_s, u"32路，8盘位"_s},
+                                     {u"硬盘 8 TB"_s, u"24 块"_s, u"含热备盘3块"_s},
+                                     {u"可用容量合计"_s, u"144 TB"_s, u"约 130.97 TiB"_s}}));
+        // Every recorder is within its limits and holds at least the asked days.
+        const exports::PlanTable& recorders = report.recorders;
+        int channels = 0;
+        for (const QStringList& row : recorders.rows) {
+            const int count = row.at(0).contains(u'×') ? row.at(0).section(u'×', 1).toInt() : 1;
+            QVERIFY(row.at(Column(recorders, u"路数"_s)).toInt() <= 32);
+            QCOMPARE(row.at(Column(recorders, u"阵列"_s)), u"RAID5 7块 + 热备1块"_s);
+            QVERIFY(!row.at(Column(recorders, u"可存天数"_s)).contains(u"不足"_s));
+            channels += count * row.at(Column(recorders, u"路数"_s)).toInt();
+        }
+        QCOMPARE(channels, 62);
+        // The groups' days: the plan sizes the arrays, so none falls short.
+        const int days = Column(report.groups, u"可存天数"_s);
+        QVERIFY(days >= 0);
+        const QList<int> asked = {30, 60, 30, 30};
+        for (int group = 0; group < 4; ++group) {
+            QVERIFY(report.groups.rows.at(group).at(days).toInt() >= asked.at(group));
+        }
+    }
+
+    // The order list and the recorders read the same in the copy and the CSV as in the
+    // window's tables: the same cells, in the same order, first in the copy.
+    void everyExportCarriesThem() {
+        const exports::PlanReport report = ReportOf(School());
+        const QString copied = exports::PlanClipboardText(report);
+        const QString csv = QString::fromUtf8(exports::PlanCsv(report));
+        for (const exports::PlanTable* table : {&report.order, &report.recorders}) {
+            QVERIFY(!table->rows.isEmpty());
+            for (const QStringList& row : table->rows) {
+                QVERIFY2(copied.contains(row.join(u'\t')), qPrintable(row.join(u'\t')));
+                // No cell here holds a comma of its own (the Chinese "，" is not one), so
+                // none is quoted.
+                QVERIFY2(csv.contains(row.join(u',') + u"\r\n"_s), qPrintable(row.join(u',')));
+            }
+        }
+        QVERIFY(copied.indexOf(exports::kOrderPart.toString()) <
+                copied.indexOf(exports::kGroupsPart.toString()));
+    }
+
+    // Recorders already on the wall with 4 disks each: the days each group gets, short of
+    // the asked ones, marked so.
+    void hardwareAtHandShowsTheDays() {
+        model::SitePlan plan = School();
+        plan.disksPerRecorder = 4;
+        plan.recorderCount = 2;
+        const exports::PlanReport report = ReportOf(plan);
+        const int days = Column(report.groups, u"可存天数"_s);
+        int shortGroups = 0;
+        for (int group = 0; group < 4; ++group) {
+            const QString cell = report.groups.rows.at(group).at(days);
+            QVERIFY2(cell.front().isDigit(), qPrintable(cell));
+            shortGroups += cell.endsWith(u"不足"_s) ? 1 : 0;
+        }
+        // Two recorders of RAID 5 3 + a spare keep 2 x 2 x 8 = 32 TB of 125.29: every group
+        // falls short.
+        QCOMPARE(shortGroups, 4);
+        QCOMPARE(report.order.rows.at(0).at(1), u"2 台"_s);
+        QCOMPARE(report.order.rows.at(1).at(1), u"8 块"_s);
+    }
+
+    // JBOD has nothing to rebuild onto a spare: the spares are not bought, and the plan says
+    // why.
+    void noSparesForJbod() {
+        model::SitePlan plan = School();
+        plan.layoutIndex = model::kLayoutJbod;
+        const exports::PlanReport report = ReportOf(plan);
+        QCOMPARE(report.order.rows.at(1).at(2), u"不含热备盘"_s);
+        QVERIFY(report.recorder.join(QString()).contains(u"热备盘未计入"_s));
+    }
+};
+
+QTEST_GUILESS_MAIN(OrderListTest)
+#include "order_list_test.moc"
