@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QBrush>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -269,6 +270,34 @@ private Q_SLOTS:
         channels->setFocus(); // leaves "0" behind
         QCOMPARE(status->text(), u"盘位应为1–999"_s);
         QTRY_COMPARE_WITH_TIMEOUT(bays->text(), QString(), 5000);
+    }
+
+    // With the disks at hand typed in, each group shows the days its recorders hold, in red
+    // and marked where below the asked days; the order list counts the disks at hand.
+    void disksAtHandShowTheDays() {
+        FakeDesktop desktop;
+        PlanWindow window(desktop.Services());
+        window.Show(InputsFor(Choices(u"40"_s, u"30"_s, u"4MP (2688x1520)"_s, u"25"_s)));
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTableView* table = Groups(window);
+        // Planned by the window: at least the asked 30 days.
+        QVERIFY(Cell(table, 0, u"可存天数"_s).toInt() >= 30);
+
+        auto* disks = Find<QLineEdit>(window, u"Text_DisksPerRecorder"_s);
+        disks->setFocus();
+        QTest::keyClicks(disks, u"3"_s); // RAID 5 of three 8 TB disks: 16 TB usable
+        QCOMPARE(window.Site().disksPerRecorder, std::optional<int>(3));
+        const QString days = Cell(table, 0, u"可存天数"_s);
+        QVERIFY2(days.endsWith(u"不足"_s), qPrintable(days));
+        QVERIFY(days.section(u' ', 0, 0).toInt() < 30);
+        const QModelIndex cell = table->model()->index(0, ColumnOf(table, u"可存天数"_s));
+        QCOMPARE(cell.data(Qt::ForegroundRole).value<QBrush>().color(), QColor(0xb0, 0, 0));
+        QCOMPARE(TextOf(window, u"Text_TotalDisks"_s), u"3"_s);
+        // One step back and the plan sizes the disks again.
+        Click(window, u"Button_Undo"_s);
+        QCOMPARE(window.Site().disksPerRecorder, std::nullopt);
+        QVERIFY(!Cell(table, 0, u"可存天数"_s).contains(u"不足"_s));
     }
 
     void measuredBitrateAndEventsInTheRow() {
