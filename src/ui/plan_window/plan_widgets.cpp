@@ -64,7 +64,12 @@ QTableWidget* ReadingTable(const QString& name) {
     table->verticalHeader()->hide();
     table->verticalHeader()->setDefaultSectionSize(table->verticalHeader()->minimumSectionSize() +
                                                    4);
-    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Fitted once after each fill, not at every cell set: a site of hundreds of recorders
+    // would otherwise measure the table again for each of its cells. A very long cell (a
+    // recorder that takes a hundred groups) is cut short with "…" and read in its tip.
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    table->horizontalHeader()->setResizeContentsPrecision(100);
+    table->horizontalHeader()->setMaximumSectionSize(360);
     table->horizontalHeader()->setStretchLastSection(true);
     return table;
 }

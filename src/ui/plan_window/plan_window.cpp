@@ -375,6 +375,7 @@ void PlanWindow::Refresh() {
 
 void PlanWindow::Fill(QTableWidget* table, const QStringList& headings,
                       const QList<QStringList>& rows, int marked) {
+    table->setUpdatesEnabled(false);
     table->setColumnCount(int(headings.size()));
     table->setHorizontalHeaderLabels(headings);
     table->setRowCount(int(rows.size()));
@@ -391,6 +392,8 @@ void PlanWindow::Fill(QTableWidget* table, const QStringList& headings,
             table->setItem(row, column, item);
         }
     }
+    table->resizeColumnsToContents();
+    table->setUpdatesEnabled(true);
     table->clearSelection();
     if (marked >= 0 && marked < rows.size()) {
         table->selectionModel()->select(table->model()->index(marked, 0),
