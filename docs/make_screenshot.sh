@@ -3,6 +3,7 @@
 # Starts the program on a virtual X display with a window manager, clicks "[赞助]" and takes
 # a picture of the main window with the sponsor window open in front of it; with "plan",
 # clicks "[方案]" instead, on a wider display, and takes the plan window beside the main window.
+# PROJECT=<file> starts the program on that project.
 # SCREEN=1366x768 (and QT_SCALE_FACTOR=2) take the whole screen of that size instead, as a
 # user with that laptop sees it.
 # Needs xvfb, xauth, openbox, xdotool and imagemagick (apt-get install them if missing).
@@ -30,7 +31,8 @@ fi
 
 openbox >/dev/null 2>&1 &
 wm=$!
-"$program" >/dev/null 2>&1 &
+# PROJECT=file.sorvanta opens that project in the plan window.
+"$program" ${PROJECT:+"$PROJECT"} >/dev/null 2>&1 &
 app=$!
 trap 'kill $app $wm 2>/dev/null || true' EXIT
 
