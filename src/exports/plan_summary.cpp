@@ -46,7 +46,10 @@ PlanSummary MakePlanSummary(const model::SitePlan& site,
             sheet.layouts.append(LayoutComparisonRow(layout, site, *assignment, separator));
             continue;
         }
-        model::RecorderAssignment inLayout = model::AssignRecorders(site, figures, layout);
+        // Another layout's row reads only the totals, which come without the shares' work.
+        model::RecorderAssignment inLayout = model::AssignRecorders(
+            site, figures, layout,
+            layout == site.layoutIndex ? model::Detail::Full : model::Detail::TotalsOnly);
         sheet.layouts.append(LayoutComparisonRow(layout, site, inLayout, separator));
         if (layout == site.layoutIndex) {
             chosen = std::move(inLayout);

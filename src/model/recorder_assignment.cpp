@@ -178,7 +178,7 @@ void AddShares(const Packing& packing, std::size_t groupCount, std::span<const i
 } // namespace
 
 RecorderAssignment AssignRecorders(const SitePlan& plan, std::span<const GroupFigures> figures,
-                                   int layoutIndex) {
+                                   int layoutIndex, Detail detail) {
     RecorderAssignment result;
     const std::size_t groupCount = std::min(plan.groups.size(), figures.size());
     figures = figures.first(groupCount);
@@ -270,6 +270,10 @@ RecorderAssignment AssignRecorders(const SitePlan& plan, std::span<const GroupFi
         result.totals.hotSpares += recorder.hotSpares;
         result.totals.usableTb += recorder.usableTb;
     }
+    result.totals.recorders = int(result.recorders.size());
+    if (detail == Detail::TotalsOnly) {
+        return result;
+    }
     AddShares(packing, groupCount, askedDays, arrays, result.recorders);
     for (const AssignedRecorder& recorder : result.recorders) {
         for (const RecorderShare& share : recorder.shares) {
@@ -279,7 +283,6 @@ RecorderAssignment AssignRecorders(const SitePlan& plan, std::span<const GroupFi
             }
         }
     }
-    result.totals.recorders = int(result.recorders.size());
     return result;
 }
 

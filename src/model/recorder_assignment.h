@@ -80,7 +80,10 @@ struct RecorderAssignment {
 // - no recorder count: the fewest recorders that keep the limits, never below the bound;
 //   a recorder count: exactly that many, a recorder left empty only for want of cameras.
 // Without a disk size only channels and bandwidth count and there are no arrays.
+// With Detail::TotalsOnly the recorders' shares and the groups' days are left out: what a
+// comparison of the layouts reads, at a fraction of the work for a large site.
+enum class Detail { Full, TotalsOnly };
 RecorderAssignment AssignRecorders(const SitePlan& plan, std::span<const GroupFigures> figures,
-                                   int layoutIndex);
+                                   int layoutIndex, Detail detail = Detail::Full);
 
 } // namespace sorvanta::model

@@ -324,6 +324,27 @@ private Q_SLOTS:
     // each), RAID 1/10 6 (20.882 TB: 6 disks + 1), RAID 5 3 (41.763 TB: 6 + 1 parity + 1),
     // RAID 6 4 (31.323 TB: 4 + 2 parity + 1). The days at the average recorder are the most
     // the least-kept recorder can hold: 30 x usable / average, floored.
+    // A comparison of layouts reads the totals alone: they are the full assignment's.
+    void totalsOnlyAreTheFullTotals() {
+        for (const SitePlan& site : {School(), Warehouse()}) {
+            std::vector<GroupFigures> figures;
+            for (const CameraGroup& group : site.groups) {
+                figures.push_back(CalculateGroup(group));
+            }
+            for (int layout = 0; layout < kLayoutCount; ++layout) {
+                const RecorderAssignment full = AssignRecorders(site, figures, layout);
+                const RecorderAssignment totals =
+                    AssignRecorders(site, figures, layout, Detail::TotalsOnly);
+                QCOMPARE(totals.fits, full.fits);
+                QCOMPARE(totals.totals.recorders, full.totals.recorders);
+                QCOMPARE(totals.totals.disks, full.totals.disks);
+                QCOMPARE(totals.totals.hotSpares, full.totals.hotSpares);
+                QCOMPARE(totals.totals.usableTb, full.totals.usableTb);
+                QVERIFY(full.totals.recorders > 0);
+            }
+        }
+    }
+
     void school_data() {
         QTest::addColumn<int>("layout");
         QTest::addColumn<int>("recorders");
