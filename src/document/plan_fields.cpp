@@ -6,6 +6,8 @@ PlanFields FieldsOf(const model::SitePlan& plan) {
     return {.customer = plan.customer,
             .site = plan.site,
             .author = plan.author,
+            .company = plan.company,
+            .planNumber = plan.planNumber,
             .diskTb = plan.diskTb,
             .layoutIndex = plan.layoutIndex,
             .recorder = plan.recorder,
@@ -18,6 +20,8 @@ void PutFields(const PlanFields& fields, model::SitePlan& plan) {
     plan.customer = fields.customer;
     plan.site = fields.site;
     plan.author = fields.author;
+    plan.company = fields.company;
+    plan.planNumber = fields.planNumber;
     plan.diskTb = fields.diskTb;
     plan.layoutIndex = fields.layoutIndex;
     plan.recorder = fields.recorder;

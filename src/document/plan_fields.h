@@ -13,6 +13,8 @@ struct PlanFields {
     std::string customer;
     std::string site;
     std::string author;
+    std::string company;
+    std::string planNumber;
     double diskTb = 0;
     int layoutIndex = 0;
     model::RecorderLimits recorder;

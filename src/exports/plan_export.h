@@ -16,6 +16,7 @@ inline constexpr QStringView kTotalsPart = u"汇总";
 inline constexpr QStringView kLayoutsPart = u"阵列布局";
 inline constexpr QStringView kRecorderPart = u"录像机";
 inline constexpr QStringView kNotesPart = u"说明";
+inline constexpr QStringView kSignaturesPart = u"签字确认";
 
 // The layouts' table as the exports show it: with a column that marks the chosen layout, when
 // one is chosen.

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <algorithm>
+#include <array>
 
 namespace sorvanta::exports {
 namespace {
@@ -119,7 +120,7 @@ public:
                 Paragraph(document_.disclaimer, PlanFont(kMarginalPt + 1), kQuiet);
             }
         }
-        EndPage();
+        Signatures();
         return page_;
     }
 
@@ -130,8 +131,8 @@ private:
 
     double Width() const { return writer_.width(); }
 
-    // The lowest any block reaches: above the page number.
-    double Bottom() const { return writer_.height() - 2 * LineHeight(PlanFont(kMarginalPt)); }
+    // The lowest any block reaches.
+    double Bottom() const { return writer_.height() - LineHeight(PlanFont(kMarginalPt)); }
 
     static double TableHeight(const PdfTable& table) {
         double height = table.HeaderHeight();
@@ -156,46 +157,69 @@ private:
         }
     }
 
-    // From the second page on, a line with the title, the customer and site, and the date,
-    // so that a loose page still says whose plan it is.
+    // On every page a line with who made the plan and for whom, its number and the page's,
+    // so that a loose page still says whose plan it is and where it belongs.
     void StartPage() {
         ++page_;
         y_ = 0;
-        if (page_ == 1) {
-            return;
-        }
         const QFont font = PlanFont(kMarginalPt);
         const QFontMetricsF metrics(font, &writer_);
-        // The fields in their order: customer, site, author, date.
-        QStringList left{document_.title};
-        for (qsizetype field = 0; field < 2; ++field) {
-            if (!document_.header.value(field).value.isEmpty()) {
-                left << document_.header.value(field).value;
+        QStringList left;
+        for (const QString& part : {document_.company, document_.customer, document_.site}) {
+            if (!part.isEmpty()) {
+                left << part;
             }
         }
-        const QString date = document_.header.value(3).value;
+        if (left.isEmpty()) {
+            left << document_.title;
+        }
+        QString right = u"第 %1 页 / 共 %2 页"_s.arg(page_).arg(pageCount_);
+        if (!document_.planNumber.isEmpty()) {
+            right = u"方案编号 "_s + document_.planNumber + u"　"_s + right;
+        }
         const QString head =
             metrics.elidedText(left.join(u"　"_s), Qt::ElideRight,
-                               Width() - metrics.horizontalAdvance(date) - Pt(kMarginalPt * 2));
+                               Width() - metrics.horizontalAdvance(right) - Pt(kMarginalPt * 2));
         Text(QPointF(0, metrics.ascent()), head, font, kQuiet);
-        Text(QPointF(Width() - metrics.horizontalAdvance(date), metrics.ascent()), date, font,
+        Text(QPointF(Width() - metrics.horizontalAdvance(right), metrics.ascent()), right, font,
              kQuiet);
         y_ = metrics.height() + Pt(2);
         Rule(y_, 0.4, kQuiet);
         y_ += Pt(8);
     }
 
-    void EndPage() {
-        const QFont font = PlanFont(kMarginalPt);
-        const QFontMetricsF metrics(font, &writer_);
-        const QString number = u"第 %1 页 / 共 %2 页"_s.arg(page_).arg(pageCount_);
-        Text(QPointF((Width() - metrics.horizontalAdvance(number)) / 2,
-                     writer_.height() - metrics.descent()),
-             number, font, kQuiet);
+    // Where the plan's maker, its checker and the customer sign, each with the date: kept
+    // together on one page.
+    void Signatures() {
+        const QFont body = PlanFont(kBodyPt);
+        const QFontMetricsF metrics(body, &writer_);
+        const double line = metrics.height() * 1.25;
+        const double height = HeadingHeight() + 3 * line + Pt(12);
+        y_ += kSectionGapLines * LineHeight(body);
+        EnsureRoom(height);
+        Heading(kSignaturesPart, 0);
+        y_ += HeadingHeight() + Pt(4);
+        const double third = Width() / 3;
+        const std::array<QString, 3> roles = {u"编制"_s, u"审核"_s, u"客户确认"_s};
+        for (std::size_t i = 0; i < roles.size(); ++i) {
+            const double x = double(i) * third;
+            const double ruleFrom = x + metrics.horizontalAdvance(u"签名："_s);
+            const double ruleTo = x + third - Pt(18);
+            Text(QPointF(x, y_ + metrics.ascent()), roles[i], PlanFont(kBodyPt, true), kText);
+            Text(QPointF(x, y_ + line + metrics.ascent()), u"签名："_s, body, kText);
+            Text(QPointF(x, y_ + 2 * line + metrics.ascent()), u"日期："_s, body, kText);
+            if (painter_ != nullptr) {
+                painter_->setPen(QPen(kText, Pt(0.5)));
+                for (int row = 1; row <= 2; ++row) {
+                    const double under = y_ + row * line + metrics.ascent() + Pt(2);
+                    painter_->drawLine(QPointF(ruleFrom, under), QPointF(ruleTo, under));
+                }
+            }
+        }
+        y_ += 3 * line;
     }
 
     void NewPage() {
-        EndPage();
         if (painter_ != nullptr) {
             writer_.newPage();
         }

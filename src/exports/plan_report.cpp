@@ -38,6 +38,16 @@ PlanReport MakePlanReport(const model::SitePlan& site, std::span<const model::Gr
         {u"编制人"_s, QString::fromStdString(site.author), {}},
         {u"日期"_s, today.toString(u"yyyy-MM-dd"_s), {}},
     };
+    document.customer = QString::fromStdString(site.customer);
+    document.site = QString::fromStdString(site.site);
+    document.company = QString::fromStdString(site.company);
+    document.planNumber = QString::fromStdString(site.planNumber);
+    if (!document.planNumber.isEmpty()) {
+        document.header.append({u"方案编号"_s, document.planNumber, {}});
+    }
+    if (!document.company.isEmpty()) {
+        document.header.append({u"公司"_s, document.company, {}});
+    }
 
     document.groups.headings = GroupHeadings();
     for (std::size_t i = 0; i < site.groups.size() && i < figures.size(); ++i) {
@@ -101,7 +111,12 @@ PlanReport MakePlanReport(const model::SitePlan& site, std::span<const model::Gr
         document.assumptions
             << u"事件录像的分组按录像时间中事件所占比例计算存储，带宽仍按完整码流计算。"_s;
     }
-    document.assumptions << CountNote();
+    if (site.reservePercent > 0) {
+        document.assumptions << u"每台录像机的阵列预留%1%的空间，其余容量存放录像。"_s.arg(
+            site.reservePercent);
+    }
+    document.assumptions << (site.disksPerRecorder ? u"硬盘数按现有硬件计算，可存天数以此为准。"_s
+                                                   : u"硬盘数按所需容量足额配置，含热备盘。"_s);
     document.disclaimer = QString::fromUtf16(model::texts::kDisclaimer.data(),
                                              qsizetype(model::texts::kDisclaimer.size()))
                               .remove(u"\r\n"_s)

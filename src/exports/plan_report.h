@@ -33,7 +33,12 @@ struct PlanFigure {
 // from this one, so a figure reads the same in all three.
 struct PlanReport {
     QString title;            // "视频监控存储方案"
-    QList<PlanFigure> header; // customer, site, author, date
+    QList<PlanFigure> header; // customer, site, author, date, then plan number and company
+    // For the head of every page.
+    QString customer;
+    QString site;
+    QString company;
+    QString planNumber;
     PlanTable order;          // 采购清单: recorders, disks, usable capacity
     PlanTable groups;         // one row per group, then the total row
     QList<PlanFigure> totals; // cameras, bandwidth, storage a day, required capacity, disk

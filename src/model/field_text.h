@@ -10,6 +10,8 @@ namespace sorvanta::model {
 // The most characters (code points) of the plan's one-line texts. The boxes, a stored plan
 // and the exports take the same limits, so that what one holds the others hold whole.
 inline constexpr std::size_t kHandOverMostCharacters = 100; // customer, site, author
+// A plan's number in the installer's files ("SV-2026-118").
+inline constexpr std::size_t kPlanNumberMostCharacters = 40;
 inline constexpr std::size_t kGroupNameMostCharacters = 40;
 
 // What is wrong with a one-line text, if anything.

@@ -28,6 +28,9 @@ struct SitePlan {
     std::string customer;
     std::string site;
     std::string author;
+    // Who makes the plan, for the head of every page, and its number in their files.
+    std::string company;
+    std::string planNumber;
     std::vector<CameraGroup> groups;
     double diskTb = 0;   // one disk, TB; 0 for none yet
     int layoutIndex = 0; // in the layout list

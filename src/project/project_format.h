@@ -26,6 +26,9 @@ inline constexpr QLatin1StringView kVersion{"version"};
 inline constexpr QLatin1StringView kCustomer{"customer"};
 inline constexpr QLatin1StringView kSite{"site"};
 inline constexpr QLatin1StringView kAuthor{"author"};
+// Written only when given, so that a plan without them keeps the bytes it had.
+inline constexpr QLatin1StringView kCompany{"company"};
+inline constexpr QLatin1StringView kPlanNumber{"planNumber"};
 inline constexpr QLatin1StringView kGroups{"groups"};
 inline constexpr QLatin1StringView kDiskTb{"diskTb"};
 inline constexpr QLatin1StringView kLayout{"layout"};

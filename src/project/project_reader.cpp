@@ -380,6 +380,11 @@ bool ReadPlan(const QJsonObject& root, model::SitePlan* plan, QString* problem) 
     if (!file.LineText(key::kCustomer, u"客户名称"_s, kMost, &plan->customer) ||
         !file.LineText(key::kSite, u"现场名称"_s, kMost, &plan->site) ||
         !file.LineText(key::kAuthor, u"编制人"_s, kMost, &plan->author) ||
+        (file.Has(key::kCompany) &&
+         !file.LineText(key::kCompany, u"公司"_s, kMost, &plan->company)) ||
+        (file.Has(key::kPlanNumber) &&
+         !file.LineText(key::kPlanNumber, u"方案编号"_s, model::kPlanNumberMostCharacters,
+                        &plan->planNumber)) ||
         !file.Amount(key::kDiskTb, u"单个储存设备容量"_s, model::kDiskTbLeast, model::kDiskTbMost,
                      &plan->diskTb) ||
         !ReadLayout(file, &plan->layoutIndex) || !ReadRecorder(file, plan, problem) ||

@@ -65,6 +65,12 @@ QByteArray WriteProject(const model::SitePlan& plan) {
     root.insert(key::kCustomer, Text(plan.customer));
     root.insert(key::kSite, Text(plan.site));
     root.insert(key::kAuthor, Text(plan.author));
+    if (!plan.company.empty()) {
+        root.insert(key::kCompany, Text(plan.company));
+    }
+    if (!plan.planNumber.empty()) {
+        root.insert(key::kPlanNumber, Text(plan.planNumber));
+    }
     root.insert(key::kDiskTb, plan.diskTb);
     root.insert(key::kLayout, LayoutText(plan.layoutIndex));
     root.insert(key::kRecorder, recorder);

@@ -76,23 +76,22 @@ private Q_SLOTS:
 
     void holdsThePlan_data() {
         QTest::addColumn<PlanReport>("document");
-        QTest::addColumn<bool>("onePage");
-        QTest::addRow("three groups") << ThreeGroupPlan() << true;
-        QTest::addRow("long names wrap") << LongNamesPlan() << false;
+        QTest::addColumn<int>("mostPages");
+        // Three groups with their totals, layouts, notes and the signatures: two pages.
+        QTest::addRow("three groups") << ThreeGroupPlan() << 2;
+        QTest::addRow("long names wrap") << LongNamesPlan() << 4;
     }
 
     void holdsThePlan() {
         QFETCH(PlanReport, document);
-        QFETCH(bool, onePage);
+        QFETCH(int, mostPages);
         const QString path = QDir(folder_->path()).filePath(u"方案.pdf"_s);
         QString error;
         QVERIFY2(WritePlanPdf(path, document, &error), qPrintable(error));
 
         QStringList pages;
         QVERIFY(PageTexts(path, &pages));
-        if (onePage) {
-            QCOMPARE(pages.size(), 1);
-        }
+        QVERIFY2(pages.size() <= mostPages, qPrintable(QString::number(pages.size())));
         const QString text = pages.join(QString());
         QStringList expected{document.title};
         for (const PlanFigure& field : document.header) {
@@ -107,6 +106,9 @@ private Q_SLOTS:
         expected << Squeezed(document.recorder.join(QString()));
         expected << Squeezed(document.assumptions.join(QString()));
         expected << Squeezed(document.disclaimer) << u"第%1页/共%1页"_s.arg(pages.size());
+        // Where the maker, the checker and the customer sign, each with a date.
+        expected << u"签字确认"_s << u"编制"_s << u"审核"_s << u"客户确认"_s << u"签名："_s
+                 << u"日期："_s;
         for (const QString& part : expected) {
             QVERIFY2(text.contains(part), qPrintable(part + u"\nnot in\n"_s + text));
         }
@@ -138,7 +140,10 @@ private Q_SLOTS:
     // A thousand groups run over many pages: each row once and in order, the heading row at
     // the top of every page the table reaches, each page numbered of all.
     void manyGroupsRunOverPages() {
-        const PlanReport document = ManyGroupPlan(1000);
+        PlanReport document = ManyGroupPlan(1000);
+        document.company = u"安防工程公司"_s;
+        document.customer = u"华东建设"_s;
+        document.planNumber = u"SV-118"_s;
         const QString path = QDir(folder_->path()).filePath(u"方案.pdf"_s);
         QString error;
         QVERIFY2(WritePlanPdf(path, document, &error), qPrintable(error));
@@ -155,7 +160,10 @@ private Q_SLOTS:
         qsizetype tableEnds = -1; // the page of the total row
         for (int page = 0; page < count; ++page) {
             const QString number = u"第%1页/共%2页"_s.arg(page + 1).arg(count);
-            QVERIFY2(pages[page].endsWith(number), qPrintable(number));
+            // In the head of every page, with whose plan it is.
+            QVERIFY2(pages[page].startsWith(u"安防工程公司华东建设方案编号SV-118"_s),
+                     qPrintable(pages[page].left(80)));
+            QVERIFY2(pages[page].contains(number), qPrintable(number));
             if (tableEnds < 0) {
                 QVERIFY2(pages[page].contains(headings), qPrintable(pages[page]));
                 if (pages[page].contains(Joined(document.groups.rows.last()))) {

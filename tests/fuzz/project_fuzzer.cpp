@@ -46,7 +46,9 @@ void CheckPlan(const model::SitePlan& plan) {
         fuzz::Check(Within(group.measuredBitrate, model::kBitrateLeast, model::kBitrateMost),
                     "an accepted measured bitrate is in the editor's range");
     }
-    for (const std::string* text : {&plan.customer, &plan.site, &plan.author}) {
+    fuzz::Check(OneLine(plan.planNumber, model::kPlanNumberMostCharacters),
+                "an accepted plan number is one line of at most 40 characters");
+    for (const std::string* text : {&plan.customer, &plan.site, &plan.author, &plan.company}) {
         fuzz::Check(OneLine(*text, model::kHandOverMostCharacters),
                     "accepted hand-over fields are one line of at most 100 characters");
     }

@@ -232,6 +232,10 @@ private Q_SLOTS:
         QTest::addRow("reserve, disks per recorder and recorder count") << fixed;
         fixed.disksPerRecorder = std::nullopt;
         QTest::addRow("recorder count without disks per recorder") << fixed;
+        model::SitePlan signed_ = ThreeGroupSite();
+        signed_.company = "安防工程有限公司";
+        signed_.planNumber = "SV-2026-118";
+        QTest::addRow("company and plan number") << signed_;
 
         model::SitePlan none = ThreeGroupSite();
         none.recorder = {};
@@ -275,6 +279,8 @@ private Q_SLOTS:
         longest.site = QString(u"𠀋"_s).repeated(int(model::kHandOverMostCharacters)).toStdString();
         longest.author = std::string(model::kHandOverMostCharacters, 'a');
         longest.groups[0].name = QString(u"😀"_s).repeated(40).toStdString();
+        longest.company = std::string(model::kHandOverMostCharacters, 'c');
+        longest.planNumber = QString(u"号"_s).repeated(40).toStdString();
         QTest::addRow("longest texts") << longest;
 
         model::SitePlan exact = ThreeGroupSite();
@@ -579,11 +585,19 @@ private Q_SLOTS:
             << GroupWith(1, cameras, u"0016"_s) << u"第1个分组的摄像头数量“0016”不应以0开头"_s;
 
         const QString tooLong = QString(u"😀"_s).repeated(int(model::kHandOverMostCharacters) + 1);
+        const QString controls = u"含有换行符、制表符或其他控制字符"_s;
         QTest::addRow("customer of 101 characters")
             << FileWith(kCustomer, tooLong) << u"客户名称超过100个字符"_s;
+        QTest::addRow("company of 101 characters")
+            << FileWith(project::key::kCompany, tooLong) << u"公司超过100个字符"_s;
+        QTest::addRow("plan number of 41 characters")
+            << FileWith(project::key::kPlanNumber, QString(41, u'8')) << u"方案编号超过40个字符"_s;
+        QTest::addRow("plan number with a line break")
+            << FileWith(project::key::kPlanNumber, u"SV\n118"_s) << u"方案编号"_s + controls;
+        QTest::addRow("company as number")
+            << FileWith(project::key::kCompany, 7) << u"公司应为文字"_s;
         QTest::addRow("site of 101 characters")
             << FileWith(project::key::kSite, QString(101, u'a')) << u"现场名称超过100个字符"_s;
-        const QString controls = u"含有换行符、制表符或其他控制字符"_s;
         QTest::addRow("site with a line break")
             << FileWith(project::key::kSite, u"华东\n=2+3"_s) << u"现场名称"_s + controls;
         QTest::addRow("customer with a tab")

@@ -125,7 +125,7 @@ void PlanWindow::SetFocusOrder() {
     }
     chain << groupTable_ << siteTabs_ << recorderTable_ << layouts_ << diskSize_ << layout_
           << channels_ << incoming_ << bays_ << hotSpares_ << reserve_ << disksPerRecorder_
-          << recorderCount_ << order_ << customer_ << site_ << author_;
+          << recorderCount_ << order_ << customer_ << site_ << author_ << planNumber_ << company_;
     for (qsizetype i = 1; i < chain.size(); ++i) {
         setTabOrder(chain[i - 1], chain[i]);
     }
@@ -232,6 +232,14 @@ void PlanWindow::ConnectFields() {
         f.author = t.toStdString();
         return true;
     });
+    edited(company_, 12, [](F& f, QLineEdit*, const QString& t) {
+        f.company = t.toStdString();
+        return true;
+    });
+    edited(planNumber_, 13, [](F& f, QLineEdit*, const QString& t) {
+        f.planNumber = t.toStdString();
+        return true;
+    });
     const auto number = [this, edited](QLineEdit* box, int key, auto put) {
         edited(box, key, [this, put](F& f, QLineEdit* b, const QString&) {
             const std::optional<BoxNumber> value = NumberIn(b);
@@ -315,6 +323,10 @@ void PlanWindow::ShowFields() {
     show(site_, QString::fromStdString(plan.site), site_->text().toStdString() == plan.site);
     show(author_, QString::fromStdString(plan.author),
          author_->text().toStdString() == plan.author);
+    show(company_, QString::fromStdString(plan.company),
+         company_->text().toStdString() == plan.company);
+    show(planNumber_, QString::fromStdString(plan.planNumber),
+         planNumber_->text().toStdString() == plan.planNumber);
     const auto limitText = [](const auto& limit) {
         return limit ? QString::fromStdString(model::PlainTextDouble(double(*limit))) : QString();
     };

@@ -122,6 +122,8 @@ private:
     QLineEdit* customer_ = nullptr;
     QLineEdit* site_ = nullptr;
     QLineEdit* author_ = nullptr;
+    QLineEdit* company_ = nullptr;
+    QLineEdit* planNumber_ = nullptr;
     QLineEdit* totalCameras_ = nullptr;
     QLineEdit* bandwidth_ = nullptr;
     QLineEdit* dayStorage_ = nullptr;

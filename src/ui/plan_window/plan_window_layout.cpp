@@ -229,15 +229,27 @@ QLayout* PlanWindow::BuildHandOver() {
     customer_ = InputBox(u"Text_Customer"_s, QString());
     site_ = InputBox(u"Text_Site"_s, QString());
     author_ = InputBox(u"Text_Author"_s, QString());
+    company_ = InputBox(u"Text_Company"_s, QString());
+    planNumber_ = InputBox(u"Text_PlanNumber"_s, QString());
     auto* row = new QHBoxLayout;
-    const std::array<std::pair<QLineEdit*, QString>, 3> handOver = {
-        {{customer_, u"客户"_s}, {site_, u"项目"_s}, {author_, u"编制人"_s}}};
-    for (const auto& [box, prompt] : handOver) {
-        box->setValidator(new LineTextValidator(model::kHandOverMostCharacters, box));
+    struct Field {
+        QLineEdit* box;
+        QString prompt;
+        std::size_t most;
+    };
+    const std::array<Field, 5> handOver = {{
+        {customer_, u"客户"_s, model::kHandOverMostCharacters},
+        {site_, u"项目"_s, model::kHandOverMostCharacters},
+        {author_, u"编制人"_s, model::kHandOverMostCharacters},
+        {planNumber_, u"方案编号"_s, model::kPlanNumberMostCharacters},
+        {company_, u"公司"_s, model::kHandOverMostCharacters},
+    }};
+    for (const auto& [box, prompt, most] : handOver) {
+        box->setValidator(new LineTextValidator(most, box));
         // A paste or key that would pass the limit is refused whole, and the status line
         // says why.
         connect(box, &QLineEdit::inputRejected, this,
-                [this, prompt] { Refuse(TooLongText(prompt, model::kHandOverMostCharacters)); });
+                [this, prompt, most] { Refuse(TooLongText(prompt, most)); });
         auto* label = Prompt(prompt);
         label->setBuddy(box);
         row->addWidget(label);

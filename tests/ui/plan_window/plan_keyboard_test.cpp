@@ -46,6 +46,8 @@ const QStringList kChain = {
     u"Text_Customer"_s,
     u"Text_Site"_s,
     u"Text_Author"_s,
+    u"Text_PlanNumber"_s,
+    u"Text_Company"_s,
     u"Button_New"_s,
     u"Button_Open"_s,
     u"Button_Save"_s,

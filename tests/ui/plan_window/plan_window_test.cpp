@@ -203,7 +203,8 @@ private Q_SLOTS:
             u"Text_DiskSize"_s,         u"Text_Customer"_s,         u"Text_Site"_s,
             u"Text_Author"_s,           u"Text_RecorderChannels"_s, u"Text_RecorderBandwidth"_s,
             u"Text_RecorderBays"_s,     u"Text_HotSpares"_s,        u"Text_Reserve"_s,
-            u"Text_DisksPerRecorder"_s, u"Text_RecorderCount"_s};
+            u"Text_DisksPerRecorder"_s, u"Text_RecorderCount"_s,    u"Text_Company"_s,
+            u"Text_PlanNumber"_s};
         int readOnly = 0;
         for (QLineEdit* box : window.findChildren<QLineEdit*>()) {
             if (box->objectName().isEmpty()) {
