@@ -214,6 +214,8 @@ public:
         if (sheet_ == nullptr || !date.isValid()) {
             return;
         }
+        // A date, unlike a text, does not run over into the next cell: its column fits it.
+        Widen(column, TextWidth(date.toString(u"yyyy-MM-dd"_s)));
         lxw_datetime when{date.year(), date.month(), date.day(), 0, 0, 0};
         Check(worksheet_write_datetime(sheet_, lxw_row_t(row), lxw_col_t(column), &when,
                                        formats_->Date()));

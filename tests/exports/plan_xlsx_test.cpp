@@ -148,6 +148,8 @@ private Q_SLOTS:
         const QJsonObject date = CellAt(order, 3, 1);
         QCOMPARE(date.value(u"type"_s).toString(), u"datetime"_s);
         QCOMPARE(date.value(u"value"_s).toString(), u"2026-12-13T00:00:00"_s);
+        // A date does not run over into the next cell as a text does: its column fits it.
+        QVERIFY(order.value(u"widths"_s).toObject().value(u"B"_s).toDouble() >= 10);
     }
 
     void headingRowsBoldFrozenAndWide_data() {
