@@ -14,6 +14,42 @@ else()
     set(SORVANTA_LINUX_TOOLS OFF)
 endif()
 
+# The Python that reads the Excel export back (tests/exports/read_xlsx.py): the first one
+# found that has openpyxl, since a Python of one's own may come before the system's on the
+# PATH and lack it; else plain python3, and the tests that need it fail saying what is missing.
+# Looked for at every configure, so that installing openpyxl needs no cache edit.
+set(SORVANTA_XLSX_PYTHON "")
+set(_sorvanta_pythons)
+find_program(_sorvanta_python NAMES python3 python NO_CACHE)
+if(_sorvanta_python)
+    list(APPEND _sorvanta_pythons ${_sorvanta_python})
+endif()
+if(EXISTS /usr/bin/python3)
+    list(APPEND _sorvanta_pythons /usr/bin/python3)
+endif()
+foreach(_python IN LISTS _sorvanta_pythons)
+    execute_process(COMMAND ${_python} -c "import openpyxl" RESULT_VARIABLE _missing
+                    OUTPUT_QUIET ERROR_QUIET TIMEOUT 30)
+    if(_missing EQUAL 0)
+        set(SORVANTA_XLSX_PYTHON ${_python})
+        break()
+    endif()
+endforeach()
+if(NOT SORVANTA_XLSX_PYTHON)
+    set(SORVANTA_XLSX_PYTHON python3)
+    message(STATUS "No Python with openpyxl (Debian: python3-openpyxl): the Excel export's "
+                   "tests will fail")
+endif()
+
+# sorvanta_xlsx_reader(<test>): lets the test read a workbook back with
+# tests/exports/xlsx_reader.h, which runs read_xlsx.py with that Python.
+function(sorvanta_xlsx_reader test)
+    target_include_directories(${test} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+    target_compile_definitions(${test} PRIVATE
+        "SORVANTA_XLSX_PYTHON=\"${SORVANTA_XLSX_PYTHON}\""
+        "SORVANTA_READ_XLSX=\"${PROJECT_SOURCE_DIR}/tests/exports/read_xlsx.py\"")
+endfunction()
+
 # sorvanta_add_test(<name> SOURCES <files...> LIBS <targets...> [GUI] [COMMAND <args...>]
 #                   [SCALES <factors...>])
 #

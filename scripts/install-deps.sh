@@ -10,6 +10,8 @@ run_packages=(
     # build
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
+    # the Excel export
+    libxlsxwriter-dev
     # running headless and looking at the window
     xvfb xauth x11-utils imagemagick
     # Chinese text: Song (serif) faces and sans CJK faces; AR PL UMing has SimSun's
@@ -29,6 +31,8 @@ test_packages=(
     shared-mime-info libxml2-utils
     # reading PDF files in tests
     poppler-utils
+    # reading the Excel export back in tests
+    python3-openpyxl
     # the model compiled for Windows, as a check that it holds no Linux-only call
     g++-mingw-w64-x86-64-posix
 )

@@ -37,7 +37,8 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         }
         const std::optional<exports::ExportKind> kind = exports::ExportKindNamed(arguments.at(1));
         if (!kind) {
-            return Refused(u"不支持的导出格式“%1”：应为 pdf、csv 或 text"_s.arg(arguments.at(1)));
+            return Refused(
+                u"不支持的导出格式“%1”：应为 pdf、csv、text 或 xlsx"_s.arg(arguments.at(1)));
         }
         line.action = CommandLine::Action::Export;
         line.kind = *kind;
@@ -60,14 +61,15 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
 
 QString HelpText() {
     return u"用法：sorvanta [方案文件]\n"
-           u"      sorvanta --export pdf|csv|text 方案文件 输出文件\n"
+           u"      sorvanta --export pdf|csv|text|xlsx 方案文件 输出文件\n"
            u"      sorvanta --help | --version\n"
            u"\n"
            u"视频监控录像机硬盘容量计算器。不带参数时打开主窗口；给出方案文件（*.sorvanta）时，"
            u"同时在方案窗口中打开它。\n"
            u"\n"
            u"  --export 格式 方案文件 输出文件\n"
-           u"              不显示窗口、不检查更新，把方案导出为 PDF、CSV 或文本（与“复制”相同），\n"
+           u"              不显示窗口、不检查更新，把方案导出为 PDF、CSV、文本（与“复制”相同）\n"
+           u"              或 Excel 工作簿（xlsx，数字为数值单元格），\n"
            u"              "
            u"与方案窗口当天导出的文件相同。成功时退出码为0，否则为1，原因写到标准错误。\n"
            u"  --help      显示此帮助\n"

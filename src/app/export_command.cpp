@@ -1,7 +1,7 @@
 #include "app/export_command.h"
 
 #include "document/plan_document.h"
-#include "exports/plan_report.h"
+#include "exports/export_file.h"
 
 #include <QDir>
 
@@ -18,8 +18,7 @@ int RunExport(const CommandLine& line, QDate today, QString* error) {
         return 1;
     }
     // The plan window's decimal point, which its exports use.
-    const exports::PlanReport report = exports::MakePlanReport(plan, ".", today);
-    return exports::WriteExport(line.kind, line.out, report, error) ? 0 : 1;
+    return exports::WriteExport(line.kind, line.out, plan, today, error) ? 0 : 1;
 }
 
 } // namespace sorvanta::app

@@ -2,6 +2,7 @@
 
 #include "exports/plan_export.h"
 #include "exports/plan_pdf.h"
+#include "exports/plan_xlsx.h"
 #include "project/file_writer.h"
 
 #include <QDir>
@@ -20,32 +21,69 @@ std::optional<ExportKind> ExportKindNamed(QStringView name) {
     if (name == u"text") {
         return ExportKind::Text;
     }
+    if (name == u"xlsx") {
+        return ExportKind::Xlsx;
+    }
     return std::nullopt;
 }
+
+namespace {
+
+QString KindName(ExportKind kind) {
+    switch (kind) {
+    case ExportKind::Pdf:
+        return u"PDF"_s;
+    case ExportKind::Csv:
+        return u"CSV"_s;
+    case ExportKind::Text:
+        return u"文本"_s;
+    case ExportKind::Xlsx:
+        break;
+    }
+    return u"Excel"_s;
+}
+
+bool Said(bool written, ExportKind kind, const QString& path, const QString& cause,
+          QString* error) {
+    if (!written && error != nullptr) {
+        *error = u"无法保存%1文件：\n"_s.arg(KindName(kind)) + QDir::toNativeSeparators(path) +
+                 u"\n\n"_s + cause;
+    }
+    return written;
+}
+
+} // namespace
 
 bool WriteExport(ExportKind kind, const QString& path, const PlanReport& report, QString* error) {
     QString cause;
     bool written = false;
-    QString name;
     switch (kind) {
     case ExportKind::Pdf:
-        name = u"PDF"_s;
         written = WritePlanPdf(path, report, &cause);
         break;
     case ExportKind::Csv:
-        name = u"CSV"_s;
         written = project::WriteFileWhole(path, PlanCsv(report), &cause);
         break;
     case ExportKind::Text:
-        name = u"文本"_s;
         written = project::WriteFileWhole(path, PlanClipboardText(report).toUtf8(), &cause);
         break;
+    case ExportKind::Xlsx:
+        // A caller's slip, not the user's: the texts cannot give the workbook its numbers.
+        cause = u"Excel文件须由方案本身生成。"_s;
+        break;
     }
-    if (!written && error != nullptr) {
-        *error =
-            u"无法保存%1文件：\n"_s.arg(name) + QDir::toNativeSeparators(path) + u"\n\n"_s + cause;
+    return Said(written, kind, path, cause, error);
+}
+
+bool WriteExport(ExportKind kind, const QString& path, const document::PlanDocument& document,
+                 QDate today, QString* error) {
+    if (kind != ExportKind::Xlsx) {
+        return WriteExport(kind, path, MakePlanReport(document, ".", today), error);
     }
-    return written;
+    QString cause;
+    const QByteArray bytes = PlanXlsx(document, today, &cause);
+    const bool written = !bytes.isEmpty() && project::WriteFileWhole(path, bytes, &cause);
+    return Said(written, kind, path, cause, error);
 }
 
 } // namespace sorvanta::exports

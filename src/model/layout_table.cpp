@@ -32,8 +32,12 @@ std::string UpToThreeDecimals(double value, std::string_view separator) {
     return text;
 }
 
+double TibOf(double tb) {
+    return tb * kBytesPerTb / kBytesPerTib;
+}
+
 std::string TibText(double tb, std::string_view separator) {
-    return "约 " + PatternTextDouble(tb * kBytesPerTb / kBytesPerTib, 2, separator) + " TiB";
+    return "约 " + PatternTextDouble(TibOf(tb), 2, separator) + " TiB";
 }
 
 std::vector<LayoutRow> CalculateLayoutTable(double requiredTb, double diskTb,

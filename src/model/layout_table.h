@@ -32,7 +32,10 @@ std::vector<LayoutRow> CalculateLayoutTable(double requiredTb, double diskTb,
 std::vector<LayoutRow> CalculateLayoutTable(const EstimationState& state,
                                             std::string_view separator = kDefaultSeparator);
 
-// Decimal TB as the binary TiB a recorder displays (10^12 / 2^40), two decimals.
+// Decimal TB as the binary TiB a recorder displays (10^12 / 2^40), unrounded.
+double TibOf(double tb);
+
+// The same as text, two decimals: "约 29.10 TiB".
 std::string TibText(double tb, std::string_view separator = kDefaultSeparator);
 
 // A figure with at most three decimals, trailing zeros dropped.

@@ -2,11 +2,14 @@
 // equal to the plan window's exports of the same project on the same day, with no display;
 // a project or a path that cannot be used gives the window's message and status 1.
 #include "app/command_line.h"
+#include "exports/plan_xlsx.h"
+#include "exports/xlsx_reader.h"
 #include "ui/plan_window/plan_fixture.h"
 #include "ui/plan_window/plan_window.h"
 #include "ui/plan_window/project_actions.h"
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -76,6 +79,9 @@ private Q_SLOTS:
         QTest::addRow("version") << QStringList{u"--version"_s} << Action::Version << QString();
         QTest::addRow("export") << QStringList{u"--export"_s, u"csv"_s, u"a.sorvanta"_s, u"a.csv"_s}
                                 << Action::Export << u"a.sorvanta"_s;
+        QTest::addRow("export, the workbook")
+            << QStringList{u"--export"_s, u"xlsx"_s, u"a.sorvanta"_s, u"a.xlsx"_s} << Action::Export
+            << u"a.sorvanta"_s;
         QTest::addRow("export, another kind")
             << QStringList{u"--export"_s, u"xls"_s, u"a.sorvanta"_s, u"a.xls"_s} << Action::Refused
             << QString();
@@ -118,7 +124,7 @@ private Q_SLOTS:
                           Qt::LeftButton);
         QVERIFY2(desktop.warnings.isEmpty(), qPrintable(desktop.warnings.value(0)));
 
-        for (const QString& kind : {u"csv"_s, u"pdf"_s, u"text"_s}) {
+        for (const QString& kind : {u"csv"_s, u"pdf"_s, u"text"_s, u"xlsx"_s}) {
             const QString out = folder.filePath(u"command."_s + kind);
             const Run run = RunProgram({u"--export"_s, kind, project, out});
             QVERIFY2(run.status == 0, qPrintable(kind + u": "_s + run.error));
@@ -128,22 +134,40 @@ private Q_SLOTS:
         QCOMPARE(WithoutCreationTime(Bytes(folder.filePath(u"command.pdf"_s))),
                  WithoutCreationTime(Bytes(folder.filePath(u"window.pdf"_s))));
         QCOMPARE(Bytes(folder.filePath(u"command.text"_s)), desktop.clipboard.toUtf8());
+        // The workbook is dated by the plan's day, so that the same plan gives the same bytes:
+        // those of the window's plan, and a workbook a spreadsheet reads.
+        QString error;
+        const QByteArray workbook = exports::PlanXlsx(window.Plan(), desktop.today, &error);
+        QVERIFY2(!workbook.isEmpty(), qPrintable(error));
+        QCOMPARE(Bytes(folder.filePath(u"command.xlsx"_s)), workbook);
+        QJsonObject book;
+        QVERIFY(plan_test::ReadXlsx(folder.filePath(u"command.xlsx"_s), &book));
+        QCOMPARE(book.value(u"sheets"_s).toArray().size(), 4);
+        QCOMPARE(plan_test::CellAt(plan_test::SheetNamed(book, u"采购清单"_s), 0, 1)
+                     .value(u"value"_s)
+                     .toString(),
+                 QString::fromStdString(window.Plan().Plan().customer));
     }
 
     void failuresSayWhy_data() {
+        QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("project"); // under the folder, or the sample
         QTest::addColumn<QString>("out");     // under the folder
         QTest::addColumn<QStringList>("said");
-        QTest::addRow("no such project") << u"missing.sorvanta"_s << u"a.csv"_s
+        QTest::addRow("no such project") << u"csv"_s << u"missing.sorvanta"_s << u"a.csv"_s
                                          << QStringList{u"无法打开方案文件："_s, u"文件不存在"_s};
-        QTest::addRow("not a project")
-            << u"list.sorvanta"_s << u"a.csv"_s << QStringList{u"这不是Sorvanta方案文件"_s};
+        QTest::addRow("not a project") << u"csv"_s << u"list.sorvanta"_s << u"a.csv"_s
+                                       << QStringList{u"这不是Sorvanta方案文件"_s};
         QTest::addRow("output below a plain file")
-            << QString() << u"list.sorvanta/a.csv"_s
+            << u"csv"_s << QString() << u"list.sorvanta/a.csv"_s
             << QStringList{u"无法保存CSV文件："_s, u"是文件，不是文件夹"_s};
+        QTest::addRow("workbook below a plain file")
+            << u"xlsx"_s << QString() << u"list.sorvanta/a.xlsx"_s
+            << QStringList{u"无法保存Excel文件："_s, u"是文件，不是文件夹"_s};
     }
 
     void failuresSayWhy() {
+        QFETCH(QString, kind);
         QFETCH(QString, project);
         QFETCH(QString, out);
         QFETCH(QStringList, said);
@@ -155,12 +179,13 @@ private Q_SLOTS:
         const QString projectPath = project.isEmpty()
                                         ? QFINDTESTDATA("../project/three_group_site.sorvanta")
                                         : folder.filePath(project);
-        const Run run = RunProgram({u"--export"_s, u"csv"_s, projectPath, folder.filePath(out)});
+        const Run run = RunProgram({u"--export"_s, kind, projectPath, folder.filePath(out)});
         QCOMPARE(run.status, 1);
         for (const QString& part : said) {
             QVERIFY2(run.error.contains(part), qPrintable(run.error));
         }
-        QVERIFY(!QFile::exists(folder.filePath(u"a.csv"_s)));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{u"list.sorvanta"_s});
     }
 };
 

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "document/plan_document.h"
+#include "model/camera_group.h"
+#include "model/recorder_assignment.h"
+#include "model/site_plan.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+#include <span>
+
+namespace sorvanta::exports {
+
+// The plan as an Excel workbook, the bytes of an .xlsx file, for a customer who works on in a
+// spreadsheet: the sheets 采购清单 (the customer's fields above the order), 分组, 录像机 and
+// 阵列比较, each table under a bold heading row that stays in view. Every figure is a number
+// cell, rounded as the window shows it, its unit in the heading; the groups' totals are SUM
+// formulas carrying their values. The workbook is dated `today`, so that a plan written twice
+// on one day gives the same bytes. `assignment` is the plan's cameras on recorders in its
+// own layout, where the caller has it already. Empty on failure, with why in `error`.
+QByteArray PlanXlsx(const model::SitePlan& plan, std::span<const model::GroupFigures> figures,
+                    QDate today, QString* error,
+                    const model::RecorderAssignment* assignment = nullptr);
+QByteArray PlanXlsx(const document::PlanDocument& document, QDate today, QString* error);
+
+} // namespace sorvanta::exports

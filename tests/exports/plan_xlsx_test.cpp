@@ -1,0 +1,443 @@
+// The plan's Excel workbook, read back with openpyxl: its sheets in order under the customer's
+// fields, each table's heading row bold and frozen and its columns wide enough for the Chinese
+// headings, every figure a number cell equal to what the window shows, the groups' totals SUM
+// formulas carrying their sums, the chosen layout marked, the same bytes for the same plan
+// and day; and a workbook that cannot be written says why and leaves nothing.
+#include "document/plan_document.h"
+#include "exports/export_file.h"
+#include "exports/plan_report.h"
+#include "exports/plan_xlsx.h"
+#include "exports/recorder_tables.h"
+#include "project/project_file.h"
+#include "xlsx_reader.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+using namespace sorvanta;
+using namespace plan_test;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QDate kToday(2026, 12, 13);
+
+// A figure column of a sheet and the column of the window's table that shows the same
+// figure; `pattern` takes the figure out of the window's text (its first capture). A window
+// text that does not match has no figure: the sheet then holds the same text, or nothing.
+struct FigureColumn {
+    int sheetColumn = 0;
+    int windowColumn = 0;
+    QString pattern;
+};
+using FigureColumns = QList<FigureColumn>;
+
+const QString kLeading = u"^(\\d+(?:\\.\\d+)?)(?:$| |–)"_s; // "32", "15 不足", "34–40"
+const QString kTib = u"约 (\\d+\\.\\d+) TiB"_s;
+
+// The three-group site of the project tests, the second group's bitrate measured so that
+// both sources of a bitrate are in it; "short of days" gives every recorder four disks, so
+// that groups keep fewer days than asked; "no disk size" has no arrays at all.
+model::SitePlan SiteNamed(const QString& name) {
+    const project::ProjectReadResult read =
+        project::OpenProjectFile(QFINDTESTDATA("../project/three_group_site.sorvanta"));
+    model::SitePlan site = read.plan.value_or(model::SitePlan{});
+    if (site.groups.size() > 1) {
+        site.groups[1].measuredBitrate = 4.0;
+    }
+    if (name == u"short of days") {
+        site.disksPerRecorder = 4;
+    } else if (name == u"no disk size") {
+        site.diskTb = 0;
+    }
+    return site;
+}
+
+std::unique_ptr<document::PlanDocument> DocumentOf(const model::SitePlan& site) {
+    auto document = std::make_unique<document::PlanDocument>();
+    document->Reset(site);
+    return document;
+}
+
+// A Chinese character takes two widths of a digit.
+int TextWidth(const QString& text) {
+    int width = 0;
+    for (const QChar c : text) {
+        width += c.script() == QChar::Script_Han || c.unicode() >= 0xFF00 ? 2 : 1;
+    }
+    return width;
+}
+
+QString ColumnLetter(int column) {
+    return QString(QChar(u'A' + column));
+}
+
+bool IsNumber(const QJsonObject& cell) {
+    const QString type = cell.value(u"type"_s).toString();
+    return type == u"int" || type == u"float";
+}
+
+// The rows of the sheet's table under its heading row, as the window's rows.
+QList<QStringList> WindowRows(const exports::PlanReport& report, const QString& sheet) {
+    if (sheet == u"分组") {
+        return report.groups.rows.mid(0, report.groups.rows.size() - 1); // the total aside
+    }
+    if (sheet == u"录像机") {
+        return report.recorders.rows;
+    }
+    return report.layouts.rows;
+}
+
+FigureColumns FiguresOf(const QString& sheet) {
+    if (sheet == u"分组") {
+        return {{1, 1, kLeading},
+                {6, 6, kLeading},
+                {7, 7, kLeading},
+                {8, 8, kLeading},
+                {10, 9, u"^事件 (\\d+)%$"_s},
+                {12, 10, u"^(?:实测 )?(\\d+\\.\\d+)$"_s},
+                {13, 11, kLeading},
+                {14, 12, kLeading},
+                {15, 13, kLeading},
+                {16, 14, kLeading}};
+    }
+    if (sheet == u"录像机") {
+        return {{3, 2, kLeading}, {4, 3, kLeading}, {5, 4, kLeading}, {7, 6, kLeading},
+                {8, 6, kTib},     {9, 7, kLeading}, {10, 8, kLeading}};
+    }
+    return {{1, 1, kLeading}, {2, 2, kLeading}, {3, 3, kLeading}, {4, 3, kTib}, {5, 4, kLeading}};
+}
+
+} // namespace
+
+class PlanXlsxTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() {
+        folder_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(folder_->isValid());
+    }
+
+    void sheetsInOrderUnderTheCustomersFields() {
+        const model::SitePlan site = SiteNamed(u"three groups"_s);
+        QJsonObject book;
+        QVERIFY(Written(site, &book));
+        QStringList names;
+        for (const QJsonValue sheet : book.value(u"sheets"_s).toArray()) {
+            names << sheet.toObject().value(u"name"_s).toString();
+        }
+        QCOMPARE(names, QStringList({u"采购清单"_s, u"分组"_s, u"录像机"_s, u"阵列比较"_s}));
+
+        const QJsonObject order = SheetNamed(book, u"采购清单"_s);
+        const QStringList labels{u"客户"_s, u"项目"_s, u"编制人"_s, u"日期"_s};
+        const QStringList values{QString::fromStdString(site.customer),
+                                 QString::fromStdString(site.site),
+                                 QString::fromStdString(site.author)};
+        for (int row = 0; row < labels.size(); ++row) {
+            QCOMPARE(CellAt(order, row, 0).value(u"value"_s).toString(), labels.at(row));
+        }
+        for (int row = 0; row < values.size(); ++row) {
+            QVERIFY(!values.at(row).isEmpty());
+            QCOMPARE(CellAt(order, row, 1).value(u"value"_s).toString(), values.at(row));
+        }
+        const QJsonObject date = CellAt(order, 3, 1);
+        QCOMPARE(date.value(u"type"_s).toString(), u"datetime"_s);
+        QCOMPARE(date.value(u"value"_s).toString(), u"2026-12-13T00:00:00"_s);
+        // A date does not run over into the next cell as a text does: its column fits it.
+        QVERIFY(order.value(u"widths"_s).toObject().value(u"B"_s).toDouble() >= 10);
+    }
+
+    void headingRowsBoldFrozenAndWide_data() {
+        QTest::addColumn<QString>("sheet");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QStringList>("headings");
+        QTest::addRow("order") << u"采购清单"_s << 5
+                               << QStringList{u"项目"_s, u"数量"_s, u"单位"_s, u"说明"_s};
+        QTest::addRow("groups") << u"分组"_s << 0 << QStringList{u"名称"_s,
+                                                                 u"数量"_s,
+                                                                 u"压缩格式"_s,
+                                                                 u"分辨率"_s,
+                                                                 u"视频质量"_s,
+                                                                 u"场景活动"_s,
+                                                                 u"帧数"_s,
+                                                                 u"每天录像(小时)"_s,
+                                                                 u"存储天数"_s,
+                                                                 u"录像方式"_s,
+                                                                 u"事件占比(%)"_s,
+                                                                 u"码流来源"_s,
+                                                                 u"每路码流(Mbit/s)"_s,
+                                                                 u"带宽(Mbit/s)"_s,
+                                                                 u"每天存储(GB)"_s,
+                                                                 u"所需容量(TB)"_s,
+                                                                 u"可存天数"_s};
+        QTest::addRow("recorders")
+            << u"录像机"_s << 0
+            << QStringList{u"录像机"_s,    u"台数"_s,          u"分配"_s,
+                           u"路数"_s,      u"带宽(Mbit/s)"_s,  u"所需容量(TB)"_s,
+                           u"阵列"_s,      u"可用容量(TB)"_s,  u"可用容量(TiB)"_s,
+                           u"使用率(%)"_s, u"可存天数(最少)"_s};
+        QTest::addRow("layouts") << u"阵列比较"_s << 0
+                                 << QStringList{u"阵列布局"_s,      u"录像机(台)"_s,
+                                                u"硬盘(块)"_s,      u"可用容量(TB)"_s,
+                                                u"可用容量(TiB)"_s, u"每台可坏盘数"_s,
+                                                u"所选"_s};
+    }
+
+    void headingRowsBoldFrozenAndWide() {
+        QFETCH(QString, sheet);
+        QFETCH(int, row);
+        QFETCH(QStringList, headings);
+        QJsonObject book;
+        QVERIFY(Written(SiteNamed(u"three groups"_s), &book));
+        const QJsonObject table = SheetNamed(book, sheet);
+        QCOMPARE(table.value(u"freeze"_s).toString(), u"A%1"_s.arg(row + 2));
+        const QJsonObject widths = table.value(u"widths"_s).toObject();
+        for (int column = 0; column < headings.size(); ++column) {
+            const QJsonObject cell = CellAt(table, row, column);
+            QCOMPARE(cell.value(u"value"_s).toString(), headings.at(column));
+            QVERIFY2(cell.value(u"bold"_s).toBool(), qPrintable(headings.at(column)));
+            const double width = widths.value(ColumnLetter(column)).toDouble();
+            QVERIFY2(width >= TextWidth(headings.at(column)),
+                     qPrintable(u"%1: %2"_s.arg(headings.at(column)).arg(width)));
+        }
+        QVERIFY(CellAt(table, row, int(headings.size())).isEmpty());
+        // Only the heading row is bold among the table's first row of figures.
+        QVERIFY(!CellAt(table, row + 1, 0).value(u"bold"_s).toBool());
+    }
+
+    void figuresAreNumbersAsTheWindowShows_data() {
+        QTest::addColumn<QString>("site");
+        QTest::addColumn<QString>("sheet");
+        for (const QString& site : {u"three groups"_s, u"short of days"_s, u"no disk size"_s}) {
+            for (const QString& sheet : {u"分组"_s, u"录像机"_s, u"阵列比较"_s}) {
+                QTest::addRow("%s, %s", qPrintable(site), qPrintable(sheet)) << site << sheet;
+            }
+        }
+    }
+
+    void figuresAreNumbersAsTheWindowShows() {
+        QFETCH(QString, site);
+        QFETCH(QString, sheet);
+        const model::SitePlan plan = SiteNamed(site);
+        const auto document = DocumentOf(plan);
+        const exports::PlanReport report = exports::MakePlanReport(*document, ".", kToday);
+        QJsonObject book;
+        QVERIFY(Written(plan, &book));
+        const QJsonObject table = SheetNamed(book, sheet);
+        const QList<QStringList> rows = WindowRows(report, sheet);
+        QVERIFY(!rows.isEmpty());
+        int numbers = 0;
+        int shortDays = 0;
+        for (int row = 0; row < rows.size(); ++row) {
+            for (const FigureColumn& figure : FiguresOf(sheet)) {
+                const QString shown = rows.at(row).value(figure.windowColumn);
+                const QJsonObject cell = CellAt(table, row + 1, figure.sheetColumn);
+                const QString where =
+                    u"%1 row %2 column %3: window %4, sheet %5"_s.arg(sheet)
+                        .arg(row + 1)
+                        .arg(figure.sheetColumn)
+                        .arg(shown, cell.value(u"value"_s).toVariant().toString());
+                const QRegularExpressionMatch match =
+                    QRegularExpression(figure.pattern).match(shown);
+                if (!match.hasMatch()) {
+                    QVERIFY2(cell.isEmpty() || cell.value(u"value"_s).toString() == shown,
+                             qPrintable(where));
+                    continue;
+                }
+                QVERIFY2(IsNumber(cell), qPrintable(where));
+                QVERIFY2(cell.value(u"value"_s).toDouble() == match.captured(1).toDouble(),
+                         qPrintable(where));
+                ++numbers;
+                if (shown.contains(exports::kShortMark)) {
+                    // Still a number, shown as the window shows it.
+                    QVERIFY2(cell.value(u"format"_s).toString().contains(u"不足"_s),
+                             qPrintable(where));
+                    ++shortDays;
+                }
+            }
+        }
+        QVERIFY(numbers >= rows.size());
+        if (site == u"short of days" && sheet != u"阵列比较") {
+            QVERIFY(shortDays > 0);
+        }
+    }
+
+    // The groups' bitrate source and recording beside the figures.
+    void bitrateSourceAndRecording() {
+        const model::SitePlan site = SiteNamed(u"three groups"_s);
+        QJsonObject book;
+        QVERIFY(Written(site, &book));
+        const QJsonObject groups = SheetNamed(book, u"分组"_s);
+        for (int i = 0; i < int(site.groups.size()); ++i) {
+            const model::CameraGroup& group = site.groups[std::size_t(i)];
+            QCOMPARE(CellAt(groups, i + 1, 0).value(u"value"_s).toString(),
+                     QString::fromStdString(group.name));
+            QCOMPARE(CellAt(groups, i + 1, 9).value(u"value"_s).toString(),
+                     group.eventRecording ? u"事件"_s : u"连续"_s);
+            QCOMPARE(CellAt(groups, i + 1, 11).value(u"value"_s).toString(),
+                     group.measuredBitrate ? u"实测"_s : u"估算"_s);
+        }
+    }
+
+    void totalsAreSums_data() {
+        QTest::addColumn<int>("sheetColumn");
+        QTest::addColumn<int>("windowColumn");
+        QTest::addRow("cameras") << 1 << 1;
+        QTest::addRow("bandwidth") << 13 << 11;
+        QTest::addRow("storage a day") << 14 << 12;
+        QTest::addRow("required capacity") << 15 << 13;
+    }
+
+    void totalsAreSums() {
+        QFETCH(int, sheetColumn);
+        QFETCH(int, windowColumn);
+        const model::SitePlan site = SiteNamed(u"three groups"_s);
+        const auto document = DocumentOf(site);
+        const exports::PlanReport report = exports::MakePlanReport(*document, ".", kToday);
+        QJsonObject book;
+        QVERIFY(Written(site, &book));
+        const QJsonObject groups = SheetNamed(book, u"分组"_s);
+        const int count = int(site.groups.size());
+        const int totalRow = count + 1;
+        QCOMPARE(CellAt(groups, totalRow, 0).value(u"value"_s).toString(), u"合计"_s);
+
+        const QJsonObject total = CellAt(groups, totalRow, sheetColumn);
+        QVERIFY(total.value(u"formula"_s).toBool());
+        const QString letter = ColumnLetter(sheetColumn);
+        QCOMPARE(total.value(u"value"_s).toString(),
+                 u"=SUM(%1%2:%1%3)"_s.arg(letter).arg(2).arg(count + 1));
+        double sum = 0;
+        for (int row = 1; row <= count; ++row) {
+            sum += CellAt(groups, row, sheetColumn).value(u"value"_s).toDouble();
+        }
+        QVERIFY(total.value(u"cached_type"_s).toString() == u"int" ||
+                total.value(u"cached_type"_s).toString() == u"float");
+        const double cached = total.value(u"cached"_s).toDouble();
+        QVERIFY2(qAbs(cached - sum) < 1e-9, qPrintable(u"%1 != %2"_s.arg(cached).arg(sum)));
+        QCOMPARE(cached, report.groups.rows.last().value(windowColumn).toDouble());
+    }
+
+    void orderMatchesTheWindow_data() {
+        QTest::addColumn<QString>("item"); // the sheet's first column starts with it
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<int>("windowRow");
+        QTest::addColumn<int>("windowColumn");
+        QTest::addColumn<QString>("pattern");
+        QTest::addRow("recorders") << u"录像机"_s << u"台"_s << 0 << 1 << u"^(\\d+) 台$"_s;
+        QTest::addRow("disks") << u"硬盘 8 TB"_s << u"块"_s << 1 << 1 << u"^(\\d+) 块$"_s;
+        QTest::addRow("hot spares")
+            << u"其中热备盘"_s << u"块"_s << 1 << 2 << u"^含热备盘(\\d+)块$"_s;
+        QTest::addRow("usable TB")
+            << u"可用容量合计"_s << u"TB"_s << 2 << 1 << u"^(\\d+(?:\\.\\d+)?) TB$"_s;
+        QTest::addRow("usable TiB") << u"可用容量合计"_s << u"TiB"_s << 2 << 2 << kTib;
+    }
+
+    void orderMatchesTheWindow() {
+        QFETCH(QString, item);
+        QFETCH(QString, unit);
+        QFETCH(int, windowRow);
+        QFETCH(int, windowColumn);
+        QFETCH(QString, pattern);
+        const model::SitePlan site = SiteNamed(u"three groups"_s);
+        const auto document = DocumentOf(site);
+        const exports::PlanReport report = exports::MakePlanReport(*document, ".", kToday);
+        QJsonObject book;
+        QVERIFY(Written(site, &book));
+        const QJsonObject order = SheetNamed(book, u"采购清单"_s);
+        int found = -1;
+        for (int row = 6; row < 16 && found < 0; ++row) {
+            if (CellAt(order, row, 0).value(u"value"_s).toString() == item &&
+                CellAt(order, row, 2).value(u"value"_s).toString() == unit) {
+                found = row;
+            }
+        }
+        QVERIFY2(found >= 0, qPrintable(item + u" "_s + unit));
+        const QString shown = report.order.rows.value(windowRow).value(windowColumn);
+        const QRegularExpressionMatch match = QRegularExpression(pattern).match(shown);
+        QVERIFY2(match.hasMatch(), qPrintable(shown));
+        const QJsonObject cell = CellAt(order, found, 1);
+        QVERIFY2(IsNumber(cell), qPrintable(cell.value(u"value"_s).toVariant().toString()));
+        QCOMPARE(cell.value(u"value"_s).toDouble(), match.captured(1).toDouble());
+    }
+
+    void marksTheChosenLayout_data() {
+        QTest::addColumn<int>("layout");
+        QTest::addRow("RAID5, the project's") << 3;
+        QTest::addRow("RAID6") << 5;
+        QTest::addRow("JBOD") << 0;
+    }
+
+    void marksTheChosenLayout() {
+        QFETCH(int, layout);
+        model::SitePlan site = SiteNamed(u"three groups"_s);
+        site.layoutIndex = layout;
+        QJsonObject book;
+        QVERIFY(Written(site, &book));
+        const QJsonObject layouts = SheetNamed(book, u"阵列比较"_s);
+        QList<int> marked;
+        for (const QJsonValue value : layouts.value(u"cells"_s).toArray()) {
+            const QJsonObject cell = value.toObject();
+            if (cell.value(u"value"_s).toString() == u"√") {
+                marked << cell.value(u"row"_s).toInt();
+                QCOMPARE(cell.value(u"column"_s).toInt(), 6);
+            }
+        }
+        QCOMPARE(marked, QList<int>{layout + 1});
+    }
+
+    // Dated by the plan's day, not the clock: the same plan gives the same bytes.
+    void samePlanSameBytes() {
+        const model::SitePlan site = SiteNamed(u"three groups"_s);
+        const auto document = DocumentOf(site);
+        QString error;
+        const QByteArray first = exports::PlanXlsx(*document, kToday, &error);
+        QVERIFY2(!first.isEmpty(), qPrintable(error));
+        QCOMPARE(exports::PlanXlsx(*document, kToday, &error), first);
+        QVERIFY(exports::PlanXlsx(*document, kToday.addDays(1), &error) != first);
+        QJsonObject book;
+        QVERIFY(Written(site, &book));
+        QCOMPARE(book.value(u"created"_s).toString(), u"2026-12-13T00:00:00"_s);
+    }
+
+    void failedWriteSaysWhyAndLeavesNothing() {
+        QFile plain(folder_->filePath(u"plain"_s));
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        plain.write("text");
+        plain.close();
+        const auto document = DocumentOf(SiteNamed(u"three groups"_s));
+        QString error;
+        QVERIFY(!exports::WriteExport(exports::ExportKind::Xlsx,
+                                      folder_->filePath(u"plain/方案.xlsx"_s), *document, kToday,
+                                      &error));
+        QVERIFY2(error.startsWith(u"无法保存Excel文件：\n"_s), qPrintable(error));
+        QVERIFY2(error.contains(u"是文件，不是文件夹"_s), qPrintable(error));
+        QCOMPARE(QDir(folder_->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{u"plain"_s});
+        QVERIFY(plain.open(QIODevice::ReadOnly));
+        QCOMPARE(plain.readAll(), QByteArray("text"));
+    }
+
+private:
+    // The site's workbook written through the export as the window and the command line
+    // write it, and read back.
+    bool Written(const model::SitePlan& site, QJsonObject* book) {
+        const auto document = DocumentOf(site);
+        const QString path = folder_->filePath(u"方案.xlsx"_s);
+        QString error;
+        if (!exports::WriteExport(exports::ExportKind::Xlsx, path, *document, kToday, &error)) {
+            qWarning("%s", qPrintable(error));
+            return false;
+        }
+        return ReadXlsx(path, book);
+    }
+
+    std::unique_ptr<QTemporaryDir> folder_;
+};
+
+QTEST_GUILESS_MAIN(PlanXlsxTest)
+#include "plan_xlsx_test.moc"
