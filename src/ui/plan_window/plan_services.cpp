@@ -127,6 +127,12 @@ PlanServices PlanServices::FromSystem() {
                 AskSavePath(parent, u"导出CSV"_s, u"CSV 文件 (*.csv)"_s, u"csv"_s, suggested,
                             std::move(chosen));
             },
+        .askXlsxPath =
+            [](QWidget* parent, const QString& suggested,
+               std::function<void(const QString&)> chosen) {
+                AskSavePath(parent, u"导出Excel"_s, u"Excel 工作簿 (*.xlsx)"_s, u"xlsx"_s,
+                            suggested, std::move(chosen));
+            },
         .askProjectPath =
             [](QWidget* parent, const QString& suggested,
                std::function<void(const QString&)> chosen) {

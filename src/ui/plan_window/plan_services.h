@@ -23,6 +23,10 @@ struct PlanServices {
     std::function<void(QWidget* parent, const QString& suggested,
                        std::function<void(const QString& path)> chosen)>
         askCsvPath;
+    // The same for the Excel workbook.
+    std::function<void(QWidget* parent, const QString& suggested,
+                       std::function<void(const QString& path)> chosen)>
+        askXlsxPath;
     // The same for a project to save.
     std::function<void(QWidget* parent, const QString& suggested,
                        std::function<void(const QString& path)> chosen)>

@@ -170,6 +170,8 @@ void PlanWindow::BuildCommands(QToolBar* bar) {
     copy_ = AddCommand(bar, u"Button_Copy"_s, u"复制"_s,
                        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)});
     csv_ = AddCommand(bar, u"Button_Csv"_s, u"导出CSV…"_s, {QKeySequence(Qt::CTRL | Qt::Key_E)});
+    xlsx_ = AddCommand(bar, u"Button_Xlsx"_s, u"导出Excel…"_s,
+                       {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)});
     pdf_ = AddCommand(bar, u"Button_Pdf"_s, u"导出PDF…"_s, {QKeySequence(Qt::CTRL | Qt::Key_P)});
     copy_->setToolTip(u"复制方案的文字，可粘贴到邮件或文档 (%1)"_s.arg(
         copy_->shortcut().toString(QKeySequence::NativeText)));
@@ -181,8 +183,9 @@ void PlanWindow::BuildCommands(QToolBar* bar) {
     deleteKey->setContext(Qt::WidgetShortcut);
     connect(deleteKey, &QShortcut::activated, this, &PlanWindow::Button_RemoveGroup_Click);
     connect(copy_, &QAction::triggered, this, &PlanWindow::Button_Copy_Click);
-    connect(csv_, &QAction::triggered, this, [this] { Export(ExportKind::Csv); });
-    connect(pdf_, &QAction::triggered, this, [this] { Export(ExportKind::Pdf); });
+    connect(csv_, &QAction::triggered, this, [this] { Export(exports::ExportKind::Csv); });
+    connect(xlsx_, &QAction::triggered, this, [this] { Export(exports::ExportKind::Xlsx); });
+    connect(pdf_, &QAction::triggered, this, [this] { Export(exports::ExportKind::Pdf); });
 }
 
 void PlanWindow::WatchNumberBox(QLineEdit* box, const QString& what, double least, double most,
@@ -505,10 +508,13 @@ void PlanWindow::Button_Copy_Click() {
     services_.putOnClipboard(exports::PlanClipboardText(Document()));
 }
 
-void PlanWindow::Export(ExportKind kind) {
-    const bool pdf = kind == ExportKind::Pdf;
-    const auto& ask = pdf ? services_.askPdfPath : services_.askCsvPath;
-    ask(this, SuggestedPath(pdf ? u"pdf"_s : u"csv"_s),
+void PlanWindow::Export(exports::ExportKind kind) {
+    using K = exports::ExportKind;
+    const auto& ask = kind == K::Pdf    ? services_.askPdfPath
+                      : kind == K::Xlsx ? services_.askXlsxPath
+                                        : services_.askCsvPath;
+    const QString suffix = kind == K::Pdf ? u"pdf"_s : kind == K::Xlsx ? u"xlsx"_s : u"csv"_s;
+    ask(this, SuggestedPath(suffix),
         [window = QPointer<PlanWindow>(this), kind](const QString& path) {
             if (window && !path.isEmpty()) {
                 window->WriteExport(kind, path);
@@ -516,13 +522,16 @@ void PlanWindow::Export(ExportKind kind) {
         });
 }
 
-void PlanWindow::WriteExport(ExportKind kind, const QString& path) {
+void PlanWindow::WriteExport(exports::ExportKind kind, const QString& path) {
+    using K = exports::ExportKind;
     RememberFolderOf(services_, path);
-    const bool pdf = kind == ExportKind::Pdf;
     QString error;
-    if (!exports::WriteExport(pdf ? exports::ExportKind::Pdf : exports::ExportKind::Csv, path,
-                              Document(), &error)) {
-        services_.warn(this, pdf ? u"导出PDF"_s : u"导出CSV"_s, error);
+    if (!exports::WriteExport(kind, path, document_, services_.today(), &error)) {
+        services_.warn(this,
+                       kind == K::Pdf    ? u"导出PDF"_s
+                       : kind == K::Xlsx ? u"导出Excel"_s
+                                         : u"导出CSV"_s,
+                       error);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/plan_document.h"
+#include "exports/export_file.h"
 #include "exports/plan_report.h"
 #include "model/site_plan.h"
 #include "ui/common/plan_inputs.h"
@@ -106,10 +107,9 @@ private:
     void Button_RemoveGroup_Click();
     void Button_DuplicateGroup_Click();
     void Button_Copy_Click();
-    enum class ExportKind { Csv, Pdf };
     // Asks for the file's path, then writes it; a failure says why.
-    void Export(ExportKind kind);
-    void WriteExport(ExportKind kind, const QString& path);
+    void Export(exports::ExportKind kind);
+    void WriteExport(exports::ExportKind kind, const QString& path);
 
     PlanServices services_;
     std::unique_ptr<document::PlanDocument> ownDocument_;
@@ -152,6 +152,7 @@ private:
     QLabel* status_ = nullptr;
     QAction* copy_ = nullptr;
     QAction* csv_ = nullptr;
+    QAction* xlsx_ = nullptr;
     QAction* pdf_ = nullptr;
     QWidget* content_ = nullptr;
     ProjectActions* project_ = nullptr;

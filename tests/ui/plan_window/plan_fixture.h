@@ -98,6 +98,14 @@ struct FakeDesktop {
                         chosen(*answer);
                     }
                 },
+            .askXlsxPath =
+                [this](QWidget*, const QString& suggestion,
+                       std::function<void(const QString&)> chosen) {
+                    suggested = suggestion;
+                    if (answer) {
+                        chosen(*answer);
+                    }
+                },
             .askProjectPath =
                 [this](QWidget*, const QString& suggestion,
                        std::function<void(const QString&)> chosen) {
