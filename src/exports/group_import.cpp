@@ -119,8 +119,8 @@ bool ReadChoice(const Row& row, model::ListId list, std::string* out, QString* e
         return row.Fail(heading, u"为空"_s, error);
     }
     // A number typed with a Chinese input method ("１６") is the number.
-    *out = options.least != options.most ? model::HalfWidthNumberText(text.toStdString())
-                                         : text.toStdString();
+    *out = options.rule == model::ListRule::Numeric ? model::HalfWidthNumberText(text.toStdString())
+                                                    : text.toStdString();
     switch (model::CheckChoice(list, *out)) {
     case model::ChoiceProblem::None:
         return true;
