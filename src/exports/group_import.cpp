@@ -56,9 +56,18 @@ public:
     bool Has(QStringView heading) const { return columns_.contains(heading.toString()); }
 
     // The cell as written, its guard taken off; empty where the row or the table lacks it.
+    // Byte-order marks at its start, which a text pasted from another file may carry, are
+    // dropped: a text of the program loses them anyway the first time it becomes a QString.
     QString Raw(QStringView heading) const {
         const qsizetype at = columns_.value(heading.toString(), -1);
-        return at >= 0 && at < cells_.size() ? UnguardedCell(cells_[at]) : QString();
+        if (at < 0 || at >= cells_.size()) {
+            return QString();
+        }
+        QStringView cell = cells_[at];
+        while (cell.startsWith(QChar::ByteOrderMark)) {
+            cell = cell.mid(1);
+        }
+        return UnguardedCell(cell.toString());
     }
 
     // The cell without the blanks a spreadsheet or a typist may leave around a value.

@@ -161,6 +161,10 @@ private Q_SLOTS:
             << ExcelCsv({kHeadings, u"\"'=A1 \"\"门\"\"\", ８ ,H.265,1080p (1920x1080),中,中,"
                                     u"12,24,30, 连续 ,,,"_s})
             << std::vector<model::CameraGroup>{guarded};
+        QTest::addRow("a name pasted with a byte-order mark before its guard")
+            << ExcelCsv({kHeadings, u"\"\uFEFF'=A1 \"\"门\"\"\",8,H.265,1080p (1920x1080),中,中,12,"
+                                    u"24,30,连续,,,"_s})
+            << std::vector<model::CameraGroup>{guarded};
         QTest::addRow("the total row skipped")
             << ExcelCsv({kHeadings, kHall, u"合计,8,,,,,,,,,,,"_s})
             << std::vector<model::CameraGroup>{Hall()};
