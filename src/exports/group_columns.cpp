@@ -2,6 +2,7 @@
 
 #include "model/number_text.h"
 
+#include <QLocale>
 #include <array>
 
 namespace sorvanta::exports {
@@ -135,6 +136,79 @@ QStringList TotalRowTexts(const model::GroupFigures& total, std::string_view sep
         default:
             cells << QString();
             break;
+        }
+    }
+    return cells;
+}
+
+const QStringList& CsvGroupHeadings() {
+    static const QStringList headings = [] {
+        QStringList list;
+        for (const QString& heading : GroupHeadings()) {
+            if (heading == csv::kRecording) {
+                list << heading << csv::kEventShare.toString();
+            } else if (heading == csv::kBitrate) {
+                list << csv::kBitrateSource.toString() << heading;
+            } else {
+                list << heading;
+            }
+        }
+        return list;
+    }();
+    return headings;
+}
+
+QStringList GroupCsvRow(const model::CameraGroup& group, const model::GroupFigures& figures,
+                        std::optional<int> daysHeld) {
+    const model::FigureTexts texts = model::FormatFigures(figures);
+    QStringList cells;
+    cells.reserve(CsvGroupHeadings().size());
+    for (const GroupColumn& column : kColumns) {
+        switch (column.kind) {
+        case K::Name:
+            cells << QString::fromStdString(group.name);
+            break;
+        case K::Choice:
+            cells << QString::fromStdString(model::ChoiceOf(group, column.list));
+            break;
+        case K::Recording:
+            cells << (group.eventRecording ? csv::kEvents : csv::kContinuous).toString()
+                  << QString::number(group.eventRecording ? group.eventShare
+                                                          : model::kEventShareMost);
+            break;
+        case K::Bitrate:
+            // The shortest text that reads back as the same double, never in exponent form.
+            cells << (group.measuredBitrate ? csv::kMeasured : csv::kEstimated).toString()
+                  << (group.measuredBitrate ? QString::number(*group.measuredBitrate, 'f',
+                                                              QLocale::FloatingPointShortest)
+                                            : QString::fromStdString(texts.bitrate));
+            break;
+        case K::Bandwidth:
+            cells << QString::fromStdString(texts.bandwidth);
+            break;
+        case K::DayStorage:
+            cells << QString::fromStdString(texts.dayStorage);
+            break;
+        case K::Required:
+            cells << QString::fromStdString(texts.required);
+            break;
+        case K::DaysHeld:
+            cells << (daysHeld ? QString::number(*daysHeld) : QString());
+            break;
+        }
+    }
+    return cells;
+}
+
+QStringList TotalCsvRow(const model::GroupFigures& total) {
+    // The window's total row, whose figures are already plain numbers, with the empty cells of
+    // the two columns the CSV adds.
+    const QStringList texts = TotalRowTexts(total, model::kDefaultSeparator);
+    QStringList cells;
+    for (std::size_t i = 0; i < kColumns.size(); ++i) {
+        cells << texts.at(qsizetype(i));
+        if (kColumns[i].kind == K::Recording || kColumns[i].kind == K::Bitrate) {
+            cells << QString();
         }
     }
     return cells;

@@ -1,5 +1,7 @@
 #include "exports/plan_export.h"
 
+#include "exports/csv_text.h"
+
 namespace sorvanta::exports {
 namespace {
 
@@ -8,21 +10,9 @@ using namespace Qt::StringLiterals;
 constexpr QStringView kMarkHeading = u"所选";
 constexpr QStringView kMark = u"√";
 
-// A spreadsheet takes a cell that starts with one of these for a formula, from a pasted text
-// as from a CSV file; a group's name such as "=1+2" or "-1层" must stay text.
-bool ReadsAsFormula(const QString& cell) {
-    return !cell.isEmpty() && QStringView(u"=+-@\t\r").contains(cell.front());
-}
-
-// A leading apostrophe is the usual guard: the spreadsheet keeps the cell as text and the
-// reader still sees the text whole.
-QString Guarded(const QString& cell) {
-    return ReadsAsFormula(cell) ? u'\'' + cell : cell;
-}
-
 // A cell on one tab-separated line: tabs and line breaks inside it would split it.
 QString TabCell(const QString& cell) {
-    QString text = Guarded(cell);
+    QString text = GuardedCell(cell);
     for (QChar& c : text) {
         if (c == u'\t' || c == u'\n' || c == u'\r') {
             c = u' ';
@@ -55,38 +45,6 @@ QString TabLines(const PlanTable& table) {
     QString text = TabLine(table.headings);
     for (const QStringList& row : table.rows) {
         text += TabLine(row);
-    }
-    return text;
-}
-
-// A cell as CSV holds it: quoted when it holds a separator, a quote or a line break, has
-// blanks at either end (which a reader may drop) or is guarded as text, its quotes doubled.
-QString CsvCell(const QString& cell) {
-    const QString text = Guarded(cell);
-    const bool quoted = text.size() != cell.size() || text.contains(u',') || text.contains(u'"') ||
-                        text.contains(u'\n') || text.contains(u'\r') || text.startsWith(u' ') ||
-                        text.endsWith(u' ');
-    if (!quoted) {
-        return text;
-    }
-    QString inner = text;
-    inner.replace(u"\""_s, u"\"\""_s);
-    return u'"' + inner + u'"';
-}
-
-QString CsvLine(const QStringList& cells) {
-    QStringList out;
-    out.reserve(cells.size());
-    for (const QString& cell : cells) {
-        out << CsvCell(cell);
-    }
-    return out.join(u',') + u"\r\n"_s;
-}
-
-QString CsvLines(const PlanTable& table) {
-    QString text = CsvLine(table.headings);
-    for (const QStringList& row : table.rows) {
-        text += CsvLine(row);
     }
     return text;
 }
@@ -147,37 +105,40 @@ QByteArray PlanCsv(const PlanReport& document) {
     for (const PlanFigure& figure : document.header) {
         text += CsvLine({figure.label, figure.value});
     }
-    if (!document.order.rows.isEmpty()) {
-        text += u"\r\n"_s + CsvLine({kOrderPart.toString()}) + CsvLines(document.order);
-    }
-    text += u"\r\n"_s + CsvLine({kGroupsPart.toString()}) + CsvLines(document.groups);
-    if (!document.recorders.rows.isEmpty()) {
-        text += u"\r\n"_s + CsvLine({kRecordersPart.toString()}) + CsvLines(document.recorders);
-    }
-    text +=
-        u"\r\n"_s + CsvLine({kLayoutsPart.toString()}) + CsvLines(MarkedLayouts(document.layouts));
-    text += u"\r\n"_s + CsvLine({kTotalsPart.toString()});
-    for (const PlanFigure& figure : document.totals) {
-        text += CsvLine({figure.label, figure.value, figure.unit});
-    }
-    if (!document.recorder.isEmpty()) {
-        text += u"\r\n"_s + CsvLine({kRecorderPart.toString()});
-        for (const QString& line : document.recorder) {
-            text += CsvLine({line});
+    text += u"\r\n"_s + CsvLine({kGroupsPart.toString()}) + CsvLines(document.csvGroups);
+    // Without groups the headings are the template a spreadsheet fills in: nothing follows
+    // that the import would have to step over.
+    if (!document.csvGroups.rows.isEmpty()) {
+        if (!document.csvRecorders.rows.isEmpty()) {
+            text +=
+                u"\r\n"_s + CsvLine({kRecordersPart.toString()}) + CsvLines(document.csvRecorders);
+        }
+        if (!document.csvOrder.rows.isEmpty()) {
+            text += u"\r\n"_s + CsvLine({kOrderPart.toString()}) + CsvLines(document.csvOrder);
+        }
+        text += u"\r\n"_s + CsvLine({kLayoutsPart.toString()}) +
+                CsvLines(MarkedLayouts(document.csvLayouts));
+        text += u"\r\n"_s + CsvLine({kTotalsPart.toString()});
+        for (const PlanFigure& figure : document.totals) {
+            text += CsvLine({figure.label, figure.value, figure.unit});
+        }
+        if (!document.recorder.isEmpty()) {
+            text += u"\r\n"_s + CsvLine({kRecorderPart.toString()});
+            for (const QString& line : document.recorder) {
+                text += CsvLine({line});
+            }
+        }
+        if (!document.assumptions.isEmpty() || !document.disclaimer.isEmpty()) {
+            text += u"\r\n"_s + CsvLine({kNotesPart.toString()});
+        }
+        for (const QString& sentence : document.assumptions) {
+            text += CsvLine({sentence});
+        }
+        if (!document.disclaimer.isEmpty()) {
+            text += CsvLine({document.disclaimer});
         }
     }
-    if (!document.assumptions.isEmpty() || !document.disclaimer.isEmpty()) {
-        text += u"\r\n"_s + CsvLine({kNotesPart.toString()});
-    }
-    for (const QString& sentence : document.assumptions) {
-        text += CsvLine({sentence});
-    }
-    if (!document.disclaimer.isEmpty()) {
-        text += CsvLine({document.disclaimer});
-    }
-    // The byte-order mark is what makes Excel read the file as UTF-8 rather than in the
-    // system's ANSI code page.
-    return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+    return QByteArray(kByteOrderMark) + text.toUtf8();
 }
 
 } // namespace sorvanta::exports

@@ -28,8 +28,11 @@ PlanTable MarkedLayouts(const PlanTable& layouts);
 QString PlanClipboardText(const PlanReport& document);
 
 // The plan as CSV for Excel and WPS: UTF-8 with a byte-order mark, lines ending in CR LF,
-// cells quoted where they need it. The hand-over fields, one row per group with its name
-// first, the total row, the layout rows, then the totals, the recorder check and the notes.
+// cells quoted where they need it. The hand-over fields, then the report's CSV tables, whose
+// figures a spreadsheet adds up: one row per group with its name first and the total row, the
+// recorders, the order list, the layout rows; then the totals, the recorder check and the
+// notes. A plan without groups gives the hand-over fields and the groups' headings alone, a
+// template that ImportGroupsCsv reads back once filled in.
 QByteArray PlanCsv(const PlanReport& document);
 
 } // namespace sorvanta::exports

@@ -57,6 +57,16 @@ PlanReport MakePlanReport(const model::SitePlan& site, std::span<const model::Gr
     document.groups.rows << TotalRowTexts(model::TotalOf(figures), separator);
     document.groups.lastRowIsTotal = true;
 
+    document.csvGroups.headings = CsvGroupHeadings();
+    for (std::size_t i = 0; i < site.groups.size() && i < figures.size(); ++i) {
+        document.csvGroups.rows << GroupCsvRow(site.groups[i], figures[i],
+                                               recorders.csvGroupDays.value(qsizetype(i)));
+    }
+    if (!document.csvGroups.rows.isEmpty()) {
+        document.csvGroups.rows << TotalCsvRow(model::TotalOf(figures));
+        document.csvGroups.lastRowIsTotal = true;
+    }
+
     document.totals = {
         {u"摄像头总数"_s, sheet.totalCameras, u"路"_s},
         {u"总带宽"_s, sheet.bandwidth, u"Mbit/s"_s},
@@ -75,6 +85,13 @@ PlanReport MakePlanReport(const model::SitePlan& site, std::span<const model::Gr
     document.layouts.headings = sheet.layoutHeadings;
     document.layouts.rows = sheet.layouts;
     document.layouts.markedRow = sheet.chosenLayout;
+    document.csvOrder.headings = recorders.csvOrderHeadings;
+    document.csvOrder.rows = recorders.csvOrder;
+    document.csvRecorders.headings = recorders.csvRecorderHeadings;
+    document.csvRecorders.rows = recorders.csvRecorders;
+    document.csvLayouts.headings = sheet.csvLayoutHeadings;
+    document.csvLayouts.rows = sheet.csvLayouts;
+    document.csvLayouts.markedRow = sheet.chosenLayout;
 
     const model::RecorderLimits& limits = site.recorder;
     document.recorder << u"录像机限制：路数 %1，接入带宽 %2，盘位 %3，每台热备盘 %4 块"_s.arg(

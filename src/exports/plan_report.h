@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/plan_document.h"
+#include "exports/plan_table.h"
 #include "model/camera_group.h"
 #include "model/site_plan.h"
 
@@ -12,15 +13,6 @@
 #include <string_view>
 
 namespace sorvanta::exports {
-
-// A table of the plan to hand over: headings with their units, rows of cells as the window
-// shows them.
-struct PlanTable {
-    QStringList headings;
-    QList<QStringList> rows;
-    int markedRow = -1;          // the chosen layout's row, -1 for none
-    bool lastRowIsTotal = false; // the groups' table ends with its total row
-};
 
 // One figure with its label and unit, as "所需容量：16.01 TB" reads.
 struct PlanFigure {
@@ -47,6 +39,14 @@ struct PlanReport {
     QStringList recorder;     // the recorders' limits and how their count came about
     QStringList assumptions;  // a short paragraph, a sentence each
     QString disclaimer;
+
+    // The tables as the CSV holds them, for a spreadsheet to add up: every figure a plain
+    // number in a column of its own, units in the headings or a column of their own. The
+    // groups' table has no rows, not even the total, for a plan without groups.
+    PlanTable csvGroups;
+    PlanTable csvRecorders;
+    PlanTable csvOrder;
+    PlanTable csvLayouts;
 };
 
 // The plan to hand over, of a plan whose groups have these figures, on the day given.

@@ -40,10 +40,12 @@ PlanSummary MakePlanSummary(const model::SitePlan& site,
     // The whole site in every layout, each with its own recorders: no row describes an array
     // that no recorder builds.
     sheet.layoutHeadings = LayoutComparisonHeadings();
+    sheet.csvLayoutHeadings = LayoutComparisonCsvHeadings();
     std::optional<model::RecorderAssignment> chosen;
     for (int layout = 0; layout < model::kLayoutCount; ++layout) {
         if (layout == site.layoutIndex && assignment != nullptr) {
             sheet.layouts.append(LayoutComparisonRow(layout, site, *assignment, separator));
+            sheet.csvLayouts.append(LayoutComparisonCsvRow(layout, site, *assignment));
             continue;
         }
         // Another layout's row reads only the totals, which come without the shares' work.
@@ -51,6 +53,7 @@ PlanSummary MakePlanSummary(const model::SitePlan& site,
             site, figures, layout,
             layout == site.layoutIndex ? model::Detail::Full : model::Detail::TotalsOnly);
         sheet.layouts.append(LayoutComparisonRow(layout, site, inLayout, separator));
+        sheet.csvLayouts.append(LayoutComparisonCsvRow(layout, site, inLayout));
         if (layout == site.layoutIndex) {
             chosen = std::move(inLayout);
         }

@@ -26,6 +26,9 @@ struct PlanSummary {
     QStringList layoutHeadings;
     QList<QStringList> layouts;
     int chosenLayout = -1;
+    // The same rows for the CSV, their figures plain numbers.
+    QStringList csvLayoutHeadings;
+    QList<QStringList> csvLayouts;
     QString recorders;    // how many recorders, the number alone, or a dash
     QString recorderNote; // how the count came about, what was not counted
     // The recorders one by one, the order list and the days each group holds, in the plan's

@@ -37,6 +37,33 @@ QString UsableText(double usableTb, bool hasArray, std::string_view separator) {
            FromModel(model::TibText(usableTb, separator)) + u')';
 }
 
+// The figures of the CSV are written with a decimal point whatever the window's separator.
+QString CsvDecimals(double value, int decimals) {
+    return Decimals(value, decimals, model::kDefaultSeparator);
+}
+
+QString CsvTb(double tb) {
+    return FromModel(model::UpToThreeDecimals(tb));
+}
+
+// Decimal TB as the binary TiB a recorder displays, two decimals, as TibText writes it.
+QString CsvTib(double tb) {
+    constexpr double kBytesPerTb = 1e12;
+    constexpr double kBytesPerTib = 1099511627776.0;
+    return CsvDecimals(tb * kBytesPerTb / kBytesPerTib, 2);
+}
+
+// The least days a run of recorders holds over its groups, if any.
+std::optional<int> LeastDays(const model::AssignedRecorder& recorder) {
+    std::optional<int> least;
+    for (const model::RecorderShare& share : recorder.shares) {
+        if (share.days) {
+            least = least ? std::min(*least, *share.days) : *share.days;
+        }
+    }
+    return least;
+}
+
 QString LimitName(model::AssignmentProblem problem, model::BindingLimit binding) {
     switch (problem) {
     case model::AssignmentProblem::Channels:
@@ -132,12 +159,18 @@ RecorderTables MakeRecorderTables(const model::SitePlan& site,
                                u"带宽(Mbit/s)"_s, u"所需容量(TB)"_s, u"阵列"_s,
                                u"可用容量(TB)"_s, u"使用率(%)"_s,    u"可存天数"_s};
     tables.orderHeadings = {u"项目"_s, u"数量"_s, u"说明"_s};
+    tables.csvRecorderHeadings = {u"录像机"_s,    u"台数"_s,         u"分配"_s,
+                                  u"路数"_s,      u"带宽(Mbit/s)"_s, u"所需容量(TB)"_s,
+                                  u"阵列"_s,      u"可用容量(TB)"_s, u"可用容量(TiB)"_s,
+                                  u"使用率(%)"_s, u"最少可存天数"_s};
+    tables.csvOrderHeadings = {u"项目"_s, u"数量"_s, u"单位"_s, u"说明"_s};
     const bool hasDisks = site.diskTb > 0;
     const int layout = site.layoutIndex;
 
     for (const model::GroupDays& group : assignment.groups) {
         tables.groupDays << GroupDaysText(group);
         tables.groupShort << IsShort(group);
+        tables.csvGroupDays << group.days;
     }
     if (!assignment.fits) {
         tables.count = Dash();
@@ -167,12 +200,32 @@ RecorderTables MakeRecorderTables(const model::SitePlan& site,
             usage,
             days};
         tables.recorderShort << isShort;
+        const std::optional<int> least = LeastDays(recorder);
+        const QString label =
+            u"录像机"_s + QString::number(row.first + 1) +
+            (row.count > 1 ? u'–' + QString::number(row.first + row.count) : QString());
+        tables.csvRecorders << QStringList{
+            label,
+            QString::number(row.count),
+            FromModel(model::ShareText(recorder, site.groups)),
+            QString::number(recorder.channels),
+            CsvDecimals(recorder.bandwidth, 2),
+            CsvTb(recorder.requiredTb),
+            FromModel(model::ArrayText(recorder, layout)),
+            hasArray ? CsvTb(recorder.usableTb) : QString(),
+            hasArray ? CsvTib(recorder.usableTb) : QString(),
+            hasArray && recorder.usableTb > 0
+                ? CsvDecimals(100 * recorder.requiredTb / recorder.usableTb, 1)
+                : QString(),
+            least ? QString::number(*least) : QString()};
     }
 
     const model::AssignmentTotals& totals = assignment.totals;
     tables.count = QString::number(totals.recorders);
     tables.order << QStringList{u"录像机"_s, u"%1 台"_s.arg(totals.recorders),
                                 LimitsText(site, separator)};
+    tables.csvOrder << QStringList{u"录像机"_s, QString::number(totals.recorders), u"台"_s,
+                                   LimitsText(site, model::kDefaultSeparator)};
     if (hasDisks) {
         const QString disk = FromModel(model::PlanDiskSizeText(site.diskTb, separator));
         tables.totalDisks = QString::number(totals.disks);
@@ -183,9 +236,16 @@ RecorderTables MakeRecorderTables(const model::SitePlan& site,
             u"可用容量合计"_s,
             FromModel(model::UpToThreeDecimals(totals.usableTb, separator)) + u" TB"_s,
             FromModel(model::TibText(totals.usableTb, separator))};
+        tables.csvOrder << QStringList{
+            u"硬盘 %1 TB"_s.arg(FromModel(model::PlanDiskSizeText(site.diskTb))),
+            QString::number(totals.disks), u"块"_s, tables.order.at(1).at(2)};
+        tables.csvOrder << QStringList{u"可用容量合计"_s, CsvTb(totals.usableTb), u"TB"_s, {}};
+        tables.csvOrder << QStringList{u"可用容量合计"_s, CsvTib(totals.usableTb), u"TiB"_s,
+                                       u"录像机显示的二进制容量"_s};
     } else {
         tables.totalDisks = Dash();
         tables.order << QStringList{u"硬盘"_s, Dash(), u"未填单盘容量，无法计算硬盘数"_s};
+        tables.csvOrder << QStringList{u"硬盘"_s, {}, u"块"_s, tables.order.last().at(2)};
     }
 
     if (assignment.recorders.size() > std::size_t(std::max(assignment.lowerBound, 0)) &&
@@ -210,6 +270,28 @@ RecorderTables MakeRecorderTables(const model::SitePlan& site,
         tables.notes << u"跨区卷(JBOD)和条带集(RAID 0)没有冗余，不能使用热备盘，热备盘未计入"_s;
     }
     return tables;
+}
+
+QStringList LayoutComparisonCsvHeadings() {
+    return {u"阵列布局"_s,     u"录像机(台)"_s,    u"硬盘(块)"_s,
+            u"可用容量(TB)"_s, u"可用容量(TiB)"_s, u"每台可坏盘数"_s};
+}
+
+QStringList LayoutComparisonCsvRow(int layoutIndex, const model::SitePlan& site,
+                                   const model::RecorderAssignment& assignment) {
+    // The text row's name and the layout's own words, with the figures as numbers.
+    QStringList row = LayoutComparisonRow(layoutIndex, site, assignment, model::kDefaultSeparator);
+    if (!assignment.fits) {
+        return {row.at(0), {}, {}, {}, {}, {}};
+    }
+    const model::AssignmentTotals& totals = assignment.totals;
+    const bool hasDisks = site.diskTb > 0;
+    return {row.at(0),
+            QString::number(totals.recorders),
+            hasDisks ? QString::number(totals.disks) : QString(),
+            hasDisks ? CsvTb(totals.usableTb) : QString(),
+            hasDisks ? CsvTib(totals.usableTb) : QString(),
+            row.at(4)};
 }
 
 QString GroupDaysText(const model::GroupDays& days) {

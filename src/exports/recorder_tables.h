@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -27,6 +28,15 @@ struct RecorderTables {
     QList<bool> groupShort;
     QString count;     // how many recorders, the number alone, or a dash
     QStringList notes; // how the count came about, and what was not counted
+
+    // The same tables for the CSV, every figure a plain number in a column of its own (TB and
+    // TiB apart, a quantity apart from its unit), an empty cell where there is no figure; and
+    // the days each group holds as a number, or empty.
+    QStringList csvRecorderHeadings;
+    QList<QStringList> csvRecorders;
+    QStringList csvOrderHeadings;
+    QList<QStringList> csvOrder;
+    QList<std::optional<int>> csvGroupDays;
 };
 
 RecorderTables MakeRecorderTables(const model::SitePlan& site,
@@ -39,6 +49,11 @@ QStringList LayoutComparisonHeadings();
 QStringList LayoutComparisonRow(int layoutIndex, const model::SitePlan& site,
                                 const model::RecorderAssignment& assignment,
                                 std::string_view separator);
+
+// The layout comparison for the CSV: the usable capacity in TB and in TiB, each a number.
+QStringList LayoutComparisonCsvHeadings();
+QStringList LayoutComparisonCsvRow(int layoutIndex, const model::SitePlan& site,
+                                   const model::RecorderAssignment& assignment);
 
 // "15 不足" for days below the asked ones.
 inline constexpr QStringView kShortMark = u" 不足";

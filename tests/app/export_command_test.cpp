@@ -2,6 +2,7 @@
 // equal to the plan window's exports of the same project on the same day, with no display;
 // a project or a path that cannot be used gives the window's message and status 1.
 #include "app/command_line.h"
+#include "exports/group_import.h"
 #include "exports/plan_xlsx.h"
 #include "exports/xlsx_reader.h"
 #include "ui/plan_window/plan_fixture.h"
@@ -131,6 +132,12 @@ private Q_SLOTS:
             QVERIFY2(run.error.isEmpty(), qPrintable(run.error));
         }
         QCOMPARE(Bytes(folder.filePath(u"command.csv"_s)), Bytes(folder.filePath(u"window.csv"_s)));
+        // The exported CSV gives the project's groups back.
+        const exports::ImportResult groups =
+            exports::ImportGroupsCsvFile(folder.filePath(u"command.csv"_s));
+        QCOMPARE(groups.error, QString());
+        QCOMPARE(groups.groups.size(), std::size_t(3));
+        QVERIFY(groups.groups == window.Plan().Plan().groups);
         QCOMPARE(WithoutCreationTime(Bytes(folder.filePath(u"command.pdf"_s))),
                  WithoutCreationTime(Bytes(folder.filePath(u"window.pdf"_s))));
         QCOMPARE(Bytes(folder.filePath(u"command.text"_s)), desktop.clipboard.toUtf8());

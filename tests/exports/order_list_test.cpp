@@ -91,8 +91,38 @@ private Q_SLOTS:
         }
     }
 
-    // The order list and the recorders read the same in the copy and the CSV as in the
-    // window's tables: the same cells, in the same order, first in the copy.
+    // The CSV's order list and recorders hold the same figures as plain numbers, a quantity
+    // apart from its unit and TB apart from TiB, for a spreadsheet to add up.
+    void csvFiguresAreNumbers() {
+        const exports::PlanReport report = ReportOf(School());
+        QCOMPARE(report.csvOrder.rows,
+                 (QList<QStringList>{
+                     {u"录像机"_s, u"3"_s, u"台"_s, u"32路，8盘位"_s},
+                     {u"硬盘 8 TB"_s, u"24"_s, u"块"_s, u"含热备盘3块"_s},
+                     {u"可用容量合计"_s, u"144"_s, u"TB"_s, QString()},
+                     {u"可用容量合计"_s, u"130.97"_s, u"TiB"_s, u"录像机显示的二进制容量"_s}}));
+        const exports::PlanTable& recorders = report.csvRecorders;
+        int channels = 0;
+        int count = 0;
+        double usableTb = 0;
+        for (const QStringList& row : recorders.rows) {
+            const int each = row.at(Column(recorders, u"台数"_s)).toInt();
+            channels += each * row.at(Column(recorders, u"路数"_s)).toInt();
+            count += each;
+            bool tb = false;
+            bool tib = false;
+            usableTb += each * row.at(Column(recorders, u"可用容量(TB)"_s)).toDouble(&tb);
+            row.at(Column(recorders, u"可用容量(TiB)"_s)).toDouble(&tib);
+            QVERIFY(tb && tib);
+            QVERIFY(row.at(Column(recorders, u"最少可存天数"_s)).toInt() >= 30);
+        }
+        QCOMPARE(channels, 62);
+        QCOMPARE(count, 3);
+        QCOMPARE(usableTb, 144.0);
+    }
+
+    // The copy carries the window's order list and recorders, the order list first; the CSV
+    // carries its own tables after the groups, the recorders before the order list.
     void everyExportCarriesThem() {
         const exports::PlanReport report = ReportOf(School());
         const QString copied = exports::PlanClipboardText(report);
@@ -101,6 +131,11 @@ private Q_SLOTS:
             QVERIFY(!table->rows.isEmpty());
             for (const QStringList& row : table->rows) {
                 QVERIFY2(copied.contains(row.join(u'\t')), qPrintable(row.join(u'\t')));
+            }
+        }
+        for (const exports::PlanTable* table : {&report.csvOrder, &report.csvRecorders}) {
+            QVERIFY(!table->rows.isEmpty());
+            for (const QStringList& row : table->rows) {
                 // No cell here holds a comma of its own (the Chinese "，" is not one), so
                 // none is quoted.
                 QVERIFY2(csv.contains(row.join(u',') + u"\r\n"_s), qPrintable(row.join(u',')));
@@ -108,6 +143,12 @@ private Q_SLOTS:
         }
         QVERIFY(copied.indexOf(exports::kOrderPart.toString()) <
                 copied.indexOf(exports::kGroupsPart.toString()));
+        const qsizetype groups = csv.indexOf(u"\r\n"_s + exports::kGroupsPart + u"\r\n"_s);
+        const qsizetype recorders = csv.indexOf(u"\r\n"_s + exports::kRecordersPart + u"\r\n"_s);
+        const qsizetype order = csv.indexOf(u"\r\n"_s + exports::kOrderPart + u"\r\n"_s);
+        QVERIFY(groups > 0);
+        QVERIFY(recorders > groups);
+        QVERIFY(order > recorders);
     }
 
     // Recorders already on the wall with 4 disks each: the days each group gets, short of

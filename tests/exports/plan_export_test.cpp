@@ -107,14 +107,17 @@ QList<QStringList> TabTable(const QString& text, const QStringList& headings) {
 }
 
 // The layouts with the mark column the exports add: "√" in the chosen row.
-QList<QStringList> MarkedLayoutRows(const PlanReport& document) {
+QList<QStringList> MarkedLayoutRows(const PlanTable& layouts) {
     QList<QStringList> rows;
-    rows << (document.layouts.headings + QStringList{u"所选"_s});
-    for (qsizetype row = 0; row < document.layouts.rows.size(); ++row) {
-        rows << (document.layouts.rows[row] +
-                 QStringList{row == document.layouts.markedRow ? u"√"_s : QString()});
+    rows << (layouts.headings + QStringList{u"所选"_s});
+    for (qsizetype row = 0; row < layouts.rows.size(); ++row) {
+        rows << (layouts.rows[row] + QStringList{row == layouts.markedRow ? u"√"_s : QString()});
     }
     return rows;
+}
+
+QList<QStringList> MarkedLayoutRows(const PlanReport& document) {
+    return MarkedLayoutRows(document.layouts);
 }
 
 } // namespace
@@ -239,8 +242,9 @@ private Q_SLOTS:
         QVERIFY(rows.contains(QStringList{u"编制人"_s, AsText(cell)}));
     }
 
-    // Read back, the CSV holds the hand-over fields, one row per group with its name first,
-    // the total row, then the layout rows, the totals, the recorder check and the notes.
+    // Read back, the CSV holds the hand-over fields, then its own tables: one row per group
+    // with its name first, the total row, then the layout rows, the totals, the recorder check
+    // and the notes.
     void csvReadsBackAsTheDocument() {
         const PlanReport document = ThreeGroupPlan();
         const QList<QStringList> rows = CsvRows(PlanCsv(document));
@@ -251,17 +255,19 @@ private Q_SLOTS:
                      qPrintable(figure.label));
         }
 
-        const qsizetype groups = rows.indexOf(document.groups.headings);
+        const qsizetype groups = rows.indexOf(document.csvGroups.headings);
         QVERIFY(groups > 0);
         QCOMPARE(rows.at(groups - 1), QStringList{u"摄像头分组"_s});
-        for (qsizetype i = 0; i < document.groups.rows.size(); ++i) {
-            QCOMPARE(rows.value(groups + 1 + i), AsText(document.groups.rows[i]));
+        for (qsizetype i = 0; i < document.csvGroups.rows.size(); ++i) {
+            QCOMPARE(rows.value(groups + 1 + i), AsText(document.csvGroups.rows[i]));
         }
-        QCOMPARE(rows.value(groups + document.groups.rows.size()).first(), u"合计"_s);
+        QCOMPARE(rows.value(groups + document.csvGroups.rows.size()).first(), u"合计"_s);
+        // The window's texts of the groups are not in the CSV.
+        QVERIFY(!rows.contains(AsText(document.groups.rows.first())));
 
-        const QList<QStringList> layouts = MarkedLayoutRows(document);
+        const QList<QStringList> layouts = MarkedLayoutRows(document.csvLayouts);
         const qsizetype layoutStart = rows.indexOf(layouts.first());
-        QVERIFY(layoutStart > groups + document.groups.rows.size());
+        QVERIFY(layoutStart > groups + document.csvGroups.rows.size());
         QCOMPARE(rows.mid(layoutStart, layouts.size()), layouts);
 
         for (const PlanFigure& figure : document.totals) {
@@ -278,11 +284,25 @@ private Q_SLOTS:
     void noMarkColumnWithoutAChosenLayout() {
         PlanReport document = ThreeGroupPlan();
         document.layouts.markedRow = -1;
+        document.csvLayouts.markedRow = -1;
         const QList<QStringList> rows = CsvRows(PlanCsv(document));
-        QVERIFY(rows.contains(document.layouts.headings));
-        QVERIFY(rows.contains(document.layouts.rows.last()));
+        QVERIFY(rows.contains(document.csvLayouts.headings));
+        QVERIFY(rows.contains(document.csvLayouts.rows.last()));
         QCOMPARE(TabTable(PlanClipboardText(document), document.layouts.headings).value(1),
                  document.layouts.rows.first());
+    }
+
+    // A plan without groups exports the hand-over fields and the groups' headings alone: the
+    // template a spreadsheet fills in.
+    void planWithoutGroupsExportsTheTemplate() {
+        sorvanta::model::SitePlan plan;
+        plan.customer = "华东物流园";
+        const PlanReport document = MakePlanReport(plan, {}, ".", QDate(2026, 12, 13));
+        const QList<QStringList> rows = CsvRows(PlanCsv(document));
+        QCOMPARE(rows.size(), 8);
+        QCOMPARE(rows.at(1), (QStringList{u"客户"_s, u"华东物流园"_s}));
+        QCOMPARE(rows.at(6), QStringList{u"摄像头分组"_s});
+        QCOMPARE(rows.at(7), CsvGroupHeadingsForTest());
     }
 };
 

@@ -30,6 +30,31 @@ inline const QStringList& GroupHeadingsForTest() {
     return headings;
 }
 
+// The CSV's groups' headings: the recording mode apart from its share, the bitrate's source
+// apart from the bitrate.
+inline const QStringList& CsvGroupHeadingsForTest() {
+    static const QStringList headings = {
+        u"名称"_s,
+        u"数量"_s,
+        u"压缩格式"_s,
+        u"分辨率"_s,
+        u"视频质量"_s,
+        u"场景活动"_s,
+        u"帧数"_s,
+        u"每天录像(小时)"_s,
+        u"存储天数"_s,
+        u"录像方式"_s,
+        u"事件占比(%)"_s,
+        u"码流来源"_s,
+        u"每路码流(Mbit/s)"_s,
+        u"带宽(Mbit/s)"_s,
+        u"每天存储(GB)"_s,
+        u"所需容量(TB)"_s,
+        u"可存天数"_s,
+    };
+    return headings;
+}
+
 // A site's plan as the plan window makes it, written out by hand: three groups whose names
 // a CSV has to quote or a spreadsheet would take for a formula, and hand-over fields with a
 // comma, quotes and a leading plus.
@@ -96,6 +121,42 @@ inline sorvanta::exports::PlanReport ThreeGroupPlan() {
     };
     document.disclaimer =
         u"Sorvanta所得结果仅供参考，实际存储容量可能会因为连接的摄像头的实际数量等而出现误差，因依赖此工具造成的任何风险均由使用者本人承担。"_s;
+    document.csvGroups.headings = CsvGroupHeadingsForTest();
+    document.csvGroups.rows = {
+        {u"大厅, 东门"_s, u"8"_s, u"H.265"_s, u"1080p (1920x1080)"_s, u"中"_s, u"中"_s, u"12"_s,
+         u"24"_s, u"30"_s, u"连续"_s, u"100"_s, u"估算"_s, u"1.57"_s, u"12.54"_s, u"135.4"_s,
+         u"4.062"_s, u"34"_s},
+        {u"=停车场"_s, u"16"_s, u"H.264"_s, u"4MP (2688x1520)"_s, u"高"_s, u"高"_s, u"25"_s,
+         u"24"_s, u"15"_s, u"连续"_s, u"100"_s, u"估算"_s, u"8.63"_s, u"138.08"_s, u"1491.3"_s,
+         u"22.37"_s, u"17"_s},
+        {u"-1层车库"_s, u"4"_s, u"H.265+"_s, u"8MP (4K)"_s, u"低"_s, u"低"_s, u"30"_s, u"24"_s,
+         u"60"_s, u"事件"_s, u"30"_s, u"实测"_s, u"4"_s, u"16.00"_s, u"51.8"_s, u"3.11"_s, u"68"_s},
+        {u"合计"_s,
+         u"28"_s,
+         {},
+         {},
+         {},
+         {},
+         {},
+         {},
+         {},
+         {},
+         {},
+         {},
+         {},
+         u"166.62"_s,
+         u"1678.5"_s,
+         u"29.542"_s,
+         {}},
+    };
+    document.csvGroups.lastRowIsTotal = true;
+    document.csvLayouts.headings = {u"阵列布局"_s, u"硬盘数"_s, u"可用容量(TB)"_s,
+                                    u"可用容量(TiB)"_s, u"可坏盘数"_s};
+    for (const QStringList& row : document.layouts.rows) {
+        document.csvLayouts.rows << QStringList{row.at(0), row.at(1), u"32"_s, u"29.10"_s,
+                                                row.at(3)};
+    }
+    document.csvLayouts.markedRow = document.layouts.markedRow;
     return document;
 }
 

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # make_big_seeds.sh <dir>: writes the seeds too big to keep in the repository into
 # <dir>/<target>/: notices of 1 MiB with their markers at the very end, typed texts of
-# 1 MiB, and project files of 10,000 and 10,001 groups and of just over 16 MiB. The same
-# files every time.
+# 1 MiB, and project files and CSV tables of 10,000 and 10,001 groups, a project of just over
+# 16 MiB and a CSV of just over 10 MB. The same files every time.
 set -euo pipefail
 out=$(mkdir -p "$1" && cd "$1" && pwd)
 mib=1048576
@@ -39,3 +39,12 @@ groups() { awk -v n="$1" -v g="$project_group" 'BEGIN { for (i = 1; i <= n; i++)
 { printf '%s' "$project_head"; groups 10000; printf ']}'; } >groups_10000
 { printf '%s' "$project_head"; groups 10001; printf ']}'; } >groups_10001
 { printf '%s' "$project_head"; printf ']}'; filler $((16 * mib)) ' '; } >over_16_mib
+
+mkdir -p "$out/fuzz_group_import"
+cd "$out/fuzz_group_import"
+csv_head=$'\xEF\xBB\xBF名称,数量,压缩格式,分辨率,视频质量,场景活动,帧数,每天录像(小时),存储天数,录像方式,事件占比(%),码流来源,每路码流(Mbit/s)\r\n'
+csv_group=$'分组,8,H.265,1080p (1920x1080),中,中,12,24,15,事件,30,实测,4.5\r\n'
+csv_groups() { awk -v n="$1" -v g="$csv_group" 'BEGIN { for (i = 1; i <= n; i++) printf "%s", g }'; }
+{ printf '%s' "$csv_head"; csv_groups 10000; } >groups_10000
+{ printf '%s' "$csv_head"; csv_groups 10001; } >groups_10001
+{ printf '%s' "$csv_head"; printf '%s' "$csv_group"; filler $((10 * 1000 * 1000)) ' '; } >over_10_mb

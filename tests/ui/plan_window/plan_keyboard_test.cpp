@@ -28,6 +28,7 @@ const QStringList kChain = {
     u"Button_RemoveGroup"_s,
     u"Button_Copy"_s,
     u"Button_Csv"_s,
+    u"Button_Xlsx"_s,
     u"Button_Pdf"_s,
     u"Table_Groups"_s,
     u"TabBar_Site"_s, // 录像机分配 | 阵列比较; the hidden page's table is passed over

@@ -1,0 +1,108 @@
+#include "exports/csv_text.h"
+
+namespace sorvanta::exports {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+bool StartsFormula(QStringView cell) {
+    return !cell.isEmpty() && QStringView(u"=+-@\t\r").contains(cell.front());
+}
+
+// True when the text after its leading apostrophes would start a formula.
+bool NeedsGuard(QStringView cell) {
+    qsizetype at = 0;
+    while (at < cell.size() && cell[at] == u'\'') {
+        ++at;
+    }
+    return StartsFormula(cell.mid(at));
+}
+
+} // namespace
+
+QString GuardedCell(const QString& cell) {
+    return NeedsGuard(cell) ? u'\'' + cell : cell;
+}
+
+QString UnguardedCell(const QString& cell) {
+    return cell.startsWith(u'\'') && NeedsGuard(QStringView(cell).mid(1)) ? cell.mid(1) : cell;
+}
+
+QString CsvLine(const QStringList& cells) {
+    QStringList out;
+    out.reserve(cells.size());
+    for (const QString& cell : cells) {
+        const QString text = GuardedCell(cell);
+        const bool quoted = text.size() != cell.size() || text.contains(u',') ||
+                            text.contains(u'"') || text.contains(u'\n') || text.contains(u'\r') ||
+                            text.startsWith(u' ') || text.endsWith(u' ');
+        if (!quoted) {
+            out << text;
+            continue;
+        }
+        QString inner = text;
+        inner.replace(u"\""_s, u"\"\""_s);
+        out << u'"' + inner + u'"';
+    }
+    return out.join(u',') + u"\r\n"_s;
+}
+
+QString CsvLines(const PlanTable& table) {
+    QString text = CsvLine(table.headings);
+    for (const QStringList& row : table.rows) {
+        text += CsvLine(row);
+    }
+    return text;
+}
+
+QList<QStringList> ReadCsvRows(QStringView text) {
+    QList<QStringList> rows;
+    QStringList row;
+    QString cell;
+    bool quoted = false;
+    bool cellStarted = false; // a character or a quote of this cell was read
+    const auto endRow = [&] {
+        row << cell;
+        rows << row;
+        row.clear();
+        cell.clear();
+        cellStarted = false;
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (quoted) {
+            if (c != u'"') {
+                cell += c;
+            } else if (i + 1 < text.size() && text[i + 1] == u'"') {
+                cell += c;
+                ++i;
+            } else {
+                quoted = false;
+            }
+            continue;
+        }
+        if (c == u'"' && !cellStarted) {
+            quoted = true;
+            cellStarted = true;
+        } else if (c == u',') {
+            row << cell;
+            cell.clear();
+            cellStarted = false;
+        } else if (c == u'\r' || c == u'\n') {
+            if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {
+                ++i;
+            }
+            endRow();
+        } else {
+            cell += c;
+            cellStarted = true;
+        }
+    }
+    // The last row may lack its line end; a text ending in one has no row after it.
+    if (cellStarted || !row.isEmpty() || !cell.isEmpty()) {
+        endRow();
+    }
+    return rows;
+}
+
+} // namespace sorvanta::exports

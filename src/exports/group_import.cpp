@@ -1,0 +1,356 @@
+#include "exports/group_import.h"
+
+#include "exports/csv_text.h"
+#include "exports/group_columns.h"
+#include "model/field_text.h"
+#include "model/number_text.h"
+#include "model/option_lists.h"
+#include "model/site_plan.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QStringDecoder>
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace sorvanta::exports {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// A text quoted in a message is cut short: a message box is no place for a whole cell.
+constexpr qsizetype kMostQuotedCharacters = 40;
+
+QString Quoted(QString text) {
+    if (text.size() > kMostQuotedCharacters) {
+        qsizetype cut = kMostQuotedCharacters;
+        if (text.at(cut - 1).isHighSurrogate()) {
+            --cut;
+        }
+        text = text.left(cut) + u'…';
+    }
+    return u'“' + text + u'”';
+}
+
+QString FromModel(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+ImportResult Refused(const QString& message) {
+    return {{}, message};
+}
+
+bool IsBlank(const QStringList& row) {
+    return std::all_of(row.begin(), row.end(),
+                       [](const QString& cell) { return cell.trimmed().isEmpty(); });
+}
+
+// One row of the groups' table, its cells found by their headings.
+class Row {
+public:
+    Row(const QStringList& cells, const QHash<QString, qsizetype>& columns, qsizetype number)
+        : cells_(cells), columns_(columns), number_(number) {}
+
+    bool Has(QStringView heading) const { return columns_.contains(heading.toString()); }
+
+    // The cell as written, its guard taken off; empty where the row or the table lacks it.
+    // Byte-order marks at its start, which a text pasted from another file may carry, are
+    // dropped: a text of the program loses them anyway the first time it becomes a QString.
+    QString Raw(QStringView heading) const {
+        const qsizetype at = columns_.value(heading.toString(), -1);
+        if (at < 0 || at >= cells_.size()) {
+            return QString();
+        }
+        QStringView cell = cells_[at];
+        while (cell.startsWith(QChar::ByteOrderMark)) {
+            cell = cell.mid(1);
+        }
+        return UnguardedCell(cell.toString());
+    }
+
+    // The cell without the blanks a spreadsheet or a typist may leave around a value.
+    QString Value(QStringView heading) const { return Raw(heading).trimmed(); }
+
+    bool Fail(QStringView heading, const QString& problem, QString* error) const {
+        *error = u"第%1行“%2”列"_s.arg(number_).arg(heading) + problem;
+        return false;
+    }
+
+    bool FailValue(QStringView heading, const QString& problem, QString* error) const {
+        return Fail(heading, u"的"_s + Quoted(Raw(heading)) + problem, error);
+    }
+
+private:
+    const QStringList& cells_;
+    const QHash<QString, qsizetype>& columns_;
+    qsizetype number_;
+};
+
+QString ChoiceHeading(model::ListId list) {
+    return FromModel(model::GetOptionList(list).heading);
+}
+
+// The total row: "合计" in the name and none of the choices but the cameras, whose sum it
+// holds. A group named "合计" has all its choices.
+bool IsTotalRow(const Row& row) {
+    if (row.Value(csv::kName) != csv::kTotal) {
+        return false;
+    }
+    return std::none_of(
+        model::ParameterLists().begin(), model::ParameterLists().end(), [&](model::ListId list) {
+            return list != model::ListId::CameraNum && !row.Value(ChoiceHeading(list)).isEmpty();
+        });
+}
+
+bool ReadName(const Row& row, std::string* name, QString* error) {
+    const QString text = row.Raw(csv::kName);
+    *name = text.toStdString();
+    switch (model::CheckFieldText(*name, model::kGroupNameMostCharacters)) {
+    case model::FieldProblem::None:
+        return true;
+    case model::FieldProblem::TooLong:
+        return row.Fail(csv::kName,
+                        u"超过%1个字符"_s.arg(qulonglong(model::kGroupNameMostCharacters)), error);
+    case model::FieldProblem::ControlCharacter:
+    case model::FieldProblem::NotUtf8:
+        break;
+    }
+    return row.Fail(csv::kName, u"含有换行符、制表符或其他控制字符"_s, error);
+}
+
+bool ReadChoice(const Row& row, model::ListId list, std::string* out, QString* error) {
+    const model::OptionList& options = model::GetOptionList(list);
+    const QString heading = ChoiceHeading(list);
+    QString text = row.Value(heading);
+    if (text.isEmpty()) {
+        return row.Fail(heading, u"为空"_s, error);
+    }
+    // A number typed with a Chinese input method ("１６") is the number.
+    *out = options.rule == model::ListRule::Numeric ? model::HalfWidthNumberText(text.toStdString())
+                                                    : text.toStdString();
+    switch (model::CheckChoice(list, *out)) {
+    case model::ChoiceProblem::None:
+        return true;
+    case model::ChoiceProblem::NotInList:
+        return row.FailValue(heading, u"不在列表中"_s, error);
+    case model::ChoiceProblem::NotWhole:
+        return row.FailValue(heading, u"不是整数"_s, error);
+    case model::ChoiceProblem::LeadingZero:
+        return row.FailValue(heading, u"不应以0开头"_s, error);
+    case model::ChoiceProblem::OutOfRange:
+        break;
+    }
+    return row.FailValue(heading, u"不在%1到%2之间"_s.arg(options.least).arg(options.most), error);
+}
+
+// One of two words, the first when the cell is empty or the column left out.
+bool ReadWord(const Row& row, QStringView heading, QStringView first, QStringView second,
+              bool* isSecond, QString* error) {
+    const QString text = row.Value(heading);
+    if (text.isEmpty() || text == first) {
+        *isSecond = false;
+        return true;
+    }
+    if (text == second) {
+        *isSecond = true;
+        return true;
+    }
+    return row.FailValue(heading, u"应为“%1”或“%2”"_s.arg(first, second), error);
+}
+
+bool ReadShare(const Row& row, bool events, int* share, QString* error) {
+    const QString text = QString::fromStdString(
+        model::HalfWidthNumberText(row.Value(csv::kEventShare).toStdString()));
+    if (text.isEmpty()) {
+        *share = model::kEventShareMost;
+        return true;
+    }
+    const bool digits =
+        std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    if (!digits || !ok) {
+        return row.FailValue(csv::kEventShare, u"不是整数"_s, error);
+    }
+    if (value < model::kEventShareLeast || value > model::kEventShareMost) {
+        return row.FailValue(
+            csv::kEventShare,
+            u"不在%1到%2之间"_s.arg(model::kEventShareLeast).arg(model::kEventShareMost), error);
+    }
+    // A continuous group records the whole of its hours, as the window keeps it.
+    *share = events ? value : model::kEventShareMost;
+    return true;
+}
+
+bool ReadBitrate(const Row& row, bool measured, std::optional<double>* bitrate, QString* error) {
+    bitrate->reset();
+    if (!measured) {
+        return true; // the estimate's figure, worked out again from the choices
+    }
+    const QString text = row.Value(csv::kBitrate);
+    if (text.isEmpty()) {
+        return row.Fail(csv::kBitrate, u"为空"_s, error);
+    }
+    const std::optional<double> value =
+        model::ReadDouble(model::HalfWidthNumberText(text.toStdString()));
+    if (!value || !std::isfinite(*value)) {
+        return row.FailValue(csv::kBitrate, u"不是有效的数字"_s, error);
+    }
+    if (*value < model::kBitrateLeast || *value > model::kBitrateMost) {
+        return row.FailValue(
+            csv::kBitrate,
+            u"不在%1到%2之间"_s.arg(FromModel(model::PlainTextDouble(model::kBitrateLeast)),
+                                    FromModel(model::PlainTextDouble(model::kBitrateMost))),
+            error);
+    }
+    *bitrate = *value;
+    return true;
+}
+
+bool ReadGroup(const Row& row, model::CameraGroup* group, QString* error) {
+    if (!ReadName(row, &group->name, error)) {
+        return false;
+    }
+    for (const model::ListId list : model::ParameterLists()) {
+        if (!ReadChoice(row, list, &group->choices[model::ParameterIndex(list)], error)) {
+            return false;
+        }
+    }
+    bool measured = false;
+    return ReadWord(row, csv::kRecording, csv::kContinuous, csv::kEvents, &group->eventRecording,
+                    error) &&
+           ReadShare(row, group->eventRecording, &group->eventShare, error) &&
+           ReadWord(row, csv::kBitrateSource, csv::kEstimated, csv::kMeasured, &measured, error) &&
+           ReadBitrate(row, measured, &group->measuredBitrate, error);
+}
+
+// The headings that must be there: the name and the eight choices.
+QStringList NeededHeadings() {
+    QStringList needed = {csv::kName.toString()};
+    for (const QString& heading : CsvGroupHeadings()) {
+        for (const model::ListId list : model::ParameterLists()) {
+            if (heading == ChoiceHeading(list)) {
+                needed << heading;
+            }
+        }
+    }
+    return needed;
+}
+
+} // namespace
+
+ImportResult ImportGroupsCsv(const QByteArray& bytes) {
+    if (bytes.size() > kMostImportBytes) {
+        return Refused(u"文件超过%1 MB，不是分组表"_s.arg(kMostImportBytes / 1000 / 1000));
+    }
+    QByteArrayView body = bytes;
+    if (body.startsWith(kByteOrderMark)) {
+        body = body.sliced(qsizetype(sizeof kByteOrderMark) - 1);
+    }
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = decoder.decode(body);
+    if (decoder.hasError()) {
+        return Refused(
+            u"文件不是UTF-8编码。请在Excel中另存为“CSV UTF-8(逗号分隔)”，或在WPS中保存为UTF-8编码的CSV，再导入。"_s);
+    }
+    if (text.trimmed().isEmpty()) {
+        return Refused(u"文件是空的"_s);
+    }
+    const QList<QStringList> rows = ReadCsvRows(text);
+
+    qsizetype headingRow = -1;
+    for (qsizetype i = 0; i < rows.size() && headingRow < 0; ++i) {
+        QStringList cells;
+        for (const QString& cell : rows[i]) {
+            cells << cell.trimmed();
+        }
+        if (cells.contains(csv::kName.toString()) &&
+            cells.contains(ChoiceHeading(model::ListId::CameraNum))) {
+            headingRow = i;
+        }
+    }
+    if (headingRow < 0) {
+        return Refused(u"找不到分组表：没有一行同时含有“名称”和“数量”两列"_s);
+    }
+    QHash<QString, qsizetype> columns;
+    for (qsizetype at = 0; at < rows[headingRow].size(); ++at) {
+        const QString heading = rows[headingRow][at].trimmed();
+        if (heading.isEmpty()) {
+            continue; // a spreadsheet's empty last column
+        }
+        if (columns.contains(heading)) {
+            return Refused(u"第%1行有两列“%2”"_s.arg(headingRow + 1).arg(heading));
+        }
+        columns.insert(heading, at);
+    }
+    for (const QString& heading : NeededHeadings()) {
+        if (!columns.contains(heading)) {
+            return Refused(u"第%1行缺少“%2”列"_s.arg(headingRow + 1).arg(heading));
+        }
+    }
+
+    ImportResult result;
+    for (qsizetype i = headingRow + 1; i < rows.size() && !IsBlank(rows[i]); ++i) {
+        const Row row(rows[i], columns, i + 1);
+        if (IsTotalRow(row)) {
+            continue;
+        }
+        if (qsizetype(result.groups.size()) == kMostImportGroups) {
+            return Refused(u"分组超过%1个"_s.arg(kMostImportGroups));
+        }
+        model::CameraGroup group;
+        QString error;
+        if (!ReadGroup(row, &group, &error)) {
+            return Refused(error);
+        }
+        result.groups.push_back(std::move(group));
+    }
+    if (result.groups.empty()) {
+        return Refused(u"第%1行的标题下没有分组"_s.arg(headingRow + 1));
+    }
+    return result;
+}
+
+ImportResult ImportGroupsCsvFile(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        return Refused(u"文件不存在"_s);
+    }
+    if (info.isDir()) {
+        return Refused(u"这是文件夹，不是CSV文件"_s);
+    }
+    // A pipe or a device would be read without end, or block the opening.
+    if (!info.isFile()) {
+        return Refused(u"这不是普通文件，不是CSV文件"_s);
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return Refused(info.isReadable() ? u"无法读取文件。请检查文件所在的磁盘后重试。"_s
+                                         : u"没有读取此文件的权限"_s);
+    }
+    // A file that grew since its size was taken is still read no further than the limit.
+    const QByteArray bytes = file.read(kMostImportBytes + 1);
+    if (file.error() != QFileDevice::NoError) {
+        return Refused(u"无法读取文件。请检查文件所在的磁盘后重试。"_s);
+    }
+    return ImportGroupsCsv(bytes);
+}
+
+QByteArray GroupsCsv(std::span<const model::CameraGroup> groups) {
+    PlanTable table;
+    table.headings = CsvGroupHeadings();
+    std::vector<model::GroupFigures> figures;
+    figures.reserve(groups.size());
+    for (const model::CameraGroup& group : groups) {
+        figures.push_back(model::CalculateGroup(group));
+        table.rows << GroupCsvRow(group, figures.back(), std::nullopt);
+    }
+    if (!groups.empty()) {
+        table.rows << TotalCsvRow(model::TotalOf(figures));
+    }
+    return QByteArray(kByteOrderMark) + CsvLines(table).toUtf8();
+}
+
+} // namespace sorvanta::exports

@@ -1,0 +1,269 @@
+// Groups read from a CSV: the plan's own export read back, a table made in a spreadsheet, and
+// the files refused, each with the row and column of its first bad value.
+#include "exports/group_import.h"
+#include "exports/plan_export.h"
+#include "exports/plan_report.h"
+#include "model/model.h"
+#include "project/project_file.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace sorvanta;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The columns a hand-made table needs, and the optional ones after them.
+const QString kHeadings =
+    u"名称,数量,压缩格式,分辨率,视频质量,场景活动,帧数,每天录像(小时),存储天数,"
+    u"录像方式,事件占比(%),码流来源,每路码流(Mbit/s)"_s;
+const QString kHall = u"大厅,8,H.265,1080p (1920x1080),中,中,12,24,30,连续,,估算,"_s;
+
+// A file as Excel saves "CSV UTF-8": a byte-order mark and CR LF after every row.
+QByteArray ExcelCsv(const QStringList& rows) {
+    return QByteArray("\xEF\xBB\xBF") + (rows.join(u"\r\n"_s) + u"\r\n"_s).toUtf8();
+}
+
+model::CameraGroup Group(const std::string& name, const QStringList& choices) {
+    model::CameraGroup group;
+    group.name = name;
+    const QList<model::ListId> order = {model::ListId::CameraNum,         model::ListId::FormatNum,
+                                        model::ListId::ResolvingPowerNum, model::ListId::QualityNum,
+                                        model::ListId::ActFreNum,         model::ListId::FrameNum,
+                                        model::ListId::TimesNum,          model::ListId::DaysNum};
+    for (qsizetype i = 0; i < order.size(); ++i) {
+        group.choices[model::ParameterIndex(order[i])] = choices.value(i).toStdString();
+    }
+    return group;
+}
+
+model::CameraGroup Hall() {
+    return Group("大厅", {u"8"_s, u"H.265"_s, u"1080p (1920x1080)"_s, u"中"_s, u"中"_s, u"12"_s,
+                          u"24"_s, u"30"_s});
+}
+
+QByteArray PlanCsvOf(const model::SitePlan& plan) {
+    std::vector<model::GroupFigures> figures;
+    for (const model::CameraGroup& group : plan.groups) {
+        figures.push_back(model::CalculateGroup(group));
+    }
+    return exports::PlanCsv(exports::MakePlanReport(plan, figures, ".", QDate(2026, 12, 13)));
+}
+
+model::SitePlan ThreeGroupSite() {
+    const project::ProjectReadResult read =
+        project::OpenProjectFile(QFINDTESTDATA("../project/three_group_site.sorvanta"));
+    return read.plan.value_or(model::SitePlan());
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(std::vector<sorvanta::model::CameraGroup>)
+
+class GroupImportTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    // The plan's CSV imported into an empty plan gives its groups back: names, choices, event
+    // recording and share, measured bitrates, names a CSV quotes or guards.
+    void exportedPlanReadsBack_data() {
+        QTest::addColumn<model::SitePlan>("plan");
+        const model::SitePlan site = ThreeGroupSite();
+        QVERIFY(site.groups.size() == 3);
+        QTest::addRow("the three-group site") << site;
+        model::SitePlan odd = site;
+        odd.groups[0].name = "=停车场, \"东\"";
+        odd.groups[0].measuredBitrate = 4.005;
+        odd.groups[1].name = "'-1层";
+        odd.groups[1].measuredBitrate = 0.01;
+        odd.groups[2].name = " 合计 ";
+        odd.groups[2].eventShare = 1;
+        odd.groups.push_back(Hall());
+        odd.groups.back().name = "合计";
+        odd.groups.back().measuredBitrate = 100000;
+        QTest::addRow("measured bitrates, quoted and guarded names") << odd;
+    }
+
+    void exportedPlanReadsBack() {
+        QFETCH(model::SitePlan, plan);
+        const QByteArray csv = PlanCsvOf(plan);
+        const exports::ImportResult read = exports::ImportGroupsCsv(csv);
+        QCOMPARE(read.error, QString());
+        QVERIFY(read.groups == plan.groups);
+        // No figure in the CSV is a text around a number.
+        const QString text = QString::fromUtf8(csv);
+        for (const QString& word : {u"约"_s, u"实测 "_s, u"事件 "_s, u" 不足"_s}) {
+            QVERIFY2(!text.contains(word), qPrintable(word));
+        }
+    }
+
+    // The figures of the groups' table read as numbers, and add up to the total row's.
+    void groupFiguresAreNumbers() {
+        const model::SitePlan site = ThreeGroupSite();
+        std::vector<model::GroupFigures> figures;
+        for (const model::CameraGroup& group : site.groups) {
+            figures.push_back(model::CalculateGroup(group));
+        }
+        const exports::PlanTable table =
+            exports::MakePlanReport(site, figures, ".", QDate(2026, 12, 13)).csvGroups;
+        QCOMPARE(table.rows.size(), 4);
+        for (const QString& heading :
+             {u"数量"_s, u"事件占比(%)"_s, u"每路码流(Mbit/s)"_s, u"带宽(Mbit/s)"_s,
+              u"每天存储(GB)"_s, u"所需容量(TB)"_s, u"可存天数"_s}) {
+            const qsizetype column = table.headings.indexOf(heading);
+            QVERIFY2(column >= 0, qPrintable(heading));
+            double sum = 0;
+            for (qsizetype row = 0; row + 1 < table.rows.size(); ++row) {
+                bool ok = false;
+                sum += table.rows[row].at(column).toDouble(&ok);
+                QVERIFY2(ok, qPrintable(heading + u": "_s + table.rows[row].at(column)));
+            }
+            const QString total = table.rows.last().at(column);
+            if (!total.isEmpty()) {
+                QVERIFY2(qAbs(total.toDouble() - sum) < 0.06, qPrintable(heading));
+            }
+        }
+        const qsizetype recording = table.headings.indexOf(u"录像方式"_s);
+        QCOMPARE(table.rows.at(2).at(recording), u"事件"_s);
+        QCOMPARE(table.rows.at(2).at(recording + 1), u"20"_s);
+    }
+
+    // A table made in a spreadsheet: the columns in any order, unknown and empty ones beside
+    // them, the optional ones left out, with or without the byte-order mark and CR.
+    void spreadsheetTablesImport_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<std::vector<model::CameraGroup>>("groups");
+        model::CameraGroup events = Hall();
+        events.name = "车库, B区";
+        events.eventRecording = true;
+        events.eventShare = 30;
+        events.measuredBitrate = 2.5;
+        QTest::addRow("Excel's template, a trailing empty column")
+            << ExcelCsv({u"视频监控存储方案"_s, u"客户,华东物流园"_s, u""_s, u"摄像头分组"_s,
+                         kHeadings + u","_s, kHall + u","_s, u",,,,,,,,,,,,,"_s, u"备注"_s})
+            << std::vector<model::CameraGroup>{Hall()};
+        QTest::addRow("columns in another order, a column of notes")
+            << ExcelCsv({u"备注,存储天数,每天录像(小时),帧数,场景活动,视频质量,分辨率,压缩格式,"
+                         u"数量,名称,每路码流(Mbit/s),码流来源,事件占比(%),录像方式"_s,
+                         u"东门,30,24,12,中,中,1080p (1920x1080),H.265,8,大厅,,,,"_s,
+                         u",30,24,12,中,中,1080p (1920x1080),H.265,8,\"车库, B区\",2.5,实测,"
+                         u"30,事件"_s})
+            << std::vector<model::CameraGroup>{Hall(), events};
+        QTest::addRow("the required columns alone, line feeds, no byte-order mark")
+            << u"名称,数量,压缩格式,分辨率,视频质量,场景活动,帧数,每天录像(小时),存储天数\n"
+               u"大厅,8,H.265,1080p (1920x1080),中,中,12,24,30"_s.toUtf8()
+            << std::vector<model::CameraGroup>{Hall()};
+        model::CameraGroup guarded = Hall();
+        guarded.name = "=A1 \"门\"";
+        QTest::addRow("a guarded name with doubled quotes, full-width digits, blanks")
+            << ExcelCsv({kHeadings, u"\"'=A1 \"\"门\"\"\", ８ ,H.265,1080p (1920x1080),中,中,"
+                                    u"12,24,30, 连续 ,,,"_s})
+            << std::vector<model::CameraGroup>{guarded};
+        QTest::addRow("a name pasted with a byte-order mark before its guard")
+            << ExcelCsv({kHeadings, u"\"\uFEFF'=A1 \"\"门\"\"\",8,H.265,1080p (1920x1080),中,中,12,"
+                                    u"24,30,连续,,,"_s})
+            << std::vector<model::CameraGroup>{guarded};
+        QTest::addRow("the total row skipped")
+            << ExcelCsv({kHeadings, kHall, u"合计,8,,,,,,,,,,,"_s})
+            << std::vector<model::CameraGroup>{Hall()};
+    }
+
+    void spreadsheetTablesImport() {
+        QFETCH(QByteArray, file);
+        QFETCH(std::vector<model::CameraGroup>, groups);
+        const exports::ImportResult read = exports::ImportGroupsCsv(file);
+        QCOMPARE(read.error, QString());
+        QCOMPARE(read.groups.size(), groups.size());
+        for (std::size_t i = 0; i < groups.size(); ++i) {
+            QCOMPARE(QString::fromStdString(read.groups[i].name),
+                     QString::fromStdString(groups[i].name));
+            QVERIFY(read.groups[i] == groups[i]);
+        }
+    }
+
+    // A file that cannot be used is refused whole, with its first problem.
+    void refusals_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("message");
+        const auto withHall = [](const QString& replace, const QString& by) {
+            return ExcelCsv(
+                {u"摄像头分组"_s, kHeadings, kHall, QString(kHall).replace(replace, by)});
+        };
+        QTest::addRow("unknown resolution")
+            << withHall(u"1080p (1920x1080)"_s, u"9K"_s) << u"第4行“分辨率”列的“9K”不在列表中"_s;
+        QTest::addRow("no cameras")
+            << withHall(u"大厅,8,"_s, u"大厅,0,"_s) << u"第4行“数量”列的“0”不在1到9999之间"_s;
+        QTest::addRow("cameras not whole")
+            << withHall(u"大厅,8,"_s, u"大厅,8.5,"_s) << u"第4行“数量”列的“8.5”不是整数"_s;
+        QTest::addRow("empty choice")
+            << withHall(u",中,中,"_s, u",,中,"_s) << u"第4行“视频质量”列为空"_s;
+        QTest::addRow("missing column")
+            << ExcelCsv({u"名称,数量,压缩格式,分辨率,视频质量,场景活动,每天录像(小时),存储天数"_s,
+                         u"大厅,8,H.265,1080p (1920x1080),中,中,24,30"_s})
+            << u"第1行缺少“帧数”列"_s;
+        QTest::addRow("name over forty characters")
+            << withHall(u"大厅"_s, QString(41, u'门')) << u"第4行“名称”列超过40个字符"_s;
+        QTest::addRow("share over 100") << withHall(u"连续,,"_s, u"事件,120,"_s)
+                                        << u"第4行“事件占比(%)”列的“120”不在1到100之间"_s;
+        QTest::addRow("share not whole")
+            << withHall(u"连续,,"_s, u"事件,3.5,"_s) << u"第4行“事件占比(%)”列的“3.5”不是整数"_s;
+        QTest::addRow("recording neither word") << withHall(u"连续,,"_s, u"定时,,"_s)
+                                                << u"第4行“录像方式”列的“定时”应为“连续”或“事件”"_s;
+        QTest::addRow("bitrate not a number")
+            << withHall(u"估算,"_s, u"实测,4 Mbit/s"_s)
+            << u"第4行“每路码流(Mbit/s)”列的“4 Mbit/s”不是有效的数字"_s;
+        QTest::addRow("bitrate below its range")
+            << withHall(u"估算,"_s, u"实测,0.001"_s)
+            << u"第4行“每路码流(Mbit/s)”列的“0.001”不在0.01到100000之间"_s;
+        QTest::addRow("measured without a bitrate")
+            << withHall(u"估算,"_s, u"实测,"_s) << u"第4行“每路码流(Mbit/s)”列为空"_s;
+        QTest::addRow("empty file") << QByteArray() << u"文件是空的"_s;
+        QTest::addRow("byte-order mark and blank lines")
+            << QByteArray("\xEF\xBB\xBF\r\n\r\n") << u"文件是空的"_s;
+        QTest::addRow("not UTF-8: saved by Excel as plain CSV (GBK)")
+            << QByteArray("\xC3\xFB\xB3\xC6,\xCA\xFD\xC1\xBF\r\n")
+            << u"文件不是UTF-8编码。请在Excel中另存为“CSV UTF-8(逗号分隔)”，或在WPS中保存为UTF-8编码的CSV，再导入。"_s;
+        QTest::addRow("no heading row") << ExcelCsv({u"视频监控存储方案"_s, u"客户,华东"_s})
+                                        << u"找不到分组表：没有一行同时含有“名称”和“数量”两列"_s;
+        QTest::addRow("the template, not filled in")
+            << ExcelCsv({u"视频监控存储方案"_s, QString(), kHeadings, QString(), u"汇总"_s})
+            << u"第3行的标题下没有分组"_s;
+        QTest::addRow("a heading twice")
+            << ExcelCsv({kHeadings + u",数量"_s, kHall}) << u"第1行有两列“数量”"_s;
+        QTest::addRow("over 10 MB")
+            << QByteArray(exports::kMostImportBytes + 1, ' ') << u"文件超过10 MB，不是分组表"_s;
+        QStringList many = {kHeadings};
+        for (int i = 0; i <= exports::kMostImportGroups; ++i) {
+            many << kHall;
+        }
+        QTest::addRow("10,001 groups") << ExcelCsv(many) << u"分组超过10000个"_s;
+    }
+
+    void refusals() {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, message);
+        const exports::ImportResult read = exports::ImportGroupsCsv(file);
+        QCOMPARE(read.error, message);
+        QVERIFY(read.groups.empty());
+    }
+
+    // The file's own problems in the user's words, before its bytes are read.
+    void unreadableFiles() {
+        QTemporaryDir folder;
+        QCOMPARE(exports::ImportGroupsCsvFile(folder.filePath(u"missing.csv"_s)).error,
+                 u"文件不存在"_s);
+        QCOMPARE(exports::ImportGroupsCsvFile(folder.path()).error, u"这是文件夹，不是CSV文件"_s);
+        QFile file(folder.filePath(u"groups.csv"_s));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(ExcelCsv({kHeadings, kHall}));
+        file.close();
+        const exports::ImportResult read = exports::ImportGroupsCsvFile(file.fileName());
+        QCOMPARE(read.error, QString());
+        QVERIFY(read.groups == std::vector<model::CameraGroup>{Hall()});
+    }
+};
+
+QTEST_GUILESS_MAIN(GroupImportTest)
+#include "group_import_test.moc"
