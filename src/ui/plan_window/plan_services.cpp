@@ -31,15 +31,26 @@ void AskSavePath(QWidget* parent, const QString& title, const QString& filter,
     dialog->open();
 }
 
-void AskOpenPath(QWidget* parent, const QString& folder,
-                 std::function<void(const QString&)> chosen) {
-    auto* dialog = new QFileDialog(parent, u"打开方案"_s, folder, u"Sorvanta 方案 (*.sorvanta)"_s);
+void AskExistingPath(QWidget* parent, const QString& title, const QString& filter,
+                     const QString& folder, std::function<void(const QString&)> chosen) {
+    auto* dialog = new QFileDialog(parent, title, folder, filter);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::ExistingFile);
     QObject::connect(dialog, &QFileDialog::fileSelected, dialog,
                      [chosen = std::move(chosen)](const QString& path) { chosen(path); });
     dialog->open();
+}
+
+void AskOpenPath(QWidget* parent, const QString& folder,
+                 std::function<void(const QString&)> chosen) {
+    AskExistingPath(parent, u"打开方案"_s, u"Sorvanta 方案 (*.sorvanta)"_s, folder,
+                    std::move(chosen));
+}
+
+void AskImportPath(QWidget* parent, const QString& folder,
+                   std::function<void(const QString&)> chosen) {
+    AskExistingPath(parent, u"导入分组"_s, u"CSV 文件 (*.csv)"_s, folder, std::move(chosen));
 }
 
 // A question with an act, a second answer and 取消, opened window-modal; `answered` hears 0
@@ -140,6 +151,7 @@ PlanServices PlanServices::FromSystem() {
                             suggested, std::move(chosen));
             },
         .askOpenPath = AskOpenPath,
+        .askImportPath = AskImportPath,
         .askUnsaved = AskUnsaved,
         .askChangedOnDisk = AskChangedOnDisk,
         .warn = Warn,

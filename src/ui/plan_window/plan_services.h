@@ -35,6 +35,10 @@ struct PlanServices {
     std::function<void(QWidget* parent, const QString& folder,
                        std::function<void(const QString& path)> chosen)>
         askOpenPath;
+    // Asks for a CSV of groups to import, starting in the folder given.
+    std::function<void(QWidget* parent, const QString& folder,
+                       std::function<void(const QString& path)> chosen)>
+        askImportPath;
     // Asks what to do with unsaved changes of the named project: 保存, 不保存 or 取消.
     enum class UnsavedAnswer { Save, Discard, Cancel };
     std::function<void(QWidget* parent, const QString& name,

@@ -2,6 +2,7 @@
 
 #include "assets/program_icon.h"
 #include "exports/export_file.h"
+#include "exports/group_import.h"
 #include "exports/plan_export.h"
 #include "exports/plan_report.h"
 #include "exports/recorder_tables.h"
@@ -22,6 +23,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -173,6 +175,8 @@ void PlanWindow::BuildCommands(QToolBar* bar) {
     xlsx_ = AddCommand(bar, u"Button_Xlsx"_s, u"导出Excel…"_s,
                        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)});
     pdf_ = AddCommand(bar, u"Button_Pdf"_s, u"导出PDF…"_s, {QKeySequence(Qt::CTRL | Qt::Key_P)});
+    import_ =
+        AddCommand(bar, u"Button_Import"_s, u"导入分组…"_s, {QKeySequence(Qt::CTRL | Qt::Key_I)});
     copy_->setToolTip(u"复制方案的文字，可粘贴到邮件或文档 (%1)"_s.arg(
         copy_->shortcut().toString(QKeySequence::NativeText)));
 
@@ -186,6 +190,7 @@ void PlanWindow::BuildCommands(QToolBar* bar) {
     connect(csv_, &QAction::triggered, this, [this] { Export(exports::ExportKind::Csv); });
     connect(xlsx_, &QAction::triggered, this, [this] { Export(exports::ExportKind::Xlsx); });
     connect(pdf_, &QAction::triggered, this, [this] { Export(exports::ExportKind::Pdf); });
+    connect(import_, &QAction::triggered, this, &PlanWindow::Button_Import_Click);
 }
 
 void PlanWindow::WatchNumberBox(QLineEdit* box, const QString& what, double least, double most,
@@ -502,6 +507,33 @@ void PlanWindow::Button_DuplicateGroup_Click() {
     const int copied = int(std::set<int>(rows.begin(), rows.end()).size());
     document_.DuplicateGroups(std::move(rows));
     Say(u"已复制%1个分组（Ctrl+Z撤销）"_s.arg(copied));
+}
+
+void PlanWindow::Button_Import_Click() {
+    const QString folder = QFileInfo(SuggestedPath(u"csv"_s)).absolutePath();
+    services_.askImportPath(this, folder,
+                            [window = QPointer<PlanWindow>(this)](const QString& path) {
+                                if (window && !path.isEmpty()) {
+                                    window->ImportGroups(path);
+                                }
+                            });
+}
+
+void PlanWindow::ImportGroups(const QString& path) {
+    RememberFolderOf(services_, path);
+    exports::ImportResult read = exports::ImportGroupsCsvFile(path);
+    if (!read.error.isEmpty()) {
+        // The whole file is refused, so that a plan never holds half of one.
+        services_.warn(this, u"导入分组"_s,
+                       u"无法导入分组：\n"_s + QDir::toNativeSeparators(path) + u"\n\n"_s +
+                           read.error);
+        return;
+    }
+    const int count = int(read.groups.size());
+    const int first = groups_->rowCount();
+    document_.InsertGroups(first, std::move(read.groups));
+    groupTable_->selectRow(first);
+    Say(u"已导入%1个分组（Ctrl+Z撤销）"_s.arg(count));
 }
 
 void PlanWindow::Button_Copy_Click() {

@@ -107,6 +107,9 @@ private:
     void Button_RemoveGroup_Click();
     void Button_DuplicateGroup_Click();
     void Button_Copy_Click();
+    void Button_Import_Click();
+    // Adds the groups of a CSV as one step, or refuses the whole file and says why.
+    void ImportGroups(const QString& path);
     // Asks for the file's path, then writes it; a failure says why.
     void Export(exports::ExportKind kind);
     void WriteExport(exports::ExportKind kind, const QString& path);
@@ -154,6 +157,7 @@ private:
     QAction* csv_ = nullptr;
     QAction* xlsx_ = nullptr;
     QAction* pdf_ = nullptr;
+    QAction* import_ = nullptr;
     QWidget* content_ = nullptr;
     ProjectActions* project_ = nullptr;
     bool closing_ = false; // the user has settled the unsaved changes

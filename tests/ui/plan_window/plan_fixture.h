@@ -122,6 +122,14 @@ struct FakeDesktop {
                         chosen(*answer);
                     }
                 },
+            .askImportPath =
+                [this](QWidget*, const QString& folder,
+                       std::function<void(const QString&)> chosen) {
+                    suggested = folder;
+                    if (answer) {
+                        chosen(*answer);
+                    }
+                },
             .askUnsaved =
                 [this](QWidget*, const QString& name,
                        std::function<void(sorvanta::ui::PlanServices::UnsavedAnswer)> answered) {

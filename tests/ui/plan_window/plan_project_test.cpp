@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>
@@ -386,6 +387,42 @@ private Q_SLOTS:
         auto* edit = Find<QLineEdit>(window, box);
         edit->insert(pasted);
         QCOMPARE(edit->text(), held);
+    }
+
+    // 导入分组… adds a CSV's groups as one step: the plan's own CSV, imported into a plan of
+    // none, gives its groups back; a bad file is refused whole, naming its row and column.
+    void groupsImportedFromACsv() {
+        PlanWindow window(desktop_.Services());
+        window.Show(InputsFor(StartUpChoices()));
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const auto read = sorvanta::project::OpenProjectFile(
+            QFINDTESTDATA("../../project/three_group_site.sorvanta"));
+        QVERIFY2(read.plan, qPrintable(read.message));
+        window.Plan().Reset(*read.plan);
+        const auto groups = window.Site().groups;
+        QCOMPARE(groups.size(), 3u);
+        const QString csv = QDir(folder_->path()).filePath(u"分组.csv"_s);
+        desktop_.answer = csv;
+        Click(window, u"Button_Csv"_s);
+        QVERIFY(QFileInfo::exists(csv));
+
+        window.Plan().Reset(sorvanta::model::SitePlan{});
+        Click(window, u"Button_Import"_s);
+        QCOMPARE(window.Site().groups, groups);
+        QCOMPARE(Find<QLabel>(window, u"Label_Status"_s)->text(), u"已导入3个分组（Ctrl+Z撤销）"_s);
+        Click(window, u"Button_Undo"_s);
+        QCOMPARE(GroupCount(window), 0);
+
+        const QString bad = QDir(folder_->path()).filePath(u"坏.csv"_s);
+        QByteArray bytes = Bytes(csv);
+        bytes.replace("4MP (2688x1520)", "9K");
+        QVERIFY(Write(bad, bytes));
+        desktop_.answer = bad;
+        Click(window, u"Button_Import"_s);
+        QCOMPARE(GroupCount(window), 0);
+        QCOMPARE(desktop_.warnings.size(), 1);
+        QVERIFY2(desktop_.warnings.first().contains(u"“分辨率”列的“9K”不在列表中"_s),
+                 qPrintable(desktop_.warnings.first()));
     }
 
     void escapeCloses() {
