@@ -98,11 +98,11 @@ public:
             Section(kGroupsPart, groups_.HeaderHeight() + groups_.RowHeight(0));
             Table(groups_, false);
         }
-        SideBySide(kTotalsPart, totals_, kLayoutsPart, layouts_);
         if (!document_.recorders.rows.isEmpty()) {
             Section(kRecordersPart, recorders_.HeaderHeight() + recorders_.RowHeight(0));
             Table(recorders_, false);
         }
+        SideBySide(kTotalsPart, totals_, kLayoutsPart, layouts_);
         const QFont body = PlanFont(kBodyPt);
         if (!document_.recorder.isEmpty()) {
             Section(kRecorderPart, 2 * LineHeight(body));
@@ -236,10 +236,11 @@ private:
     void Title() {
         const QFont title = PlanFont(kTitlePt, true);
         const QFontMetricsF titleMetrics(title, &writer_);
+        // Under the page's head.
         Text(QPointF((Width() - titleMetrics.horizontalAdvance(document_.title)) / 2,
-                     titleMetrics.ascent()),
+                     y_ + titleMetrics.ascent()),
              document_.title, title, kText);
-        y_ = titleMetrics.height() + Pt(10);
+        y_ += titleMetrics.height() + Pt(10);
 
         const QFont body = PlanFont(kBodyPt);
         const QFontMetricsF metrics(body, &writer_);
