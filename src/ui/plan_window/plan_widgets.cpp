@@ -66,9 +66,11 @@ QTableWidget* ReadingTable(const QString& name) {
                                                    4);
     // Fitted once after each fill, not at every cell set: a site of hundreds of recorders
     // would otherwise measure the table again for each of its cells. A very long cell (a
-    // recorder that takes a hundred groups) is cut short with "…" and read in its tip.
+    // recorder that takes a hundred groups) is cut short with "…" and read in its tip. The
+    // fit reads the rows in view and twenty more, so that a site of a thousand groups still
+    // refreshes within a frame.
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    table->horizontalHeader()->setResizeContentsPrecision(100);
+    table->horizontalHeader()->setResizeContentsPrecision(20);
     table->horizontalHeader()->setMaximumSectionSize(360);
     table->horizontalHeader()->setStretchLastSection(true);
     return table;
