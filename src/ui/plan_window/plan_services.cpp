@@ -165,6 +165,9 @@ PlanServices PlanServices::FromSystem() {
             [](const QStringList& paths) {
                 QSettings().setValue(u"files/recentProjects"_s, paths);
             },
+        .company = [] { return QSettings().value(u"plan/company"_s).toString(); },
+        .rememberCompany =
+            [](const QString& company) { QSettings().setValue(u"plan/company"_s, company); },
     };
 }
 

@@ -60,6 +60,9 @@ struct PlanServices {
     // The projects opened or saved last, the newest first, kept between runs.
     std::function<QStringList()> recentProjects;
     std::function<void(const QStringList& paths)> rememberRecentProjects;
+    // The installer's company, kept between runs, so that every new plan carries it.
+    std::function<QString()> company;
+    std::function<void(const QString& company)> rememberCompany;
 
     static PlanServices FromSystem();
 };

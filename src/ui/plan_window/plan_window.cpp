@@ -244,6 +244,12 @@ void PlanWindow::ConnectFields() {
         f.company = t.toStdString();
         return true;
     });
+    // The company is the installer's own: the next new plan starts with it.
+    connect(company_, &QLineEdit::textEdited, this, [this](const QString& text) {
+        if (services_.rememberCompany) {
+            services_.rememberCompany(text);
+        }
+    });
     edited(planNumber_, 13, [](F& f, QLineEdit*, const QString& t) {
         f.planNumber = t.toStdString();
         return true;
@@ -460,6 +466,14 @@ model::SitePlan PlanWindow::NewPlan() const {
     plan.groups.push_back(std::move(group));
     plan.diskTb = PlanDiskOf(inputs_.state.CapacityNums);
     plan.layoutIndex = std::max(0, inputs_.layoutIndex);
+    if (services_.company) {
+        // Kept to what a plan's field holds, whatever the settings file says.
+        const std::string company = services_.company().toStdString();
+        if (model::CheckFieldText(company, model::kHandOverMostCharacters) ==
+            model::FieldProblem::None) {
+            plan.company = company;
+        }
+    }
     return plan;
 }
 

@@ -69,6 +69,7 @@ struct FakeDesktop {
     std::optional<QString> answer; // the path the file dialog gives; none: cancelled
     QString suggested;
     QList<QString> warnings;
+    QString company; // the company the settings keep
     QString lastFolder;
     QStringList recent;
     QStringList asked; // the projects the unsaved-changes question named
@@ -148,6 +149,8 @@ struct FakeDesktop {
             .rememberFolder = [this](const QString& folder) { lastFolder = folder; },
             .recentProjects = [this] { return recent; },
             .rememberRecentProjects = [this](const QStringList& paths) { recent = paths; },
+            .company = [this] { return company; },
+            .rememberCompany = [this](const QString& text) { company = text; },
         };
     }
 };

@@ -425,6 +425,25 @@ private Q_SLOTS:
                  qPrintable(desktop_.warnings.first()));
     }
 
+    // The company is the installer's: typed once, it is kept, and every new plan has it.
+    void companyCarriesToNewPlans() {
+        desktop_.company = u"华安安防"_s;
+        PlanWindow window(desktop_.Services());
+        window.Show(InputsFor(StartUpChoices()));
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.Site().company, std::string("华安安防"));
+        QCOMPARE(Find<QLineEdit>(window, u"Text_Company"_s)->text(), u"华安安防"_s);
+
+        auto* company = Find<QLineEdit>(window, u"Text_Company"_s);
+        company->selectAll();
+        company->insert(u"华东工程"_s); // typed through an input method
+        QCOMPARE(desktop_.company, u"华东工程"_s);
+        desktop_.unsavedAnswer = Answer::Discard;
+        Click(window, u"Button_New"_s);
+        QCOMPARE(window.Site().company, std::string("华东工程"));
+        QVERIFY(!window.isWindowModified());
+    }
+
     void escapeCloses() {
         PlanWindow window(desktop_.Services());
         window.Show(InputsFor(StartUpChoices()));
