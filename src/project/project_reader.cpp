@@ -385,7 +385,7 @@ bool ReadPlan(const QJsonObject& root, model::SitePlan* plan, QString* problem) 
         (file.Has(key::kPlanNumber) &&
          !file.LineText(key::kPlanNumber, u"方案编号"_s, model::kPlanNumberMostCharacters,
                         &plan->planNumber)) ||
-        !file.Amount(key::kDiskTb, u"单个储存设备容量"_s, model::kDiskTbLeast, model::kDiskTbMost,
+        !file.Amount(key::kDiskTb, u"单盘容量"_s, model::kDiskTbLeast, model::kDiskTbMost,
                      &plan->diskTb) ||
         !ReadLayout(file, &plan->layoutIndex) || !ReadRecorder(file, plan, problem) ||
         !file.Array(key::kGroups, u"分组"_s, &groups)) {

@@ -96,7 +96,7 @@ inline sorvanta::exports::PlanReport ThreeGroupPlan() {
         {u"总带宽"_s, u"166.62"_s, u"Mbit/s"_s},
         {u"每天存储"_s, u"1678.5"_s, u"GB"_s},
         {u"所需容量"_s, u"29.542"_s, u"TB"_s},
-        {u"单个硬盘容量"_s, u"8"_s, u"TB"_s},
+        {u"单盘容量"_s, u"8"_s, u"TB"_s},
         {u"所选阵列布局"_s, u"带区集与双重奇偶校验(RAID6)"_s, {}},
     };
     document.layouts.headings = {u"阵列布局"_s, u"硬盘数"_s, u"可用容量(TB)"_s, u"可坏盘数"_s};

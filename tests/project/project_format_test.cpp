@@ -466,10 +466,9 @@ private Q_SLOTS:
 
         QTest::addRow("no customer") << FileWith(kCustomer, kRemoved) << u"文件缺少客户名称"_s;
         QTest::addRow("customer as number") << FileWith(kCustomer, 7) << u"客户名称应为文字"_s;
-        QTest::addRow("disk size as text")
-            << FileWith(kDiskTb, u"8"_s) << u"单个储存设备容量应为数字"_s;
+        QTest::addRow("disk size as text") << FileWith(kDiskTb, u"8"_s) << u"单盘容量应为数字"_s;
         QTest::addRow("negative disk size")
-            << FileWith(kDiskTb, -0.5) << u"单个储存设备容量“-0.5”不能小于0"_s;
+            << FileWith(kDiskTb, -0.5) << u"单盘容量“-0.5”不能小于0"_s;
         QTest::addRow("layout not in list")
             << FileWith(kLayout, u"RAID 7"_s) << u"阵列布局“RAID 7”不在列表中"_s;
         QTest::addRow("layout by index") << FileWith(kLayout, 3) << u"阵列布局应为文字"_s;
@@ -574,11 +573,11 @@ private Q_SLOTS:
             << GroupWith(1, kMeasuredBitrate, 0.001)
             << u"第1个分组的实测码流“0.001”不在0.01到100000之间"_s;
         QTest::addRow("disk size 1e308")
-            << FileWith(kDiskTb, 1e308) << u"单个储存设备容量“1e+308”不在0.001到100000之间"_s;
+            << FileWith(kDiskTb, 1e308) << u"单盘容量“1e+308”不在0.001到100000之间"_s;
         QTest::addRow("disk size 16777217")
-            << FileWith(kDiskTb, 16777217) << u"单个储存设备容量“16777217”不在0.001到100000之间"_s;
+            << FileWith(kDiskTb, 16777217) << u"单盘容量“16777217”不在0.001到100000之间"_s;
         QTest::addRow("disk size 5e-324")
-            << FileWith(kDiskTb, 5e-324) << u"单个储存设备容量“5e-324”不在0.001到100000之间"_s;
+            << FileWith(kDiskTb, 5e-324) << u"单盘容量“5e-324”不在0.001到100000之间"_s;
         QTest::addRow("bandwidth 1e7") << RecorderWith(project::key::kBandwidth, 1e7)
                                        << u"录像机接入带宽“1e+07”不在0.01到1000000之间"_s;
         QTest::addRow("cameras with a leading zero")
