@@ -7,6 +7,7 @@
 #include <QBuffer>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -71,7 +72,7 @@ PlanTable TotalsTable(const QList<PlanFigure>& totals) {
 class PlanPages {
 public:
     PlanPages(QPdfWriter& writer, const PlanReport& document)
-        : writer_(writer), document_(document),
+        : writer_(writer), document_(document), logo_(QImage::fromData(document.logo)),
           groups_(document.groups, PlanFont(kTablePt), &writer, writer.width(), PdfTable::Fit::Full,
                   kSmallestTablePt),
           totals_(TotalsTable(document.totals), PlanFont(kTablePt), &writer, writer.width(),
@@ -177,13 +178,25 @@ private:
         if (!document_.planNumber.isEmpty()) {
             right = u"方案编号 "_s + document_.planNumber + u"　"_s + right;
         }
-        const QString head =
-            metrics.elidedText(left.join(u"　"_s), Qt::ElideRight,
-                               Width() - metrics.horizontalAdvance(right) - Pt(kMarginalPt * 2));
-        Text(QPointF(0, metrics.ascent()), head, font, kQuiet);
-        Text(QPointF(Width() - metrics.horizontalAdvance(right), metrics.ascent()), right, font,
-             kQuiet);
-        y_ = metrics.height() + Pt(2);
+        // The company's logo first, as tall as two lines of the head, its text beside it.
+        double indent = 0;
+        double height = metrics.height();
+        if (!logo_.isNull()) {
+            const double tall = 2 * metrics.height();
+            const double wide = tall * logo_.width() / std::max(1, logo_.height());
+            if (painter_ != nullptr) {
+                painter_->drawImage(QRectF(0, 0, wide, tall), logo_);
+            }
+            indent = wide + Pt(6);
+            height = tall;
+        }
+        const double baseline = height - metrics.descent();
+        const QString head = metrics.elidedText(
+            left.join(u"　"_s), Qt::ElideRight,
+            Width() - indent - metrics.horizontalAdvance(right) - Pt(kMarginalPt * 2));
+        Text(QPointF(indent, baseline), head, font, kQuiet);
+        Text(QPointF(Width() - metrics.horizontalAdvance(right), baseline), right, font, kQuiet);
+        y_ = height + Pt(2);
         Rule(y_, 0.4, kQuiet);
         y_ += Pt(8);
     }
@@ -354,6 +367,7 @@ private:
 
     QPdfWriter& writer_;
     const PlanReport& document_;
+    QImage logo_;
     PdfTable groups_;
     PdfTable totals_;
     PdfTable layouts_;

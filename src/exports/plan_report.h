@@ -31,6 +31,8 @@ struct PlanReport {
     QString site;
     QString company;
     QString planNumber;
+    // The company's logo for the head of every page, a PNG or JPEG picture; empty for none.
+    QByteArray logo;
     PlanTable order;          // 采购清单: recorders, disks, usable capacity
     PlanTable groups;         // one row per group, then the total row
     QList<PlanFigure> totals; // cameras, bandwidth, storage a day, required capacity, disk

@@ -168,6 +168,14 @@ PlanServices PlanServices::FromSystem() {
         .company = [] { return QSettings().value(u"plan/company"_s).toString(); },
         .rememberCompany =
             [](const QString& company) { QSettings().setValue(u"plan/company"_s, company); },
+        .logo = [] { return QSettings().value(u"plan/logo"_s).toByteArray(); },
+        .rememberLogo =
+            [](const QByteArray& picture) { QSettings().setValue(u"plan/logo"_s, picture); },
+        .askLogoPath =
+            [](QWidget* parent, const QString& folder, std::function<void(const QString&)> chosen) {
+                AskExistingPath(parent, u"选择标志"_s, u"图片 (*.png *.jpg *.jpeg)"_s, folder,
+                                std::move(chosen));
+            },
     };
 }
 

@@ -63,6 +63,13 @@ struct PlanServices {
     // The installer's company, kept between runs, so that every new plan carries it.
     std::function<QString()> company;
     std::function<void(const QString& company)> rememberCompany;
+    // The company's logo, the bytes of a PNG or JPEG picture, kept between runs; empty for
+    // none. Asked for once, with the file dialog below.
+    std::function<QByteArray()> logo;
+    std::function<void(const QByteArray& picture)> rememberLogo;
+    std::function<void(QWidget* parent, const QString& folder,
+                       std::function<void(const QString& path)> chosen)>
+        askLogoPath;
 
     static PlanServices FromSystem();
 };

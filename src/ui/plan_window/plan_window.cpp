@@ -20,15 +20,19 @@
 #include "ui/plan_window/suggested_path.h"
 #include "ui/plan_window/tool_bar_command.h"
 
+#include <QBuffer>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QImage>
+#include <QImageReader>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
@@ -127,7 +131,8 @@ void PlanWindow::SetFocusOrder() {
     }
     chain << groupTable_ << siteTabs_ << recorderTable_ << layouts_ << diskSize_ << layout_
           << channels_ << incoming_ << bays_ << hotSpares_ << reserve_ << disksPerRecorder_
-          << recorderCount_ << order_ << customer_ << site_ << author_ << planNumber_ << company_;
+          << recorderCount_ << order_ << customer_ << site_ << author_ << planNumber_ << company_
+          << logoButton_;
     for (qsizetype i = 1; i < chain.size(); ++i) {
         setTabOrder(chain[i - 1], chain[i]);
     }
@@ -478,7 +483,44 @@ model::SitePlan PlanWindow::NewPlan() const {
 }
 
 exports::PlanReport PlanWindow::Document() const {
-    return exports::MakePlanReport(document_, model::kDefaultSeparator, services_.today());
+    exports::PlanReport report =
+        exports::MakePlanReport(document_, model::kDefaultSeparator, services_.today());
+    if (services_.logo) {
+        report.logo = services_.logo();
+    }
+    return report;
+}
+
+void PlanWindow::Button_Logo_Click() {
+    const QString folder = QFileInfo(SuggestedPath(u"png"_s)).absolutePath();
+    services_.askLogoPath(this, folder, [window = QPointer<PlanWindow>(this)](const QString& path) {
+        if (window && !path.isEmpty()) {
+            window->ChooseLogo(path);
+        }
+    });
+}
+
+void PlanWindow::ChooseLogo(const QString& path) {
+    RememberFolderOf(services_, path);
+    QFile file(path);
+    QByteArray picture;
+    if (file.size() <= kMostLogoBytes && file.open(QIODevice::ReadOnly)) {
+        picture = file.read(kMostLogoBytes + 1);
+    }
+    QBuffer buffer(&picture);
+    buffer.open(QIODevice::ReadOnly);
+    const QByteArray format = QImageReader::imageFormat(&buffer);
+    QImage image;
+    const bool usable = picture.size() > 0 && picture.size() <= kMostLogoBytes &&
+                        (format == "png" || format == "jpeg") && image.loadFromData(picture);
+    if (!usable) {
+        services_.warn(this, u"选择标志"_s,
+                       u"无法使用此图片：\n"_s + QDir::toNativeSeparators(path) +
+                           u"\n\n标志应为不超过2 MB的PNG或JPEG图片。"_s);
+        return;
+    }
+    services_.rememberLogo(picture);
+    Say(u"已选择标志，导出的PDF每页页眉带有此标志"_s);
 }
 
 QString PlanWindow::SuggestedPath(const QString& suffix) const {
@@ -572,7 +614,11 @@ void PlanWindow::WriteExport(exports::ExportKind kind, const QString& path) {
     using K = exports::ExportKind;
     RememberFolderOf(services_, path);
     QString error;
-    if (!exports::WriteExport(kind, path, document_, services_.today(), &error)) {
+    // The PDF carries the company's logo from the settings; the other kinds read the plan.
+    const bool written =
+        kind == K::Pdf ? exports::WriteExport(kind, path, Document(), &error)
+                       : exports::WriteExport(kind, path, document_, services_.today(), &error);
+    if (!written) {
         services_.warn(this,
                        kind == K::Pdf    ? u"导出PDF"_s
                        : kind == K::Xlsx ? u"导出Excel"_s

@@ -108,6 +108,10 @@ private:
     void Button_DuplicateGroup_Click();
     void Button_Copy_Click();
     void Button_Import_Click();
+    void Button_Logo_Click();
+    // Keeps the picture as the company's logo, or says why it cannot be one.
+    void ChooseLogo(const QString& path);
+    static constexpr qint64 kMostLogoBytes = 2 * 1024 * 1024;
     // Adds the groups of a CSV as one step, or refuses the whole file and says why.
     void ImportGroups(const QString& path);
     // Asks for the file's path, then writes it; a failure says why.
@@ -127,6 +131,7 @@ private:
     QLineEdit* author_ = nullptr;
     QLineEdit* company_ = nullptr;
     QLineEdit* planNumber_ = nullptr;
+    QWidget* logoButton_ = nullptr;
     QLineEdit* totalCameras_ = nullptr;
     QLineEdit* bandwidth_ = nullptr;
     QLineEdit* dayStorage_ = nullptr;

@@ -19,6 +19,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -255,6 +256,12 @@ QLayout* PlanWindow::BuildHandOver() {
         row->addWidget(label);
         row->addWidget(box, 1);
     }
+    auto* logo = new QPushButton(u"选择标志…"_s);
+    logo->setObjectName(u"Button_Logo"_s);
+    logo->setToolTip(u"选择公司标志（PNG或JPEG），导出的PDF每页页眉带有此标志"_s);
+    connect(logo, &QPushButton::clicked, this, &PlanWindow::Button_Logo_Click);
+    row->addWidget(logo);
+    logoButton_ = logo;
     return row;
 }
 

@@ -70,6 +70,7 @@ struct FakeDesktop {
     QString suggested;
     QList<QString> warnings;
     QString company; // the company the settings keep
+    QByteArray logo; // and its logo
     QString lastFolder;
     QStringList recent;
     QStringList asked; // the projects the unsaved-changes question named
@@ -151,6 +152,16 @@ struct FakeDesktop {
             .rememberRecentProjects = [this](const QStringList& paths) { recent = paths; },
             .company = [this] { return company; },
             .rememberCompany = [this](const QString& text) { company = text; },
+            .logo = [this] { return logo; },
+            .rememberLogo = [this](const QByteArray& picture) { logo = picture; },
+            .askLogoPath =
+                [this](QWidget*, const QString& folder,
+                       std::function<void(const QString&)> chosen) {
+                    suggested = folder;
+                    if (answer) {
+                        chosen(*answer);
+                    }
+                },
         };
     }
 };

@@ -37,7 +37,8 @@ const QStringList kChain = {
     u"Text_RecorderCount"_s,    u"Table_Order"_s,
     u"Text_Customer"_s,         u"Text_Site"_s,
     u"Text_Author"_s,           u"Text_PlanNumber"_s,
-    u"Text_Company"_s,          u"Button_New"_s,
+    u"Text_Company"_s,
+    u"Button_Logo"_s,          u"Button_New"_s,
     u"Button_Open"_s,           u"Button_Save"_s,
     u"Button_SaveAs"_s,         u"Button_Recent"_s,
     u"Button_Undo"_s, // 重做 is off with nothing to redo, and out of the way

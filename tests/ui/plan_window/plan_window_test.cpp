@@ -9,7 +9,9 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QProcess>
@@ -308,6 +310,42 @@ private Q_SLOTS:
         const QString required = ShownFigures(window).last();
         QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::clipboard()->text().contains(required), 5000);
         QVERIFY(QGuiApplication::clipboard()->text().contains(u"客户：华东建设"_s));
+    }
+
+    // The company's logo, chosen once, heads every page of the PDF; a file that is no PNG or
+    // JPEG picture is refused with the reason and changes nothing.
+    void logoHeadsEveryPage() {
+        PlanWindow window(desktop_.Services());
+        window.Show(InputsFor(StartUpChoices()));
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QString notPicture = QDir(folder_->path()).filePath(u"标志.png"_s);
+        QFile text(notPicture);
+        QVERIFY(text.open(QIODevice::WriteOnly) && text.write("not a picture") > 0);
+        text.close();
+        desktop_.answer = notPicture;
+        QTest::mouseClick(Find<QAbstractButton>(window, u"Button_Logo"_s), Qt::LeftButton);
+        QCOMPARE(desktop_.warnings.size(), 1);
+        QVERIFY(desktop_.logo.isEmpty());
+
+        const QString picture = QDir(folder_->path()).filePath(u"logo.png"_s);
+        QImage logo(120, 40, QImage::Format_RGB32);
+        logo.fill(QColor(0x1F, 0x38, 0x64));
+        QVERIFY(logo.save(picture, "PNG"));
+        desktop_.answer = picture;
+        QTest::mouseClick(Find<QAbstractButton>(window, u"Button_Logo"_s), Qt::LeftButton);
+        QVERIFY(!desktop_.logo.isEmpty());
+
+        const QString path = QDir(folder_->path()).filePath(u"plan.pdf"_s);
+        desktop_.answer = path;
+        QTest::mouseClick(Find<QAbstractButton>(window, u"Button_Pdf"_s), Qt::LeftButton);
+        QString info;
+        QVERIFY(RunPoppler(u"pdfinfo"_s, {path}, &info));
+        QString images;
+        QVERIFY(RunPoppler(u"pdfimages"_s, {u"-list"_s, path}, &images));
+        // A line per image drawn, under two heading lines: one on each page.
+        const int pages = info.section(u"Pages:"_s, 1).trimmed().section(u'\n', 0, 0).toInt();
+        QVERIFY(pages >= 1);
+        QCOMPARE(images.trimmed().split(u'\n').size() - 2, pages);
     }
 
     void pdfHoldsThePlan() {
