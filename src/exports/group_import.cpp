@@ -6,6 +6,7 @@
 #include "model/number_text.h"
 #include "model/option_lists.h"
 #include "model/site_plan.h"
+#include "project/quoted_text.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -19,20 +20,7 @@ namespace sorvanta::exports {
 namespace {
 
 using namespace Qt::StringLiterals;
-
-// A text quoted in a message is cut short: a message box is no place for a whole cell.
-constexpr qsizetype kMostQuotedCharacters = 40;
-
-QString Quoted(QString text) {
-    if (text.size() > kMostQuotedCharacters) {
-        qsizetype cut = kMostQuotedCharacters;
-        if (text.at(cut - 1).isHighSurrogate()) {
-            --cut;
-        }
-        text = text.left(cut) + u'…';
-    }
-    return u'“' + text + u'”';
-}
+using project::Quoted;
 
 QString FromModel(std::string_view text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));

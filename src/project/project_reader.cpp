@@ -3,6 +3,7 @@
 #include "model/field_text.h"
 #include "model/recorder_ranges.h"
 #include "project/project_format.h"
+#include "project/quoted_text.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -20,20 +21,6 @@ namespace sorvanta::project {
 namespace {
 
 using namespace Qt::StringLiterals;
-
-// A text quoted in a message is cut short: a message box is no place for a whole file.
-constexpr qsizetype kMostQuotedCharacters = 40;
-
-QString Quoted(QString text) {
-    if (text.size() > kMostQuotedCharacters) {
-        qsizetype cut = kMostQuotedCharacters;
-        if (text.at(cut - 1).isHighSurrogate()) {
-            --cut;
-        }
-        text = text.left(cut) + u'…';
-    }
-    return u'“' + text + u'”';
-}
 
 QString NumberText(double value) {
     return QString::number(value, 'g', QLocale::FloatingPointShortest);
