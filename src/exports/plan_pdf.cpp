@@ -39,6 +39,9 @@ constexpr double kSectionGapLines = 0.9;
 constexpr double kHeadingGapLines = 0.35;
 // Between two tables set beside each other.
 constexpr double kSideBySideGapPt = 28;
+// A row set in pieces starts on a page only where this many of its lines fit, rather than
+// leave one or two lines alone at the page's foot.
+constexpr qsizetype kLeastLinesOfPiece = 3;
 
 const QColor kText(0x1A, 0x1A, 0x1A);
 const QColor kHeadingColour(0x1F, 0x38, 0x64);
@@ -96,11 +99,11 @@ public:
             Table(order_, true);
         }
         if (!document_.groups.rows.isEmpty()) {
-            Section(kGroupsPart, groups_.HeaderHeight() + groups_.RowHeight(0));
+            Section(kGroupsPart, Opening(groups_));
             Table(groups_, false);
         }
         if (!document_.recorders.rows.isEmpty()) {
-            Section(kRecordersPart, recorders_.HeaderHeight() + recorders_.RowHeight(0));
+            Section(kRecordersPart, Opening(recorders_));
             Table(recorders_, false);
         }
         SideBySide(kTotalsPart, totals_, kLayoutsPart, layouts_);
@@ -199,6 +202,7 @@ private:
         y_ = height + Pt(2);
         Rule(y_, 0.4, kQuiet);
         y_ += Pt(8);
+        pageTop_ = y_;
     }
 
     // Where the plan's maker, its checker and the customer sign, each with the date: kept
@@ -339,20 +343,55 @@ private:
                 table.DrawColumnRules(*painter_, QPointF(x, top), y_ - top);
             }
         };
+        const auto turn = [&] {
+            rules();
+            NewPage();
+            top = y_;
+            header();
+        };
         header();
         for (qsizetype row = 0; row < table.RowCount(); ++row) {
-            if (y_ + table.RowHeight(row) > Bottom()) {
-                rules();
-                NewPage();
-                top = y_;
-                header();
+            const bool breaks = Breaks(table, row);
+            if (y_ + table.RowHeight(row) > Bottom() &&
+                (!breaks || table.LinesWithin(row, Bottom() - y_) < kLeastLinesOfPiece)) {
+                turn();
             }
-            if (painter_ != nullptr) {
-                table.DrawRow(*painter_, row, QPointF(x, y_));
+            if (!breaks) {
+                if (painter_ != nullptr) {
+                    table.DrawRow(*painter_, row, QPointF(x, y_));
+                }
+                y_ += table.RowHeight(row);
+                continue;
             }
-            y_ += table.RowHeight(row);
+            // The row's lines from where the last page left off, as many as this page holds;
+            // at least one, so that a page always moves the row on.
+            for (qsizetype first = 0; first < table.RowLines(row);) {
+                if (first > 0) {
+                    turn();
+                }
+                const qsizetype count = std::clamp<qsizetype>(table.LinesWithin(row, Bottom() - y_),
+                                                              1, table.RowLines(row) - first);
+                if (painter_ != nullptr) {
+                    table.DrawRowPiece(*painter_, row, first, count, QPointF(x, y_));
+                }
+                y_ += table.PieceHeight(row, count);
+                first += count;
+            }
         }
         rules();
+    }
+
+    // Whether a row is taller than a page holds under the table's heading row, and so is set
+    // in pieces over as many pages as it takes.
+    bool Breaks(const PdfTable& table, qsizetype row) const {
+        return pageTop_ + table.HeaderHeight() + table.RowHeight(row) > Bottom();
+    }
+
+    // The room a table's heading row and its first row ask for under the heading of their
+    // part: the first row whole, or the first lines of one that is set in pieces anyway.
+    double Opening(const PdfTable& table) const {
+        return table.HeaderHeight() +
+               (Breaks(table, 0) ? table.PieceHeight(0, kLeastLinesOfPiece) : table.RowHeight(0));
     }
 
     void Paragraph(const QString& text, const QFont& font, const QColor& colour) {
@@ -377,6 +416,7 @@ private:
     int page_ = 0;
     int pageCount_ = 0;
     double y_ = 0;
+    double pageTop_ = 0; // where a page's text starts, under its head
 };
 
 } // namespace

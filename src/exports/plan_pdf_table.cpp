@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QTextLayout>
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 namespace sorvanta::exports {
@@ -217,7 +218,7 @@ void PdfTable::Measure(const PlanTable& table, double width, Fit fit, double sma
     columns_ = ShareWidth(wide, narrow, width, fit);
     width_ = std::accumulate(columns_.begin(), columns_.end(), 0.0);
 
-    const double topPadding = 2 * PointsToDevice(font_.pointSizeF() * kTopPaddingEm, device_);
+    topPadding_ = 2 * PointsToDevice(font_.pointSizeF() * kTopPaddingEm, device_);
     const QFont boldFont = FontOf(true);
     qsizetype headingLines = 0;
     for (qsizetype column = 0; column < columnCount; ++column) {
@@ -229,13 +230,11 @@ void PdfTable::Measure(const PlanTable& table, double width, Fit fit, double sma
         headingLines = std::max(headingLines, lines.size());
     }
     // A table without headings starts with its first row.
-    headerHeight_ = headingLines > 0 ? double(headingLines) * LineHeight(true) + topPadding : 0;
+    headerHeight_ = headingLines > 0 ? double(headingLines) * LineHeight(true) + topPadding_ : 0;
 
-    const double lineHeights[2] = {LineHeight(false), LineHeight(true)};
     for (qsizetype row = 0; row < table.rows.size(); ++row) {
         Row& set = rows_[row];
         const QFont rowFont = FontOf(set.strong);
-        qsizetype lines = 1;
         for (qsizetype column = 0; column < columnCount; ++column) {
             const QString cell = table.rows[row].value(column);
             const double room = columns_[column] - padding;
@@ -245,10 +244,20 @@ void PdfTable::Measure(const PlanTable& table, double width, Fit fit, double sma
             } else {
                 set.cells << BreakText(cell, rowFont, device_, room);
             }
-            lines = std::max(lines, set.cells.last().size());
+            set.lines = std::max(set.lines, set.cells.last().size());
         }
-        set.height = double(lines) * lineHeights[set.strong ? 1 : 0] + topPadding;
+        set.height = PieceHeight(row, set.lines);
     }
+}
+
+double PdfTable::PieceHeight(qsizetype row, qsizetype lines) const {
+    return double(lines) * LineHeight(rows_.at(row).strong) + topPadding_;
+}
+
+qsizetype PdfTable::LinesWithin(qsizetype row, double height) const {
+    const qsizetype lines =
+        qsizetype(std::floor((height - topPadding_) / LineHeight(rows_.at(row).strong)));
+    return std::clamp<qsizetype>(lines, 0, rows_.at(row).lines);
 }
 
 void PdfTable::DrawLines(QPainter& painter, const QStringList& lines, const QFont& font,
@@ -284,16 +293,27 @@ void PdfTable::DrawHeader(QPainter& painter, QPointF at) const {
     painter.drawLine(box.bottomLeft(), box.bottomRight());
 }
 
-void PdfTable::DrawRow(QPainter& painter, qsizetype row, QPointF at) const {
-    const Row& set = rows_.at(row);
-    const QRectF box(at, QSizeF(width_, set.height));
+void PdfTable::DrawRowBox(QPainter& painter, const Row& set, const QRectF& box,
+                          bool ruledAbove) const {
     if (set.strong) {
         painter.fillRect(box, kStrongShade);
     }
     // Without a heading row, the first column holds the labels: shaded as headings are.
     if (headerHeight_ == 0 && !columns_.isEmpty()) {
-        painter.fillRect(QRectF(at, QSizeF(columns_.first(), set.height)), kHeadingShade);
+        painter.fillRect(QRectF(box.topLeft(), QSizeF(columns_.first(), box.height())),
+                         kHeadingShade);
     }
+    painter.setPen(QPen(kRuleColour, PointsToDevice(kRulePt, device_)));
+    painter.drawLine(box.bottomLeft(), box.bottomRight());
+    if (set.total && ruledAbove) {
+        painter.setPen(QPen(kRuleColour, PointsToDevice(kTotalRulePt, device_)));
+        painter.drawLine(box.topLeft(), box.topRight());
+    }
+}
+
+void PdfTable::DrawRow(QPainter& painter, qsizetype row, QPointF at) const {
+    const Row& set = rows_.at(row);
+    DrawRowBox(painter, set, QRectF(at, QSizeF(width_, set.height)), true);
     const QFont font = FontOf(set.strong);
     const double lineHeight = LineHeight(set.strong);
     double left = at.x();
@@ -303,11 +323,18 @@ void PdfTable::DrawRow(QPainter& painter, qsizetype row, QPointF at) const {
         DrawLines(painter, lines, font, left, top, columns_[column], column > 0);
         left += columns_[column];
     }
-    painter.setPen(QPen(kRuleColour, PointsToDevice(kRulePt, device_)));
-    painter.drawLine(box.bottomLeft(), box.bottomRight());
-    if (set.total) {
-        painter.setPen(QPen(kRuleColour, PointsToDevice(kTotalRulePt, device_)));
-        painter.drawLine(box.topLeft(), box.topRight());
+}
+
+void PdfTable::DrawRowPiece(QPainter& painter, qsizetype row, qsizetype first, qsizetype count,
+                            QPointF at) const {
+    const Row& set = rows_.at(row);
+    DrawRowBox(painter, set, QRectF(at, QSizeF(width_, PieceHeight(row, count))), first == 0);
+    const QFont font = FontOf(set.strong);
+    double left = at.x();
+    for (qsizetype column = 0; column < columns_.size(); ++column) {
+        DrawLines(painter, set.cells[column].mid(first, count), font, left,
+                  at.y() + topPadding_ / 2, columns_[column], column > 0);
+        left += columns_[column];
     }
 }
 

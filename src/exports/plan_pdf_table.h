@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QList>
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 
@@ -36,18 +37,29 @@ public:
     double HeaderHeight() const { return headerHeight_; }
     qsizetype RowCount() const { return rows_.size(); }
     double RowHeight(qsizetype row) const { return rows_.at(row).height; }
+    // A row taller than a page is set in pieces, a stretch of its lines each: the lines of
+    // its tallest cell, and the height of a piece of so many.
+    qsizetype RowLines(qsizetype row) const { return rows_.at(row).lines; }
+    double PieceHeight(qsizetype row, qsizetype lines) const;
+    // The most of a row's lines a piece at most `height` tall holds; none when not even one.
+    qsizetype LinesWithin(qsizetype row, double height) const;
     const QFont& Font() const { return font_; }
 
     // Each draws with its top left corner at `at`: the heading row in its box, a row with
     // the rule under it.
     void DrawHeader(QPainter& painter, QPointF at) const;
     void DrawRow(QPainter& painter, qsizetype row, QPointF at) const;
+    // A piece of a row, its lines `first` to `first + count - 1` of every cell, each cell from
+    // the piece's top; a cell with fewer lines leaves the rest of the piece empty.
+    void DrawRowPiece(QPainter& painter, qsizetype row, qsizetype first, qsizetype count,
+                      QPointF at) const;
     // The rules between the columns and at both sides, over a stretch of rows on one page.
     void DrawColumnRules(QPainter& painter, QPointF at, double height) const;
 
 private:
     struct Row {
         QList<QStringList> cells; // each cell's lines
+        qsizetype lines = 1;      // of the tallest cell
         double height = 0;
         bool strong = false; // the total row or the marked row: bold and shaded
         bool total = false;  // ruled off from the rows above it
@@ -57,6 +69,8 @@ private:
     QFont FontOf(bool strong) const;
     double Padding() const;
     double LineHeight(bool strong) const;
+    // The row's shading and rules, in a box of its own height or a piece's.
+    void DrawRowBox(QPainter& painter, const Row& set, const QRectF& box, bool ruledAbove) const;
     void DrawLines(QPainter& painter, const QStringList& lines, const QFont& font, double left,
                    double top, double width, bool centred) const;
 
@@ -67,6 +81,7 @@ private:
     QList<double> columns_; // widths
     double width_ = 0;
     double headerHeight_ = 0;
+    double topPadding_ = 0; // above and below a row's lines together
 };
 
 } // namespace sorvanta::exports

@@ -1,5 +1,5 @@
 // The plan's PDF, read back with poppler-utils: its text in the order it is drawn (a table
-// row by row, each cell whole), its pages and its fonts.
+// row by row, each cell whole unless its row runs over pages), its pages and its fonts.
 #include "exports/plan_pdf.h"
 #include "plan_report_fixture.h"
 #include "poppler.h"
@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 #include <sched.h>
 #include <sys/mount.h>
@@ -181,6 +182,72 @@ private Q_SLOTS:
             at = found + 1;
         }
         QVERIFY(pages.last().contains(Squeezed(document.disclaimer)));
+    }
+
+    // A recorder holding hundreds of groups has a 分配 cell taller than a page: the row runs
+    // on over the pages it takes, under the table's heading row on each, and lists every
+    // group once, in order.
+    void tallRowRunsOverPages_data() {
+        QTest::addColumn<PlanReport>("document");
+        QTest::addColumn<int>("leastPages"); // that the row spans
+        QTest::addRow("250 groups") << OneRecorderPlan(250, u"EastGateDome"_s) << 2;
+        QTest::addRow("three pages and more")
+            << OneRecorderPlan(250, u"NorthWingStairwellCorridorDome"_s) << 3;
+    }
+
+    void tallRowRunsOverPages() {
+        QFETCH(PlanReport, document);
+        QFETCH(int, leastPages);
+        QCOMPARE(document.recorders.rows.size(), 1);
+        const QString path = QDir(folder_->path()).filePath(u"方案.pdf"_s);
+        QString error;
+        QVERIFY2(WritePlanPdf(path, document, &error), qPrintable(error));
+        QStringList pages;
+        QVERIFY(PageTexts(path, &pages));
+
+        // Each group as the cell lists it, "EastGateDome0007×8", and the page it is found on.
+        const QStringList shares = document.recorders.rows.first()
+                                       .at(document.recorders.headings.indexOf(u"分配"_s))
+                                       .split(u'，');
+        QCOMPARE(shares.size(), document.groups.rows.size() - 1);
+        const QString text = pages.join(QString());
+        QList<qsizetype> pageStarts;
+        qsizetype length = 0;
+        for (const QString& page : pages) {
+            pageStarts << length;
+            length += page.size();
+        }
+        const auto pageOf = [&](qsizetype at) {
+            return int(std::upper_bound(pageStarts.begin(), pageStarts.end(), at) -
+                       pageStarts.begin()) -
+                   1;
+        };
+        qsizetype at = 0;
+        int firstPage = -1;
+        int lastPage = -1;
+        for (qsizetype i = 0; i < shares.size(); ++i) {
+            // Each but the last with the comma after it, so that "×1" is not read in "×12".
+            const QString share = shares[i] + (i + 1 < shares.size() ? u"，"_s : QString());
+            const qsizetype found = text.indexOf(share, at);
+            QVERIFY2(found >= at, qPrintable(share + u" missing or out of order"_s));
+            // The name with its "×" once: no line set twice where the row was broken. The
+            // groups' table holds the name too, but without the "×".
+            QCOMPARE(text.count(shares[i].section(u'×', 0, 0) + u'×'), 1);
+            if (firstPage < 0) {
+                firstPage = pageOf(found);
+            }
+            lastPage = pageOf(found);
+            at = found + share.size();
+        }
+        QVERIFY2(lastPage - firstPage + 1 >= leastPages,
+                 qPrintable(u"pages %1 to %2"_s.arg(firstPage + 1).arg(lastPage + 1)));
+        const QString headings = Joined(document.recorders.headings);
+        for (int page = firstPage; page <= lastPage; ++page) {
+            QVERIFY2(pages[page].contains(headings), qPrintable(pages[page].left(200)));
+        }
+        // What follows the table is all there after it.
+        QVERIFY(pages.last().contains(Squeezed(document.disclaimer)));
+        QVERIFY(pages.last().contains(u"签字确认"_s));
     }
 
     void unwritablePathLeavesNothing() {

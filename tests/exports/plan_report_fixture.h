@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <string>
+#include <vector>
 
 namespace plan_test {
 
@@ -176,6 +178,28 @@ inline sorvanta::exports::PlanReport ManyGroupPlan(int groups) {
     }
     document.groups.rows << total;
     return document;
+}
+
+// A site of this many groups on a single recorder of 9999 channels, named `prefix` and a
+// number of four digits (a name without a Chinese character is one word, which no line of
+// the PDF breaks), of 1 to 12 cameras each: the recorder's 分配 lists every one,
+// "<prefix>0001×2，<prefix>0002×3，…".
+inline sorvanta::exports::PlanReport OneRecorderPlan(int groups, const QString& prefix) {
+    using namespace sorvanta;
+    model::SitePlan site;
+    site.customer = "华东建设";
+    site.site = "滨江花园";
+    site.diskTb = 8;
+    site.recorder.channels = 9999;
+    std::vector<model::GroupFigures> figures;
+    for (int i = 1; i <= groups; ++i) {
+        model::CameraGroup group = model::DefaultGroup();
+        group.name = QString(prefix + u"%1"_s.arg(i, 4, 10, QChar(u'0'))).toStdString();
+        group.choices[0] = std::to_string(1 + i % 12);
+        site.groups.push_back(group);
+        figures.push_back(model::CalculateGroup(group));
+    }
+    return exports::MakePlanReport(site, figures, ".", QDate(2026, 12, 13));
 }
 
 } // namespace plan_test
