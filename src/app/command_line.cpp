@@ -32,18 +32,27 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         return arguments.size() == 1 ? line : Refused(u"--version 后不应有其他参数"_s);
     }
     if (first == u"--export"_s) {
-        if (arguments.size() != 4) {
+        // "--" may stand anywhere among them, once, so that a file whose name starts with a
+        // dash can follow it, as on other command lines.
+        QStringList given = arguments.mid(1);
+        given.removeOne(u"--"_s);
+        if (given.size() != 3) {
             return Refused(u"--export 需要三个参数：格式、方案文件、输出文件"_s);
         }
-        const std::optional<exports::ExportKind> kind = exports::ExportKindNamed(arguments.at(1));
+        const std::optional<exports::ExportKind> kind = exports::ExportKindNamed(given.at(0));
         if (!kind) {
-            return Refused(
-                u"不支持的导出格式“%1”：应为 pdf、csv、text 或 xlsx"_s.arg(arguments.at(1)));
+            return Refused(u"不支持的导出格式“%1”：应为 pdf、csv、text 或 xlsx"_s.arg(given.at(0)));
+        }
+        if (given.at(1).isEmpty()) {
+            return Refused(u"--export 的方案文件名为空"_s);
+        }
+        if (given.at(2).isEmpty()) {
+            return Refused(u"--export 的输出文件名为空"_s);
         }
         line.action = CommandLine::Action::Export;
         line.kind = *kind;
-        line.project = arguments.at(2);
-        line.out = arguments.at(3);
+        line.project = given.at(1);
+        line.out = given.at(2);
         return line;
     }
     // "--" ends the options: a project whose name starts with a dash comes after it.
@@ -72,6 +81,8 @@ QString HelpText() {
            u"              或 Excel 工作簿（xlsx，数字为数值单元格），\n"
            u"              "
            u"与方案窗口当天导出的文件相同。成功时退出码为0，否则为1，原因写到标准错误。\n"
+           u"              输出文件须为普通文件，不能是方案文件本身，也不能是设备、管道\n"
+           u"              或文件夹（/dev/stdout 也不行）。以“-”开头的文件名写在“--”之后。\n"
            u"  --help      显示此帮助\n"
            u"  --version   显示版本\n"_s;
 }

@@ -3,6 +3,7 @@
 #include "exports/plan_export.h"
 #include "exports/plan_pdf.h"
 #include "exports/plan_xlsx.h"
+#include "project/file_identity.h"
 #include "project/file_writer.h"
 
 #include <QDir>
@@ -52,10 +53,22 @@ bool Said(bool written, ExportKind kind, const QString& path, const QString& cau
     return written;
 }
 
+// Why the export may not go to the path at all, before anything is made: the project itself
+// under any name, or something there that is not a plain file.
+QString RefusedOutputText(const QString& path, const QString& projectPath) {
+    if (project::IsSameFile(path, projectPath)) {
+        return u"输出文件就是方案文件本身，导出会覆盖方案。请另选输出文件。"_s;
+    }
+    return project::UnwritablePathText(path);
+}
+
 } // namespace
 
 bool WriteExport(ExportKind kind, const QString& path, const PlanReport& report, QString* error) {
-    QString cause;
+    QString cause = RefusedOutputText(path, report.projectPath);
+    if (!cause.isEmpty()) {
+        return Said(false, kind, path, cause, error);
+    }
     bool written = false;
     switch (kind) {
     case ExportKind::Pdf:
@@ -80,7 +93,10 @@ bool WriteExport(ExportKind kind, const QString& path, const document::PlanDocum
     if (kind != ExportKind::Xlsx) {
         return WriteExport(kind, path, MakePlanReport(document, ".", today), error);
     }
-    QString cause;
+    QString cause = RefusedOutputText(path, document.Path());
+    if (!cause.isEmpty()) {
+        return Said(false, kind, path, cause, error);
+    }
     const QByteArray bytes = PlanXlsx(document, today, &cause);
     const bool written = !bytes.isEmpty() && project::WriteFileWhole(path, bytes, &cause);
     return Said(written, kind, path, cause, error);

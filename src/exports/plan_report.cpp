@@ -143,8 +143,10 @@ PlanReport MakePlanReport(const model::SitePlan& site, std::span<const model::Gr
 
 PlanReport MakePlanReport(const document::PlanDocument& document, std::string_view separator,
                           QDate today) {
-    return MakePlanReport(document.Plan(), document.Figures(), separator, today,
-                          &document.Assignment());
+    PlanReport report = MakePlanReport(document.Plan(), document.Figures(), separator, today,
+                                       &document.Assignment());
+    report.projectPath = document.Path();
+    return report;
 }
 
 } // namespace sorvanta::exports

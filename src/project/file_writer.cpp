@@ -1,8 +1,13 @@
 #include "project/file_writer.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <cerrno>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace sorvanta::project {
 namespace {
@@ -32,7 +37,41 @@ bool DiskFull(int systemError) {
     return systemError == ENOSPC;
 }
 
+// What stands at the path when it is not a plain file (nor missing): writing there would
+// put a plain file in place of a device, a pipe or a socket, and whoever reads from it would
+// get nothing. Links are followed, as the writer follows them.
+QString OtherThanFileText(const QString& path) {
+    const QFileInfo at(path);
+    if (!at.exists() || at.isFile()) {
+        return QString();
+    }
+    if (at.isDir()) {
+        return u"已有同名的文件夹。请换一个文件名。"_s;
+    }
+    QString what = u"这不是普通文件"_s;
+#ifdef Q_OS_UNIX
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) == 0) {
+        if (S_ISFIFO(status.st_mode)) {
+            what = u"这是管道（FIFO），不是普通文件"_s;
+        } else if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode)) {
+            what = u"这是设备，不是普通文件"_s;
+        } else if (S_ISSOCK(status.st_mode)) {
+            what = u"这是套接字，不是普通文件"_s;
+        }
+    }
+#endif
+    return what + u"，不能写入。请另选文件名。"_s;
+}
+
 } // namespace
+
+QString UnwritablePathText(const QString& path) {
+    if (path.isEmpty()) {
+        return u"没有给出文件名。请给出要保存的文件名。"_s;
+    }
+    return OtherThanFileText(path);
+}
 
 QString WriteProblemText(const QString& path, int systemError) {
     const QFileInfo target(path);
@@ -62,6 +101,12 @@ QString WriteProblemText(const QString& path, int systemError) {
 
 bool WriteFileWhole(const QString& path, const QByteArray& bytes, QString* error,
                     const SaveTargetMaker& makeTarget) {
+    if (const QString problem = UnwritablePathText(path); !problem.isEmpty()) {
+        if (error != nullptr) {
+            *error = problem;
+        }
+        return false;
+    }
     const std::unique_ptr<SaveTarget> target = makeTarget(path);
     const auto fail = [&] {
         const int systemError = target->SystemError();

@@ -16,6 +16,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <unistd.h>
 
 using namespace sorvanta;
 using namespace Qt::StringLiterals;
@@ -43,8 +44,9 @@ struct Run {
 };
 
 // The program with no display at all.
-Run RunProgram(const QStringList& arguments) {
+Run RunProgram(const QStringList& arguments, const QString& folder = QString()) {
     QProcess program;
+    program.setWorkingDirectory(folder);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(u"DISPLAY"_s);
     environment.remove(u"WAYLAND_DISPLAY"_s);
@@ -88,6 +90,18 @@ private Q_SLOTS:
             << QString();
         QTest::addRow("export, no output") << QStringList{u"--export"_s, u"pdf"_s, u"a.sorvanta"_s}
                                            << Action::Refused << QString();
+        QTest::addRow("export, dashes before the output")
+            << QStringList{u"--export"_s, u"csv"_s, u"a.sorvanta"_s, u"--"_s, u"-a.csv"_s}
+            << Action::Export << u"a.sorvanta"_s;
+        QTest::addRow("export, dashes before the project")
+            << QStringList{u"--export"_s, u"csv"_s, u"--"_s, u"-a.sorvanta"_s, u"a.csv"_s}
+            << Action::Export << u"-a.sorvanta"_s;
+        QTest::addRow("export, an empty output")
+            << QStringList{u"--export"_s, u"csv"_s, u"a.sorvanta"_s, QString()} << Action::Refused
+            << QString();
+        QTest::addRow("export, an empty project")
+            << QStringList{u"--export"_s, u"csv"_s, QString(), u"a.csv"_s} << Action::Refused
+            << QString();
         QTest::addRow("an unknown option")
             << QStringList{u"--open"_s} << Action::Refused << QString();
         QTest::addRow("two projects")
@@ -102,6 +116,37 @@ private Q_SLOTS:
         QCOMPARE(line.action, action);
         QCOMPARE(line.project, project);
         QCOMPARE(line.problem.isEmpty(), action != Action::Refused);
+        if (action == Action::Export) {
+            QCOMPARE(line.out, arguments.last());
+        }
+    }
+
+    // However the output names the project, the project is never replaced by its export.
+    void outputIsTheProject_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("out"); // how the output names site/site.sorvanta
+        QTest::addRow("the same path") << u"pdf"_s << u"site/site.sorvanta"_s;
+        QTest::addRow("through the current folder") << u"csv"_s << u"./site/site.sorvanta"_s;
+        QTest::addRow("through a parent folder") << u"text"_s << u"site/../site/site.sorvanta"_s;
+        QTest::addRow("a symbolic link") << u"xlsx"_s << u"link.sorvanta"_s;
+        QTest::addRow("a second hard link") << u"csv"_s << u"hard.sorvanta"_s;
+    }
+
+    void outputIsTheProject() {
+        QFETCH(QString, kind);
+        QFETCH(QString, out);
+        QTemporaryDir folder;
+        QVERIFY(QDir(folder.path()).mkdir(u"site"_s));
+        const QString project = folder.filePath(u"site/site.sorvanta"_s);
+        QVERIFY(QFile::copy(QFINDTESTDATA("../project/three_group_site.sorvanta"), project));
+        const QByteArray before = Bytes(project);
+        QVERIFY(QFile::link(project, folder.filePath(u"link.sorvanta"_s)));
+        QVERIFY(::link(QFile::encodeName(project).constData(),
+                       QFile::encodeName(folder.filePath(u"hard.sorvanta"_s)).constData()) == 0);
+        const Run run = RunProgram({u"--export"_s, kind, project, out}, folder.path());
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.error.contains(u"输出文件就是方案文件本身"_s), qPrintable(run.error));
+        QCOMPARE(Bytes(project), before);
     }
 
     // Each export of the three-group site, by the window and by the command line.

@@ -13,7 +13,13 @@
 #include <cerrno>
 #include <optional>
 #ifdef __linux__
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
 #endif
 
 using namespace sorvanta;
@@ -200,6 +206,71 @@ private Q_SLOTS:
         QVERIFY(QDir(folder.filePath(u"taken"_s))
                     .isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
     }
+
+#ifdef __linux__
+    // Something at the path that is not a plain file is left as it was, with its own reason;
+    // a reader of the pipe would otherwise get nothing, a device would become a file.
+    void onlyPlainFilesAreWritten_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::addRow("a pipe") << u"fifo"_s
+                                << u"这是管道（FIFO），不是普通文件，不能写入。请另选文件名。"_s;
+        QTest::addRow("a link to a pipe")
+            << u"link"_s << u"这是管道（FIFO），不是普通文件，不能写入。请另选文件名。"_s;
+        QTest::addRow("a socket") << u"socket"_s
+                                  << u"这是套接字，不是普通文件，不能写入。请另选文件名。"_s;
+        QTest::addRow("a device") << u"device"_s
+                                  << u"这是设备，不是普通文件，不能写入。请另选文件名。"_s;
+        QTest::addRow("no name") << QString() << u"没有给出文件名。请给出要保存的文件名。"_s;
+    }
+
+    void onlyPlainFilesAreWritten() {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        const QDir folder(folder_);
+        const QString path = kind.isEmpty() ? QString() : folder.filePath(u"out.csv"_s);
+        const QByteArray native = Native(path);
+        if (kind == u"fifo"_s) {
+            QVERIFY(::mkfifo(native.constData(), 0600) == 0);
+        } else if (kind == u"link"_s) {
+            QVERIFY(::mkfifo(Native(folder.filePath(u"pipe"_s)).constData(), 0600) == 0);
+            QVERIFY(QFile::link(folder.filePath(u"pipe"_s), path));
+        } else if (kind == u"socket"_s) {
+            const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            QVERIFY(socket >= 0);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            QVERIFY(std::size_t(native.size()) < sizeof address.sun_path);
+            std::memcpy(address.sun_path, native.constData(), std::size_t(native.size()));
+            const bool bound =
+                ::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+            ::close(socket);
+            QVERIFY(bound);
+        } else if (kind == u"device"_s) {
+            // The null device's numbers, made in the scratch folder, never the system's own.
+            if (::mknod(native.constData(), S_IFCHR | 0600, makedev(1, 3)) != 0) {
+                QSKIP("making a device node needs the superuser");
+            }
+        }
+        struct stat before {};
+        const bool existed = !path.isEmpty() && ::lstat(native.constData(), &before) == 0;
+        const QStringList entries =
+            folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+
+        QString error;
+        QVERIFY(!project::WriteFileWhole(path, "a,b\r\n", &error));
+        QCOMPARE(error, reason);
+        QCOMPARE(
+            folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+            entries);
+        if (existed) {
+            struct stat after {};
+            QVERIFY(::lstat(native.constData(), &after) == 0);
+            QCOMPARE(after.st_mode, before.st_mode);
+            QCOMPARE(after.st_ino, before.st_ino);
+        }
+    }
+#endif
 
 private:
     // Writes `size` bytes over the old file: on success they are the file's; otherwise the
