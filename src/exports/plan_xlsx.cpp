@@ -29,6 +29,30 @@ QString FromModel(std::string_view text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
+// The UTF-8 of a text as a workbook's XML may hold it. XML 1.0 forbids the C0 controls but
+// tab and the line ends, U+FFFE, U+FFFF and lone surrogates: one of them in a cell makes the
+// whole workbook unreadable. A plan's fields never hold them; a text that still does shows
+// the replacement character there instead.
+QByteArray XmlText(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const QChar c = text[at];
+        const bool pair =
+            c.isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate();
+        if (pair) {
+            out += c;
+            out += text[++at];
+            continue;
+        }
+        const char16_t u = c.unicode();
+        const bool forbidden = (u < 0x20 && u != u'\t' && u != u'\n' && u != u'\r') ||
+                               c.isSurrogate() || u == 0xFFFE || u == 0xFFFF;
+        out += forbidden ? QChar(QChar::ReplacementCharacter) : c;
+    }
+    return out.toUtf8();
+}
+
 QString Dash() {
     return FromModel(model::kNoFigure);
 }
@@ -168,7 +192,7 @@ public:
     void Note(int row, int column, const QString& text, bool bold = false) {
         if (sheet_ != nullptr && !text.isEmpty()) {
             Check(worksheet_write_string(sheet_, lxw_row_t(row), lxw_col_t(column),
-                                         text.toUtf8().constData(), formats_->Plain(bold)));
+                                         XmlText(text).constData(), formats_->Plain(bold)));
         }
     }
 
@@ -510,10 +534,10 @@ lxw_error WriteWorkbook(const QString& path, const QString& scratch, const model
     lxw_error failure = LXW_NO_ERROR;
 
     // Dated by the plan's day, not the clock, so that the same plan gives the same bytes.
-    QByteArray title = u"视频监控存储方案"_s.toUtf8();
-    QByteArray subject = QString::fromStdString(site.site).toUtf8();
-    QByteArray author = QString::fromStdString(site.author).toUtf8();
-    QByteArray company = QString::fromStdString(site.customer).toUtf8();
+    QByteArray title = XmlText(u"视频监控存储方案"_s);
+    QByteArray subject = XmlText(QString::fromStdString(site.site));
+    QByteArray author = XmlText(QString::fromStdString(site.author));
+    QByteArray company = XmlText(QString::fromStdString(site.customer));
     lxw_doc_properties properties{};
     properties.title = title.data();
     properties.subject = subject.data();

@@ -65,6 +65,25 @@ bool IsControlCharacter(char32_t codePoint) {
            codePoint == 0x2029;
 }
 
+bool IsNoncharacter(char32_t codePoint) {
+    return (codePoint >= 0xFDD0 && codePoint <= 0xFDEF) || (codePoint & 0xFFFE) == 0xFFFE;
+}
+
+bool IsDirectionOverride(char32_t codePoint) {
+    return (codePoint >= 0x202A && codePoint <= 0x202E) ||
+           (codePoint >= 0x2066 && codePoint <= 0x2069);
+}
+
+FieldProblem CharacterProblem(char32_t codePoint) {
+    if (IsControlCharacter(codePoint)) {
+        return FieldProblem::ControlCharacter;
+    }
+    if (IsNoncharacter(codePoint)) {
+        return FieldProblem::Noncharacter;
+    }
+    return IsDirectionOverride(codePoint) ? FieldProblem::DirectionControl : FieldProblem::None;
+}
+
 bool IsBidiControl(char32_t codePoint) {
     return codePoint == 0x061C || codePoint == 0x200E || codePoint == 0x200F ||
            (codePoint >= 0x202A && codePoint <= 0x202E) ||
@@ -73,20 +92,19 @@ bool IsBidiControl(char32_t codePoint) {
 
 FieldProblem CheckFieldText(std::string_view text, std::size_t mostCharacters) {
     std::size_t count = 0;
-    bool control = false;
+    FieldProblem character = FieldProblem::None;
     for (std::size_t at = 0; at < text.size();) {
         const Decoded decoded = DecodeAt(text, at);
         if (decoded.length == 0) {
             return FieldProblem::NotUtf8;
         }
-        control = control || IsControlCharacter(decoded.codePoint);
+        if (character == FieldProblem::None) {
+            character = CharacterProblem(decoded.codePoint);
+        }
         at += decoded.length;
         ++count;
     }
-    if (count > mostCharacters) {
-        return FieldProblem::TooLong;
-    }
-    return control ? FieldProblem::ControlCharacter : FieldProblem::None;
+    return count > mostCharacters ? FieldProblem::TooLong : character;
 }
 
 std::string FirstCharacters(std::string_view text, std::size_t count) {

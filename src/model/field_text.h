@@ -20,11 +20,16 @@ enum class FieldProblem {
     NotUtf8,
     TooLong,
     ControlCharacter, // a line break, a tab or another control character
+    Noncharacter,     // U+FFFE, U+FFFF and the other code points Unicode keeps out of text
+    DirectionControl, // an embedding, override or isolate control (U+202A–U+202E, U+2066–U+2069)
 };
 
 // A one-line text holds at most `mostCharacters` code points of UTF-8 and no control
 // character: none of C0, DEL or C1, nor the line and paragraph separators, which would split
-// it into lines in a copy or a spreadsheet.
+// it into lines in a copy or a spreadsheet. Nor does it hold a noncharacter, which a workbook's
+// XML cannot carry, nor a control that reverses the text after it, so that a name reads in
+// every table and file as it was typed. The problems are told in this order of precedence:
+// not UTF-8, too long, then the first character that may not stand in it.
 FieldProblem CheckFieldText(std::string_view text, std::size_t mostCharacters);
 
 // The number of characters (code points) of a UTF-8 text; a text that is not UTF-8 has none.
@@ -32,6 +37,17 @@ std::optional<std::size_t> CharacterCount(std::string_view text);
 
 // True for a code point that a one-line text may not hold.
 bool IsControlCharacter(char32_t codePoint);
+
+// True for U+FDD0–U+FDEF and the last two code points of every plane (U+FFFE, U+FFFF, ...).
+bool IsNoncharacter(char32_t codePoint);
+
+// True for the controls that embed, override or isolate a direction (U+202A–U+202E,
+// U+2066–U+2069): they make the text around them read otherwise than it was typed. The marks
+// (U+200E, U+200F, U+061C) only set the direction of what is next to them and stay allowed.
+bool IsDirectionOverride(char32_t codePoint);
+
+// The problem the character would give a one-line text, FieldProblem::None for one it may hold.
+FieldProblem CharacterProblem(char32_t codePoint);
 
 // True for the characters that change the direction of the text around them (the embedding,
 // override and isolate controls and the marks): harmless in a box, but in a file name they

@@ -2,6 +2,7 @@
 
 #include "model/field_text.h"
 #include "model/recorder_ranges.h"
+#include "project/field_problem_text.h"
 #include "project/project_format.h"
 #include "project/quoted_text.h"
 
@@ -65,16 +66,9 @@ public:
         if (!Text(key, name, out)) {
             return false;
         }
-        switch (model::CheckFieldText(*out, most)) {
-        case model::FieldProblem::None:
-            return true;
-        case model::FieldProblem::TooLong:
-            return Fail(Subject(name) + u"超过%1个字符"_s.arg(qulonglong(most)));
-        case model::FieldProblem::ControlCharacter:
-        case model::FieldProblem::NotUtf8:
-            break;
-        }
-        return Fail(Subject(name) + u"含有换行符、制表符或其他控制字符"_s);
+        const model::FieldProblem problem = model::CheckFieldText(*out, most);
+        return problem == model::FieldProblem::None ||
+               Fail(Subject(name) + FieldProblemText(problem, most));
     }
 
     bool Choice(model::ListId list, std::string* out) {

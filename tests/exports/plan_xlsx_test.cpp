@@ -404,6 +404,28 @@ private Q_SLOTS:
         QCOMPARE(book.value(u"created"_s).toString(), u"2026-12-13T00:00:00"_s);
     }
 
+    // A text no box lets in but a plan in memory could still hold never breaks the workbook:
+    // what XML cannot carry is replaced, and a spreadsheet reads the rest.
+    void textsXmlForbidsAreNeverWritten_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("read");
+        QTest::addRow("U+FFFF") << u"华东\uFFFF物流"_s << u"华东\uFFFD物流"_s;
+        QTest::addRow("U+FFFE") << u"\uFFFE华东"_s << u"\uFFFD华东"_s;
+        QTest::addRow("a C0 control") << u"华东\u0001"_s << u"华东\uFFFD"_s;
+    }
+
+    void textsXmlForbidsAreNeverWritten() {
+        QFETCH(QString, text);
+        QFETCH(QString, read);
+        model::SitePlan site = SiteNamed(u"three groups"_s);
+        site.customer = text.toStdString();
+        site.groups[0].name = text.toStdString();
+        QJsonObject book;
+        QVERIFY(Written(site, &book));
+        QCOMPARE(CellAt(SheetNamed(book, u"采购清单"_s), 0, 1).value(u"value"_s).toString(), read);
+        QCOMPARE(CellAt(SheetNamed(book, u"分组"_s), 1, 0).value(u"value"_s).toString(), read);
+    }
+
     void failedWriteSaysWhyAndLeavesNothing() {
         QFile plain(folder_->filePath(u"plain"_s));
         QVERIFY(plain.open(QIODevice::WriteOnly));

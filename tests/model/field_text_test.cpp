@@ -30,8 +30,22 @@ private Q_SLOTS:
             << u"a\u0085b"_s.toUtf8() << 10 << FieldProblem::ControlCharacter;
         QTest::addRow("line separator")
             << u"a\u2028b"_s.toUtf8() << 10 << FieldProblem::ControlCharacter;
-        QTest::addRow("a direction control is text")
-            << u"\u202E右"_s.toUtf8() << 10 << FieldProblem::None;
+        QTest::addRow("a right-to-left override")
+            << u"\u202E右"_s.toUtf8() << 10 << FieldProblem::DirectionControl;
+        QTest::addRow("a left-to-right embedding")
+            << u"a\u202Ab"_s.toUtf8() << 10 << FieldProblem::DirectionControl;
+        QTest::addRow("an isolate")
+            << u"a\u2069"_s.toUtf8() << 10 << FieldProblem::DirectionControl;
+        QTest::addRow("a direction mark is text")
+            << u"a\u200Fb"_s.toUtf8() << 10 << FieldProblem::None;
+        QTest::addRow("U+FFFF") << QByteArray("a\xEF\xBF\xBF") << 10 << FieldProblem::Noncharacter;
+        QTest::addRow("U+FFFE") << QByteArray("\xEF\xBF\xBE") << 10 << FieldProblem::Noncharacter;
+        QTest::addRow("U+FDD0") << QByteArray("\xEF\xB7\x90") << 10 << FieldProblem::Noncharacter;
+        QTest::addRow("U+10FFFF") << QByteArray("\xF4\x8F\xBF\xBF") << 10
+                                  << FieldProblem::Noncharacter;
+        QTest::addRow("U+FFFD is text") << QByteArray("\xEF\xBF\xBD") << 10 << FieldProblem::None;
+        QTest::addRow("too long before a bad character")
+            << u"\uFFFFabc"_s.toUtf8() << 2 << FieldProblem::TooLong;
         QTest::addRow("a lone continuation byte")
             << QByteArray("a\x80") << 10 << FieldProblem::NotUtf8;
         QTest::addRow("a surrogate in UTF-8")

@@ -1,5 +1,6 @@
 // The project file's format: plans saved and read back whole, to the byte; a file of this
 // version that stays readable; and each kind of bad file refused with its own message.
+#include "model/field_text.h"
 #include "model/recorder_ranges.h"
 #include "project/project_format.h"
 #include "project/project_reader.h"
@@ -34,7 +35,7 @@ const QStringList kAwkwardNames = {
     u"</script>&amp;'"_s,
     u"😀 表情 𠀋"_s,
     u"一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十"_s,
-    u"\u202e右至左"_s,
+    u"\u200f右至左"_s, // a direction mark; the overrides are refused
 };
 
 model::SitePlan PlanWithNames(const QString& text) {
@@ -120,13 +121,14 @@ private:
                 break;
             case 2:
                 c = char32_t(Between(0xa0, 0xd7ff));
-                if (c == 0x2028 || c == 0x2029) {
-                    c = u'线';
-                }
                 break;
             default:
                 c = char32_t(Between(0x10000, 0x10ffff));
                 break;
+            }
+            // Those a name may not hold: line separators, direction overrides, noncharacters.
+            if (model::CharacterProblem(c) != model::FieldProblem::None) {
+                c = u'线';
             }
             name += QString::fromUcs4(&c, 1);
         }
@@ -607,6 +609,16 @@ private Q_SLOTS:
             << FileWith(project::key::kAuthor, u"王\u2028工"_s) << u"编制人"_s + controls;
         QTest::addRow("name with a carriage return")
             << GroupWith(2, kName, u"枪机\r"_s) << u"第2个分组的名称"_s + controls;
+        const QString noncharacter = u"含有不能写入文件的非字符（如U+FFFE、U+FFFF）"_s;
+        const QString direction = u"含有改变文字方向的控制字符（U+202A–U+202E、U+2066–U+2069）"_s;
+        QTest::addRow("customer with U+FFFF")
+            << FileWith(kCustomer, u"华东\uFFFF"_s) << u"客户名称"_s + noncharacter;
+        QTest::addRow("name with U+FFFE")
+            << GroupWith(1, kName, u"\uFFFE枪机"_s) << u"第1个分组的名称"_s + noncharacter;
+        QTest::addRow("company with a right-to-left override")
+            << FileWith(project::key::kCompany, u"\u202Egnp.exe"_s) << u"公司"_s + direction;
+        QTest::addRow("site with an isolate")
+            << FileWith(project::key::kSite, u"A\u2067B"_s) << u"现场名称"_s + direction;
 
         // The parser keeps the last of two equal keys: either order is refused alike.
         const QByteArray site = project::WriteProject(ThreeGroupSite());

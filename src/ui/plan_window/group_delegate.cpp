@@ -39,10 +39,10 @@ QWidget* GroupDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem
     switch (column.kind) {
     case K::Name: {
         auto* edit = new QLineEdit(parent);
-        edit->setValidator(new LineTextValidator(model::kGroupNameMostCharacters, edit));
-        connect(edit, &QLineEdit::inputRejected, this, [this] {
-            Q_EMIT Refused(TooLongText(u"名称"_s, model::kGroupNameMostCharacters));
-        });
+        auto* validator = new LineTextValidator(model::kGroupNameMostCharacters, edit);
+        edit->setValidator(validator);
+        connect(edit, &QLineEdit::inputRejected, this,
+                [this, validator] { Q_EMIT Refused(validator->RefusalText(u"名称"_s)); });
         return edit;
     }
     case K::Choice: {

@@ -3,6 +3,7 @@
 #include "exports/group_columns.h"
 #include "exports/recorder_tables.h"
 #include "model/number_text.h"
+#include "project/field_problem_text.h"
 #include "ui/plan_window/number_box.h"
 
 #include <QBrush>
@@ -143,9 +144,13 @@ bool GroupTableModel::setData(const QModelIndex& index, const QVariant& value, i
         if (name.empty()) {
             return refuse(u"名称不能为空"_s);
         }
-        if (model::CheckFieldText(name, model::kGroupNameMostCharacters) !=
-            model::FieldProblem::None) {
+        if (const model::FieldProblem problem =
+                model::CheckFieldText(name, model::kGroupNameMostCharacters);
+            problem == model::FieldProblem::TooLong) {
             return refuse(TooLongText(u"名称"_s, model::kGroupNameMostCharacters));
+        } else if (problem != model::FieldProblem::None) {
+            return refuse(u"名称"_s +
+                          project::FieldProblemText(problem, model::kGroupNameMostCharacters));
         }
         changed.name = name;
         break;

@@ -1,6 +1,7 @@
 #include "ui/plan_window/line_text_validator.h"
 
-#include "model/field_text.h"
+#include "project/field_problem_text.h"
+#include "ui/plan_window/number_box.h"
 
 namespace sorvanta::ui {
 
@@ -15,8 +16,25 @@ QValidator::State LineTextValidator::validate(QString& input, int& position) con
             c = u' ';
         }
     }
-    const auto characters = std::size_t(input.toUcs4().size());
-    return characters > most_ ? Invalid : Acceptable;
+    const QList<uint> characters = input.toUcs4();
+    for (const uint c : characters) {
+        if (const model::FieldProblem problem = model::CharacterProblem(char32_t(c));
+            problem != model::FieldProblem::None) {
+            refused_ = problem;
+            return Invalid;
+        }
+    }
+    if (std::size_t(characters.size()) > most_) {
+        refused_ = model::FieldProblem::TooLong;
+        return Invalid;
+    }
+    return Acceptable;
+}
+
+QString LineTextValidator::RefusalText(const QString& what) const {
+    return refused_ == model::FieldProblem::TooLong || refused_ == model::FieldProblem::None
+               ? TooLongText(what, most_)
+               : what + project::FieldProblemText(refused_, most_);
 }
 
 } // namespace sorvanta::ui

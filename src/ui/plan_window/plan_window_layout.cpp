@@ -246,11 +246,11 @@ QLayout* PlanWindow::BuildHandOver() {
         {company_, u"公司"_s, model::kHandOverMostCharacters},
     }};
     for (const auto& [box, prompt, most] : handOver) {
-        box->setValidator(new LineTextValidator(most, box));
-        // A paste or key that would pass the limit is refused whole, and the status line
-        // says why.
+        auto* validator = new LineTextValidator(most, box);
+        box->setValidator(validator);
+        // A paste or key the box cannot hold is refused whole, and the status line says why.
         connect(box, &QLineEdit::inputRejected, this,
-                [this, prompt, most] { Refuse(TooLongText(prompt, most)); });
+                [this, prompt, validator] { Refuse(validator->RefusalText(prompt)); });
         auto* label = Prompt(prompt);
         label->setBuddy(box);
         row->addWidget(label);
