@@ -16,18 +16,26 @@ model::GroupFigures PlanDocument::Total() const {
     return model::TotalOf(figures_);
 }
 
-void PlanDocument::InsertGroups(int at, std::vector<model::CameraGroup> groups) {
+int PlanDocument::RoomForGroups() const {
+    return std::max(0, model::kMostGroups - int(plan_.groups.size()));
+}
+
+bool PlanDocument::InsertGroups(int at, std::vector<model::CameraGroup> groups) {
+    if (groups.size() > std::size_t(RoomForGroups())) {
+        return false;
+    }
     if (groups.empty()) {
-        return;
+        return true;
     }
     at = std::clamp(at, 0, int(plan_.groups.size()));
     history_.push(new InsertGroupsCommand(*this, at, std::move(groups)));
+    return true;
 }
 
-void PlanDocument::AddGroup(model::CameraGroup group) {
+bool PlanDocument::AddGroup(model::CameraGroup group) {
     std::vector<model::CameraGroup> groups;
     groups.push_back(std::move(group));
-    InsertGroups(int(plan_.groups.size()), std::move(groups));
+    return InsertGroups(int(plan_.groups.size()), std::move(groups));
 }
 
 void PlanDocument::RemoveGroups(std::vector<int> rows) {
@@ -40,12 +48,15 @@ void PlanDocument::RemoveGroups(std::vector<int> rows) {
     history_.push(new RemoveGroupsCommand(*this, std::move(rows)));
 }
 
-void PlanDocument::DuplicateGroups(std::vector<int> rows) {
+bool PlanDocument::DuplicateGroups(std::vector<int> rows) {
     std::sort(rows.begin(), rows.end());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     std::erase_if(rows, [this](int row) { return row < 0 || row >= int(plan_.groups.size()); });
+    if (rows.size() > std::size_t(RoomForGroups())) {
+        return false;
+    }
     if (rows.empty()) {
-        return;
+        return true;
     }
     std::vector<model::CameraGroup> named = plan_.groups;
     std::vector<std::pair<int, model::CameraGroup>> copies;
@@ -61,6 +72,7 @@ void PlanDocument::DuplicateGroups(std::vector<int> rows) {
         history_.push(new InsertGroupsCommand(*this, copy->first + 1, {std::move(copy->second)}));
     }
     history_.endMacro();
+    return true;
 }
 
 void PlanDocument::ChangeGroup(int row, model::CameraGroup group) {

@@ -36,12 +36,16 @@ public:
     QUndoStack& History() { return history_; }
     const QUndoStack& History() const { return history_; }
 
-    // Edits. Each is one step of the history; an edit that changes nothing is none.
-    void InsertGroups(int at, std::vector<model::CameraGroup> groups);
-    void AddGroup(model::CameraGroup group);
+    // How many more groups the plan takes before it holds model::kMostGroups.
+    int RoomForGroups() const;
+
+    // Edits. Each is one step of the history; an edit that changes nothing is none. One that
+    // would take the plan past model::kMostGroups adds nothing and returns false.
+    bool InsertGroups(int at, std::vector<model::CameraGroup> groups);
+    bool AddGroup(model::CameraGroup group);
     void RemoveGroups(std::vector<int> rows);
     // A copy of each group named, right after it, named as CopyName says; one step.
-    void DuplicateGroups(std::vector<int> rows);
+    bool DuplicateGroups(std::vector<int> rows);
     void ChangeGroup(int row, model::CameraGroup group);
     // Consecutive changes with the same merge key (typing in one box) are one step; 0 never
     // merges.

@@ -31,10 +31,4 @@ QString CsvLine(const QStringList& cells);
 // The table's heading row and rows.
 QString CsvLines(const PlanTable& table);
 
-// The rows of a CSV text as a spreadsheet reads them: cells apart by commas, a quoted cell
-// may hold commas, line breaks and doubled quotes; rows end in CR LF, LF or CR. A quote
-// inside an unquoted cell, or after a quoted one's closing quote, is taken as it stands.
-// The cells are as written: neither trimmed nor unguarded.
-QList<QStringList> ReadCsvRows(QStringView text);
-
 } // namespace sorvanta::exports

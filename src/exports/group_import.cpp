@@ -1,11 +1,13 @@
 #include "exports/group_import.h"
 
+#include "exports/csv_row_reader.h"
 #include "exports/csv_text.h"
 #include "exports/group_columns.h"
 #include "model/field_text.h"
 #include "model/number_text.h"
 #include "model/option_lists.h"
 #include "model/site_plan.h"
+#include "project/field_problem_text.h"
 #include "project/quoted_text.h"
 
 #include <QFile>
@@ -95,17 +97,11 @@ bool IsTotalRow(const Row& row) {
 bool ReadName(const Row& row, std::string* name, QString* error) {
     const QString text = row.Raw(csv::kName);
     *name = text.toStdString();
-    switch (model::CheckFieldText(*name, model::kGroupNameMostCharacters)) {
-    case model::FieldProblem::None:
-        return true;
-    case model::FieldProblem::TooLong:
-        return row.Fail(csv::kName,
-                        u"超过%1个字符"_s.arg(qulonglong(model::kGroupNameMostCharacters)), error);
-    case model::FieldProblem::ControlCharacter:
-    case model::FieldProblem::NotUtf8:
-        break;
-    }
-    return row.Fail(csv::kName, u"含有换行符、制表符或其他控制字符"_s, error);
+    const model::FieldProblem problem =
+        model::CheckFieldText(*name, model::kGroupNameMostCharacters);
+    return problem == model::FieldProblem::None ||
+           row.Fail(csv::kName, project::FieldProblemText(problem, model::kGroupNameMostCharacters),
+                    error);
 }
 
 bool ReadChoice(const Row& row, model::ListId list, std::string* out, QString* error) {
@@ -214,6 +210,22 @@ bool ReadGroup(const Row& row, model::CameraGroup* group, QString* error) {
            ReadBitrate(row, measured, &group->measuredBitrate, error);
 }
 
+// The first row that holds the name's and the cameras' headings starts the groups' table.
+bool IsHeadingRow(const QStringList& row) {
+    bool name = false;
+    bool cameras = false;
+    for (const QString& cell : row) {
+        const QString heading = cell.trimmed();
+        name = name || heading == csv::kName;
+        cameras = cameras || heading == ChoiceHeading(model::ListId::CameraNum);
+    }
+    return name && cameras;
+}
+
+ImportResult UnclosedQuote(const CsvRowReader& reader) {
+    return Refused(u"第%1行有未闭合的引号"_s.arg(reader.RowNumber()));
+}
+
 // The headings that must be there: the name and the eight choices.
 QStringList NeededHeadings() {
     QStringList needed = {csv::kName.toString()};
@@ -246,42 +258,42 @@ ImportResult ImportGroupsCsv(const QByteArray& bytes) {
     if (text.trimmed().isEmpty()) {
         return Refused(u"文件是空的"_s);
     }
-    const QList<QStringList> rows = ReadCsvRows(text);
-
-    qsizetype headingRow = -1;
-    for (qsizetype i = 0; i < rows.size() && headingRow < 0; ++i) {
-        QStringList cells;
-        for (const QString& cell : rows[i]) {
-            cells << cell.trimmed();
-        }
-        if (cells.contains(csv::kName.toString()) &&
-            cells.contains(ChoiceHeading(model::ListId::CameraNum))) {
-            headingRow = i;
-        }
+    CsvRowReader reader(text);
+    QStringList headings;
+    CsvRowReader::Step step = CsvRowReader::Step::Row;
+    while ((step = reader.Next(&headings)) == CsvRowReader::Step::Row && !IsHeadingRow(headings)) {
     }
-    if (headingRow < 0) {
-        return Refused(u"找不到分组表：没有一行同时含有“名称”和“数量”两列"_s);
+    if (step == CsvRowReader::Step::UnclosedQuote) {
+        return UnclosedQuote(reader);
     }
+    if (step == CsvRowReader::Step::End) {
+        return Refused(
+            u"找不到分组表：没有一行同时含有“名称”和“数量”两列。分隔符应为逗号；表头应为中文列名，可先导出一份CSV作为模板。"_s);
+    }
+    const qsizetype headingRow = reader.RowNumber();
     QHash<QString, qsizetype> columns;
-    for (qsizetype at = 0; at < rows[headingRow].size(); ++at) {
-        const QString heading = rows[headingRow][at].trimmed();
+    for (qsizetype at = 0; at < headings.size(); ++at) {
+        const QString heading = headings[at].trimmed();
         if (heading.isEmpty()) {
             continue; // a spreadsheet's empty last column
         }
         if (columns.contains(heading)) {
-            return Refused(u"第%1行有两列“%2”"_s.arg(headingRow + 1).arg(heading));
+            return Refused(u"第%1行有两列“%2”"_s.arg(headingRow).arg(heading));
         }
         columns.insert(heading, at);
     }
     for (const QString& heading : NeededHeadings()) {
         if (!columns.contains(heading)) {
-            return Refused(u"第%1行缺少“%2”列"_s.arg(headingRow + 1).arg(heading));
+            return Refused(u"第%1行缺少“%2”列"_s.arg(headingRow).arg(heading));
         }
     }
 
+    // Read a row at a time, so that the first bad row or the first over the limit ends the
+    // reading: a refused file leaves nothing behind but its text.
     ImportResult result;
-    for (qsizetype i = headingRow + 1; i < rows.size() && !IsBlank(rows[i]); ++i) {
-        const Row row(rows[i], columns, i + 1);
+    QStringList cells;
+    while ((step = reader.Next(&cells)) == CsvRowReader::Step::Row && !IsBlank(cells)) {
+        const Row row(cells, columns, reader.RowNumber());
         if (IsTotalRow(row)) {
             continue;
         }
@@ -295,8 +307,11 @@ ImportResult ImportGroupsCsv(const QByteArray& bytes) {
         }
         result.groups.push_back(std::move(group));
     }
+    if (step == CsvRowReader::Step::UnclosedQuote) {
+        return UnclosedQuote(reader);
+    }
     if (result.groups.empty()) {
-        return Refused(u"第%1行的标题下没有分组"_s.arg(headingRow + 1));
+        return Refused(u"第%1行的标题下没有分组"_s.arg(headingRow));
     }
     return result;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/camera_group.h"
+#include "model/site_plan.h"
 
 #include <QByteArray>
 #include <QString>
@@ -14,7 +15,7 @@ namespace sorvanta::exports {
 // that is no table is refused before it is read.
 inline constexpr qsizetype kMostImportBytes = 10 * 1000 * 1000;
 // As many groups as a project file holds.
-inline constexpr qsizetype kMostImportGroups = 10000;
+inline constexpr qsizetype kMostImportGroups = model::kMostGroups;
 
 // Either the groups of a table or, when the file is refused, why (and no groups).
 struct ImportResult {

@@ -22,6 +22,10 @@ struct RecorderLimits {
     bool operator==(const RecorderLimits&) const = default;
 };
 
+// The most groups a plan holds: far above any real site, and what a project file, an import
+// and every edit of the plan keep to, so that a plan saved is always a plan that opens.
+inline constexpr int kMostGroups = 10000;
+
 // A whole site: who it is for, its groups of cameras, the disks and layout chosen, and the
 // recorders' limits.
 struct SitePlan {

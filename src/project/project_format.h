@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/site_plan.h"
+
 #include <QLatin1StringView>
 #include <QString>
 #include <QtGlobal>
@@ -17,7 +19,7 @@ inline constexpr int kFormatVersion = 2;
 // Far above any real site (10,000 groups take some 4 MiB), and small enough that a file
 // that is not a project is refused before it is parsed.
 inline constexpr qsizetype kMostFileBytes = 16 * 1024 * 1024;
-inline constexpr qsizetype kMostGroups = 10000;
+inline constexpr qsizetype kMostGroups = model::kMostGroups;
 
 // The groups' choices are stored under their option lists' keys.
 namespace key {

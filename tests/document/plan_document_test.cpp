@@ -228,6 +228,65 @@ private Q_SLOTS:
         QCOMPARE(opened.Total().cameras, 0);
     }
 
+    // No edit takes a plan past the groups a project file holds: a plan that could not be
+    // opened again is never made.
+    void noEditPassesTheGroupLimit_data() {
+        QTest::addColumn<int>("groups"); // before the edit
+        QTest::addColumn<Edit>("edit");
+        QTest::addRow("add at the limit")
+            << model::kMostGroups
+            << Edit([](auto& d) { QVERIFY(!d.AddGroup(model::DefaultGroup())); });
+        QTest::addRow("insert two into room for one")
+            << model::kMostGroups - 1 << Edit([](auto& d) {
+                   QVERIFY(!d.InsertGroups(0, {model::DefaultGroup(), model::DefaultGroup()}));
+               });
+        QTest::addRow("copy two with room for one") << model::kMostGroups - 1 << Edit([](auto& d) {
+            QVERIFY(!d.DuplicateGroups({0, 1}));
+        });
+    }
+
+    void noEditPassesTheGroupLimit() {
+        QFETCH(int, groups);
+        QFETCH(Edit, edit);
+        document::PlanDocument document;
+        document.Reset(ManyGroups(groups));
+        const model::SitePlan before = document.Plan();
+        edit(document);
+        QVERIFY(document.Plan() == before);
+        QCOMPARE(document.History().count(), 0);
+        QVERIFY(!document.IsModified());
+    }
+
+    // A plan as full as every box and limit lets it be is saved and opened again whole.
+    void aPlanAtTheLimitReopens() {
+        model::SitePlan plan = ManyGroups(model::kMostGroups - 1);
+        plan.customer = std::string(model::kHandOverMostCharacters, 'c');
+        plan.site = plan.author = plan.company = plan.customer;
+        plan.planNumber = std::string(model::kPlanNumberMostCharacters, 'n');
+        for (model::CameraGroup& group : plan.groups) {
+            // As many characters as a name takes, of four bytes each.
+            group.name.clear();
+            for (std::size_t c = 0; c < model::kGroupNameMostCharacters; ++c) {
+                group.name += "\U0001F4F9";
+            }
+            group.eventRecording = true;
+            group.eventShare = 37;
+            group.measuredBitrate = 99999.99;
+        }
+        document::PlanDocument document;
+        document.Reset(plan);
+        QVERIFY(document.AddGroup(plan.groups.back()));
+        QCOMPARE(document.RoomForGroups(), 0);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(u"full.sorvanta"_s);
+        QString error;
+        QVERIFY2(document.SaveAs(path, &error), qPrintable(error));
+        document::PlanDocument opened;
+        QVERIFY2(opened.Open(path, &error), qPrintable(error));
+        QCOMPARE(opened.Plan().groups.size(), std::size_t(model::kMostGroups));
+        QVERIFY(opened.Plan() == document.Plan());
+    }
+
     void aFailedOpenChangesNothing() {
         QTemporaryDir folder;
         const QString path = folder.filePath(u"bad.sorvanta"_s);

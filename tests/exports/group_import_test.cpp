@@ -225,8 +225,30 @@ private Q_SLOTS:
         QTest::addRow("not UTF-8: saved by Excel as plain CSV (GBK)")
             << QByteArray("\xC3\xFB\xB3\xC6,\xCA\xFD\xC1\xBF\r\n")
             << u"文件不是UTF-8编码。请在Excel中另存为“CSV UTF-8(逗号分隔)”，或在WPS中保存为UTF-8编码的CSV，再导入。"_s;
-        QTest::addRow("no heading row") << ExcelCsv({u"视频监控存储方案"_s, u"客户,华东"_s})
-                                        << u"找不到分组表：没有一行同时含有“名称”和“数量”两列"_s;
+        const QString noTable =
+            u"找不到分组表：没有一行同时含有“名称”和“数量”两列。分隔符应为逗号；表头应为中文列名，可先导出一份CSV作为模板。"_s;
+        QTest::addRow("no heading row")
+            << ExcelCsv({u"视频监控存储方案"_s, u"客户,华东"_s}) << noTable;
+        QTest::addRow("semicolons between the cells")
+            << ExcelCsv(
+                   {QString(kHeadings).replace(u',', u';'), QString(kHall).replace(u',', u';')})
+            << noTable;
+        QTest::addRow("English headings")
+            << ExcelCsv({u"Name,Cameras,Codec,Resolution,Quality,Activity,FPS,Hours,Days"_s, kHall})
+            << noTable;
+        QTest::addRow("a million one-letter lines")
+            << QByteArray(2 * 1000 * 1000, 'a').replace("aa", "a\n") << noTable;
+        QTest::addRow("an unclosed quote")
+            << ExcelCsv({u"摄像头分组"_s, kHeadings, kHall, u"\"大厅,8,H.265"_s, kHall})
+            << u"第4行有未闭合的引号"_s;
+        QTest::addRow("an unclosed quote above the table")
+            << ExcelCsv({u"\"摄像头分组"_s, kHeadings, kHall}) << u"第1行有未闭合的引号"_s;
+        QTest::addRow("a noncharacter in a name")
+            << withHall(u"大厅"_s, u"大\uFFFF厅"_s)
+            << u"第4行“名称”列含有不能写入文件的非字符（如U+FFFE、U+FFFF）"_s;
+        QTest::addRow("a right-to-left override in a name")
+            << withHall(u"大厅"_s, u"\u202E厅大"_s)
+            << u"第4行“名称”列含有改变文字方向的控制字符（U+202A–U+202E、U+2066–U+2069）"_s;
         QTest::addRow("the template, not filled in")
             << ExcelCsv({u"视频监控存储方案"_s, QString(), kHeadings, QString(), u"汇总"_s})
             << u"第3行的标题下没有分组"_s;

@@ -10,6 +10,7 @@
 #include "model/field_text.h"
 #include "model/number_text.h"
 #include "model/recorder_ranges.h"
+#include "model/site_plan.h"
 #include "ui/common/window_fonts.h"
 #include "ui/plan_window/group_delegate.h"
 #include "ui/plan_window/group_table_model.h"
@@ -533,7 +534,10 @@ void PlanWindow::Button_AddGroup_Click() {
         group.choices[i] = inputs_.choices[i].toStdString();
     }
     group.name = model::NextGroupName(document_.Plan().groups);
-    document_.AddGroup(std::move(group));
+    if (!document_.AddGroup(std::move(group))) {
+        Refuse(u"方案最多%1个分组，不能再加入"_s.arg(model::kMostGroups));
+        return;
+    }
     groupTable_->selectRow(groups_->rowCount() - 1);
 }
 
@@ -561,7 +565,12 @@ void PlanWindow::Button_DuplicateGroup_Click() {
         return;
     }
     const int copied = int(std::set<int>(rows.begin(), rows.end()).size());
-    document_.DuplicateGroups(std::move(rows));
+    if (!document_.DuplicateGroups(std::move(rows))) {
+        Refuse(u"方案最多%1个分组：复制%2个后将有%3个，未复制"_s.arg(model::kMostGroups)
+                   .arg(copied)
+                   .arg(groups_->rowCount() + copied));
+        return;
+    }
     Say(u"已复制%1个分组（Ctrl+Z撤销）"_s.arg(copied));
 }
 
@@ -587,7 +596,15 @@ void PlanWindow::ImportGroups(const QString& path) {
     }
     const int count = int(read.groups.size());
     const int first = groups_->rowCount();
-    document_.InsertGroups(first, std::move(read.groups));
+    if (!document_.InsertGroups(first, std::move(read.groups))) {
+        services_.warn(
+            this, u"导入分组"_s,
+            u"无法导入分组：\n"_s + QDir::toNativeSeparators(path) + u"\n\n"_s +
+                u"方案最多%1个分组：现有%2个，文件中有%3个，未导入。"_s.arg(model::kMostGroups)
+                    .arg(first)
+                    .arg(count));
+        return;
+    }
     groupTable_->selectRow(first);
     Say(u"已导入%1个分组（Ctrl+Z撤销）"_s.arg(count));
 }

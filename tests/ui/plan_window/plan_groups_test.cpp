@@ -1,7 +1,9 @@
 // The plan of a whole site: groups added from the main window's choices, edited in place
 // with editors that take only valid values, removed by button or Delete key, and totals,
 // layouts and the recorder check that follow every edit.
+#include "exports/group_import.h"
 #include "plan_fixture.h"
+#include "project/sample_plans.h"
 #include "ui/plan_window/plan_window.h"
 
 #include <QAbstractButton>
@@ -9,6 +11,7 @@
 #include <QApplication>
 #include <QBrush>
 #include <QComboBox>
+#include <QFile>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -17,6 +20,7 @@
 #include <QSpinBox>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace sorvanta::ui;
@@ -178,6 +182,80 @@ private Q_SLOTS:
         QTest::addRow("an empty name") << u"名称"_s << QVariant(QString()) << u"名称不能为空"_s;
         QTest::addRow("a name of 41 characters")
             << u"名称"_s << QVariant(QString(41, u'摄')) << u"名称最多40个字符"_s;
+        QTest::addRow("a name holding U+FFFF")
+            << u"名称"_s << QVariant(u"大门\uFFFF"_s)
+            << u"名称含有不能写入文件的非字符（如U+FFFE、U+FFFF）"_s;
+        QTest::addRow("a name holding a right-to-left override")
+            << u"名称"_s << QVariant(u"\u202E门大"_s)
+            << u"名称含有改变文字方向的控制字符（U+202A–U+202E、U+2066–U+2069）"_s;
+    }
+
+    // A text pasted into a hand-over box that no file could keep, or that would read reversed,
+    // is refused whole, and the status line names the box.
+    void handOverBoxesRefuseUnwritableText_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("reason");
+        QTest::addRow("a right-to-left override in the customer")
+            << u"Text_Customer"_s << u"华东\u202Egnp.exe"_s
+            << u"客户含有改变文字方向的控制字符（U+202A–U+202E、U+2066–U+2069）"_s;
+        QTest::addRow("U+FFFE in the company")
+            << u"Text_Company"_s << u"\uFFFE某某安防"_s
+            << u"公司含有不能写入文件的非字符（如U+FFFE、U+FFFF）"_s;
+        QTest::addRow("too long a plan number")
+            << u"Text_PlanNumber"_s << QString(41, u'8') << u"方案编号最多40个字符"_s;
+    }
+
+    void handOverBoxesRefuseUnwritableText() {
+        QFETCH(QString, box);
+        QFETCH(QString, pasted);
+        QFETCH(QString, reason);
+        FakeDesktop desktop;
+        PlanWindow window(desktop.Services());
+        window.Update(InputsFor(StartUpChoices()));
+        auto* edit = Find<QLineEdit>(window, box);
+        edit->insert(u"某某"_s);
+        edit->insert(pasted);
+        QCOMPARE(edit->text(), u"某某"_s);
+        QCOMPARE(Find<QLabel>(window, u"Label_Status"_s)->text(), reason);
+    }
+
+    // Adding, copying and importing stop at the groups a project file holds, in words, and
+    // add nothing: a plan the window saves is one it opens again.
+    void theGroupLimitSaysWhy() {
+        FakeDesktop desktop;
+        QTemporaryDir folder;
+        PlanWindow window(desktop.Services());
+        window.Update(InputsFor(StartUpChoices()));
+        window.Plan().Reset(sorvanta::testing::ManyGroups(sorvanta::model::kMostGroups));
+        auto* status = Find<QLabel>(window, u"Label_Status"_s);
+        Click(window, u"Button_AddGroup"_s);
+        QCOMPARE(status->text(), u"方案最多10000个分组，不能再加入"_s);
+        QCOMPARE(window.Site().groups.size(), std::size_t(sorvanta::model::kMostGroups));
+
+        window.Plan().RemoveGroups({0});
+        QTableView* table = Groups(window);
+        table->selectionModel()->select(table->model()->index(0, 0),
+                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        table->selectionModel()->select(table->model()->index(1, 0),
+                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        Click(window, u"Button_DuplicateGroup"_s);
+        QCOMPARE(status->text(), u"方案最多10000个分组：复制2个后将有10001个，未复制"_s);
+        QCOMPARE(window.Site().groups.size(), std::size_t(sorvanta::model::kMostGroups - 1));
+
+        const QString csv = folder.filePath(u"two.csv"_s);
+        QFile file(csv);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(sorvanta::exports::GroupsCsv(
+            std::vector<sorvanta::model::CameraGroup>(2, sorvanta::model::DefaultGroup())));
+        file.close();
+        desktop.answer = csv;
+        Click(window, u"Button_Import"_s);
+        QCOMPARE(desktop.warnings.size(), 1);
+        QVERIFY2(desktop.warnings.first().contains(
+                     u"方案最多10000个分组：现有9999个，文件中有2个，未导入。"_s),
+                 qPrintable(desktop.warnings.first()));
+        QCOMPARE(window.Site().groups.size(), std::size_t(sorvanta::model::kMostGroups - 1));
     }
 
     void refusedValuesLeaveTheGroup() {
