@@ -50,10 +50,15 @@ double QuickCount(int layoutIndex, double capacity, double disk) {
     return std::max(count, double(rule.leastDisks));
 }
 
-// The smallest whole k with k disks of this size holding the capacity.
+// The smallest whole k with k disks of this size holding the capacity. The tolerance only
+// ever takes a quotient down to the whole number just below it: for a quotient past 10^9 it
+// would otherwise be more than a disk.
 double DataDisks(double capacity, double disk) {
     const double quotient = capacity / disk;
-    return std::max(0.0, std::ceil(quotient - kWholeTolerance * std::max(1.0, quotient)));
+    const double below = std::floor(quotient);
+    const double whole =
+        quotient - below <= kWholeTolerance * std::max(1.0, quotient) ? below : std::ceil(quotient);
+    return std::max(0.0, whole);
 }
 
 double ExactCount(int layoutIndex, double capacity, double disk) {
