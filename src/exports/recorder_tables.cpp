@@ -94,6 +94,9 @@ QString ProblemText(const model::SitePlan& site, const model::RecorderAssignment
         return u"每台硬盘数超过录像机的盘位"_s;
     case model::AssignmentProblem::DisksTooFewForLayout:
         return u"每台硬盘数（除去热备盘）不够组成所选阵列"_s;
+    case model::AssignmentProblem::ArrayTooLarge:
+        return u"方案过大，单台录像机所需硬盘超过%1块，无法计算"_s.arg(
+            qint64(model::kMostCountedDisks));
     case model::AssignmentProblem::TooManyRecorders:
         return u"%1台以内无法满足（受限于%2）"_s.arg(model::kMostRecorders)
             .arg(LimitName(assignment.problem, assignment.binding));

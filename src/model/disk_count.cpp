@@ -10,10 +10,6 @@ namespace {
 // Rounds a fraction of a disk up unless it is below one twentieth of a disk.
 constexpr double kRoundUpAddend = 0.95;
 
-// From here on the plain text of a count is no longer a whole number in digits; such a
-// count only comes from a disk size near zero and means nothing to a buyer.
-constexpr double kLargestShownCount = 1e15;
-
 // A quotient this close to a whole number is that number: both operands carry at most
 // fifteen significant digits, so anything nearer is the rounding of the division itself.
 constexpr double kWholeTolerance = 1e-9;
@@ -50,10 +46,15 @@ double QuickCount(int layoutIndex, double capacity, double disk) {
     return std::max(count, double(rule.leastDisks));
 }
 
-// The smallest whole k with k disks of this size holding the capacity.
+// The smallest whole k with k disks of this size holding the capacity. The tolerance only
+// ever takes a quotient down to the whole number just below it: for a quotient past 10^9 it
+// would otherwise be more than a disk.
 double DataDisks(double capacity, double disk) {
     const double quotient = capacity / disk;
-    return std::max(0.0, std::ceil(quotient - kWholeTolerance * std::max(1.0, quotient)));
+    const double below = std::floor(quotient);
+    const double whole =
+        quotient - below <= kWholeTolerance * std::max(1.0, quotient) ? below : std::ceil(quotient);
+    return std::max(0.0, whole);
 }
 
 double ExactCount(int layoutIndex, double capacity, double disk) {
@@ -72,8 +73,9 @@ double ExactCount(int layoutIndex, double capacity, double disk) {
     }
 }
 
+// A count is a whole number: within kMostCountedDisks is below 10^15.
 bool Writable(double count) {
-    return std::isfinite(count) && std::fabs(count) < kLargestShownCount;
+    return std::isfinite(count) && std::fabs(count) <= kMostCountedDisks;
 }
 
 } // namespace

@@ -21,6 +21,10 @@ enum ArrayLayout : int {
 
 inline constexpr int kLayoutCount = 6;
 
+// The largest count of disks written as a whole number in digits; past it a count only comes
+// from a disk size near zero and means nothing to a buyer, and it has no figure.
+inline constexpr double kMostCountedDisks = 999999999999999; // 10^15 - 1
+
 // The two counts of disks for one required capacity, disk size and layout.
 struct DiskCounts {
     // The main window's quick estimate: a last disk that would be less than 5% used is left
@@ -33,7 +37,7 @@ struct DiskCounts {
 // Both counts for a required capacity and a disk size in TB, taken as the decimals the user
 // reads (2.031, not the binary value next to it). No value for an index outside the layouts,
 // a disk size that is not positive, a negative requirement, or a count that is not finite
-// or too large to be written as a whole number.
+// or past kMostCountedDisks.
 std::optional<DiskCounts> CountDisks(int layoutIndex, double requiredTb, double diskTb);
 
 // What an array of this many disks of this size holds in the layout, in TB.

@@ -8,10 +8,16 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <numeric>
 
 namespace sorvanta::model {
 namespace {
+
+// Every array within the count, the spares within theirs, on the most recorders: the disks
+// to buy add up without overflowing.
+static_assert((kMostCountedDisks + kHotSparesMost) * kMostRecorders <
+              double(std::numeric_limits<std::int64_t>::max()));
 
 int AskedDays(const CameraGroup& group) {
     const std::string& text = ChoiceOf(group, ListId::DaysNum);
@@ -120,7 +126,8 @@ struct Arrays {
     std::optional<FixedDisks> fixed;
 };
 
-AssignedRecorder Recorder(const RecorderLoad& load, const Arrays& arrays) {
+// None when the recorder's array would need more disks than a count is written with.
+std::optional<AssignedRecorder> Recorder(const RecorderLoad& load, const Arrays& arrays) {
     AssignedRecorder recorder;
     recorder.channels = load.cameras;
     recorder.bandwidth = load.bandwidth;
@@ -134,7 +141,10 @@ AssignedRecorder Recorder(const RecorderLoad& load, const Arrays& arrays) {
             const auto counts = CountDisks(
                 arrays.layoutIndex, ReservedRequirement(recorder.requiredTb, arrays.reservePercent),
                 arrays.diskTb);
-            recorder.arrayDisks = counts ? std::int64_t(counts->exact) : 0;
+            if (!counts) {
+                return std::nullopt;
+            }
+            recorder.arrayDisks = std::int64_t(counts->exact);
             recorder.hotSpares = arrays.spares;
         }
         recorder.usableTb =
@@ -261,11 +271,20 @@ RecorderAssignment AssignRecorders(const SitePlan& plan, std::span<const GroupFi
         }
     }
 
-    result.fits = true;
-    result.recorders.reserve(packing.recorders.size());
+    std::vector<AssignedRecorder> recorders;
+    recorders.reserve(packing.recorders.size());
     for (const RecorderLoad& load : packing.recorders) {
-        result.recorders.push_back(Recorder(load, arrays));
-        const AssignedRecorder& recorder = result.recorders.back();
+        std::optional<AssignedRecorder> recorder = Recorder(load, arrays);
+        if (!recorder) {
+            // Without the count an array would read as none, and the plan as needing no disks.
+            result.problem = AssignmentProblem::ArrayTooLarge;
+            return result;
+        }
+        recorders.push_back(std::move(*recorder));
+    }
+    result.fits = true;
+    result.recorders = std::move(recorders);
+    for (const AssignedRecorder& recorder : result.recorders) {
         result.totals.disks += recorder.arrayDisks + recorder.hotSpares;
         result.totals.hotSpares += recorder.hotSpares;
         result.totals.usableTb += recorder.usableTb;

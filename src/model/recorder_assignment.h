@@ -44,6 +44,7 @@ enum class AssignmentProblem {
     TooManyRecorders,     // the fewest that keep the limits are more than kMostRecorders
     DisksOverBays,        // 每台硬盘数 more than a recorder's bays
     DisksTooFewForLayout, // 每台硬盘数 less the spares, fewer than the layout's least array
+    ArrayTooLarge,        // a recorder's array would need more than kMostCountedDisks disks
 };
 
 // What a site's order lists.

@@ -172,6 +172,33 @@ private Q_SLOTS:
         QCOMPARE(report.order.rows.at(1).at(1), u"8 块"_s);
     }
 
+    // A site whose one array would need more disks than a count is written with: refused,
+    // with the reason, in every layout; no order for a disk, no recorder said to be enough.
+    // 30 groups of 9999 cameras at 100000 Mbit/s kept 3650 days are 1,182,481,740,000 TB:
+    // about 1.2 x 10^15 disks of 0.001 TB.
+    void tooLargeAPlanIsRefused() {
+        model::SitePlan plan;
+        for (int i = 0; i < 30; ++i) {
+            model::CameraGroup group =
+                Group(u"分组%1"_s.arg(i + 1), {u"9999"_s, u"3650"_s, u"24"_s});
+            group.measuredBitrate = model::kBitrateMost;
+            plan.groups.push_back(group);
+        }
+        plan.diskTb = model::kDiskTbLeast;
+        plan.layoutIndex = model::kLayoutRaid5;
+        plan.recorder.hotSpares = 1;
+        const exports::PlanReport report = ReportOf(plan);
+        QCOMPARE(report.recorder.last(),
+                 u"所需录像机：方案过大，单台录像机所需硬盘超过999999999999999块，无法计算。"_s);
+        QVERIFY(report.order.rows.isEmpty());
+        const int disks = Column(report.layouts, u"硬盘(块)"_s);
+        QVERIFY(disks > 0);
+        QCOMPARE(report.layouts.rows.size(), qsizetype(model::kLayoutCount));
+        for (const QStringList& row : report.layouts.rows) {
+            QCOMPARE(row.at(disks), u"—"_s);
+        }
+    }
+
     // JBOD has nothing to rebuild onto a spare: the spares are not bought, and the plan says
     // why.
     void noSparesForJbod() {

@@ -84,6 +84,10 @@ private Q_SLOTS:
         QTest::addRow("just above a multiple") << 8.001 << 4.0 << QList<int>{3, 3, 6, 4, 6, 5};
         QTest::addRow("2.031 on 4: least arrays") << 2.031 << 4.0 << QList<int>{1, 1, 2, 3, 4, 4};
         QTest::addRow("nothing required") << 0.0 << 4.0 << QList<int>{1, 1, 2, 3, 4, 4};
+        // A thousand millionth of 10^9 is a whole disk: the tolerance for the last digits
+        // must not take one away.
+        QTest::addRow("10^9 disks") << 1e9 << 1.0 << QList<int>{1000000000, 1000000000, 2000000000,
+                                                                1000000001, 2000000000, 1000000002};
     }
 
     void exactCount() {

@@ -151,6 +151,18 @@ SitePlan Measured(int cameras, double bitrate) {
     return plan;
 }
 
+// Groups of the most cameras at the highest measured bitrate, kept the most days: 9999 x
+// 100000 x 0.45 x 24 x 3650 / 1000 = 39,416,058,000 TB a group.
+SitePlan Absurd(int groups) {
+    SitePlan plan;
+    for (int i = 0; i < groups; ++i) {
+        CameraGroup group = Group(u"分组%1"_s.arg(i + 1), {u"9999"_s, u"3650"_s, u"24"_s});
+        group.measuredBitrate = kBitrateMost;
+        plan.groups.push_back(group);
+    }
+    return plan;
+}
+
 int Disks(const RecorderAssignment& assignment) {
     return int(assignment.totals.disks);
 }
@@ -571,6 +583,122 @@ private Q_SLOTS:
             QCOMPARE(recorder.arrayDisks == 0, recorder.channels == 0);
         }
         QCOMPARE(empty, assignment.fits ? std::max(0, count - 62) : 0);
+    }
+
+    // Sites past any real one, at the ends of every range: each array has at least its
+    // layout's least disks and holds its cameras' requirement with the reserve, or the plan
+    // is refused, saying why. 30 such groups are 1,182,481,740,000 TB; on 0.001 TB disks a
+    // single array would need about 1.2 x 10^15 disks, on 0.002 TB half that, past the
+    // count only in the mirrored layouts.
+    void absurdSites_data() {
+        QTest::addColumn<int>("groups");
+        QTest::addColumn<double>("diskTb");
+        QTest::addColumn<int>("reserve");
+        QTest::addColumn<int>("hotSpares");
+        QTest::addColumn<bool>("mostLimits");      // every recorder limit at its largest
+        QTest::addColumn<int>("recorderCount");    // 0: the fewest
+        QTest::addColumn<int>("disksPerRecorder"); // 0: as many as needed
+        // The layouts refused for an array past the count, by index.
+        QTest::addColumn<QList<int>>("tooLarge");
+        // The problem of the layouts not refused for that; None: they fit.
+        QTest::addColumn<AssignmentProblem>("otherwise");
+        const QList<int> all = {0, 1, 2, 3, 4, 5};
+        const QList<int> none;
+        QTest::addRow("30 groups, 0.001 TB disks")
+            << 30 << kDiskTbLeast << 0 << 1 << false << 0 << 0 << all << AssignmentProblem::None;
+        QTest::addRow("30 groups, 0.001 TB disks, no spares")
+            << 30 << kDiskTbLeast << 0 << 0 << false << 0 << 0 << all << AssignmentProblem::None;
+        QTest::addRow("30 groups, 0.002 TB disks")
+            << 30 << 0.002 << 0 << 1 << false << 0 << 0 << QList<int>{kLayoutRaid1, kLayoutRaid10}
+            << AssignmentProblem::None;
+        QTest::addRow("30 groups, 1 TB disks, half kept free")
+            << 30 << 1.0 << kReservePercentMost << kHotSparesMost << false << 0 << 0 << none
+            << AssignmentProblem::None;
+        // As many groups as a project holds: 394,160,580,000,000 TB, with the reserve
+        // 788,321,160,000,000 disks of 1 TB, twice that mirrored.
+        QTest::addRow("10000 groups, 1 TB disks, half kept free")
+            << 10000 << 1.0 << kReservePercentMost << 1 << false << 0 << 0
+            << QList<int>{kLayoutRaid1, kLayoutRaid10} << AssignmentProblem::None;
+        QTest::addRow("one group, 0.001 TB disks, half kept free")
+            << 1 << kDiskTbLeast << kReservePercentMost << 1 << false << 0 << 0 << none
+            << AssignmentProblem::None;
+        QTest::addRow("30 groups, 0.001 TB disks, the most recorders")
+            << 30 << kDiskTbLeast << 0 << 1 << false << kRecorderCountMost << 0 << none
+            << AssignmentProblem::None;
+        QTest::addRow("30 groups, 0.001 TB disks, the most disks each")
+            << 30 << kDiskTbLeast << 0 << 1 << false << kRecorderCountMost << kDisksPerRecorderMost
+            << none << AssignmentProblem::None;
+        // 999 bays of the largest disks hold 25 cameras, 1,000,000 Mbit/s only 10: 29,997
+        // recorders.
+        QTest::addRow("30 groups, the largest recorders and disks")
+            << 30 << kDiskTbMost << 0 << 0 << true << 0 << 0 << none
+            << AssignmentProblem::TooManyRecorders;
+        QTest::addRow("30 groups, the largest recorders, the most of them")
+            << 30 << kDiskTbMost << 0 << 0 << true << kRecorderCountMost << 0 << none
+            << AssignmentProblem::Bandwidth;
+    }
+
+    void absurdSites() {
+        QFETCH(int, groups);
+        QFETCH(double, diskTb);
+        QFETCH(int, reserve);
+        QFETCH(int, hotSpares);
+        QFETCH(bool, mostLimits);
+        QFETCH(int, recorderCount);
+        QFETCH(int, disksPerRecorder);
+        QFETCH(QList<int>, tooLarge);
+        QFETCH(AssignmentProblem, otherwise);
+        SitePlan plan = Absurd(groups);
+        plan.diskTb = diskTb;
+        plan.reservePercent = reserve;
+        plan.recorder.hotSpares = hotSpares;
+        if (mostLimits) {
+            plan.recorder.channels = kChannelsMost;
+            plan.recorder.bandwidth = kBandwidthMost;
+            plan.recorder.bays = kBaysMost;
+        }
+        if (recorderCount > 0) {
+            plan.recorderCount = recorderCount;
+        }
+        if (disksPerRecorder > 0) {
+            plan.disksPerRecorder = disksPerRecorder;
+        }
+        const std::vector<GroupFigures> figures = FiguresOf(plan);
+        QVERIFY(TotalOf(figures).requiredTb > 0);
+        for (int layout = 0; layout < kLayoutCount; ++layout) {
+            const QString at = u"layout %1"_s.arg(layout);
+            const RecorderAssignment assignment = AssignRecorders(plan, figures, layout);
+            const AssignmentProblem expected =
+                tooLarge.contains(layout) ? AssignmentProblem::ArrayTooLarge : otherwise;
+            QVERIFY2(assignment.problem == expected,
+                     qPrintable(at + u": problem %1"_s.arg(int(assignment.problem))));
+            if (expected != AssignmentProblem::None) {
+                QVERIFY2(!assignment.fits && assignment.recorders.empty(), qPrintable(at));
+                continue;
+            }
+            QVERIFY2(assignment.fits, qPrintable(at));
+            const QString broken = Broken(plan, figures, layout, assignment);
+            QVERIFY2(broken.isEmpty(), qPrintable(at + u": "_s + broken));
+            QVERIFY2(assignment.totals.disks > 0, qPrintable(at));
+            for (const AssignedRecorder& recorder : assignment.recorders) {
+                if (recorder.channels == 0) {
+                    continue;
+                }
+                QVERIFY2(recorder.arrayDisks >= LeastArrayDisks(layout), qPrintable(at));
+                if (plan.disksPerRecorder) {
+                    continue; // the disks at hand, whatever they hold
+                }
+                const double held =
+                    UsableCapacity(layout, double(recorder.arrayDisks), plan.diskTb) *
+                    (1 - reserve / 100.0);
+                QVERIFY2(held >= recorder.requiredTb * (1 - 1e-9), qPrintable(at));
+                // What it may lack, in the last digits of the figures, is less than a disk.
+                const double dataDisks = UsableCapacity(layout, double(recorder.arrayDisks), 1);
+                QVERIFY2(dataDisks + 1 >
+                             ReservedRequirement(recorder.requiredTb, reserve) / plan.diskTb,
+                         qPrintable(at));
+            }
+        }
     }
 
     // Without a disk size only the channels count: 2 recorders, no arrays, no days.
