@@ -1,5 +1,6 @@
 #include "exports/plan_pdf.h"
 
+#include "exports/picture_reader.h"
 #include "exports/plan_export.h"
 #include "exports/plan_pdf_table.h"
 #include "project/file_writer.h"
@@ -75,7 +76,7 @@ PlanTable TotalsTable(const QList<PlanFigure>& totals) {
 class PlanPages {
 public:
     PlanPages(QPdfWriter& writer, const PlanReport& document)
-        : writer_(writer), document_(document), logo_(QImage::fromData(document.logo)),
+        : writer_(writer), document_(document), logo_(ReadPicture(document.logo).image),
           groups_(document.groups, PlanFont(kTablePt), &writer, writer.width(), PdfTable::Fit::Full,
                   kSmallestTablePt),
           totals_(TotalsTable(document.totals), PlanFont(kTablePt), &writer, writer.width(),

@@ -32,6 +32,7 @@ struct PlanReport {
     QString company;
     QString planNumber;
     // The company's logo for the head of every page, a PNG or JPEG picture; empty for none.
+    // The PDF leaves out one the picture reader refuses (one an older version kept, say).
     QByteArray logo;
     PlanTable order;          // 采购清单: recorders, disks, usable capacity
     PlanTable groups;         // one row per group, then the total row

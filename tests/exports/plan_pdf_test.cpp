@@ -4,8 +4,10 @@
 #include "plan_report_fixture.h"
 #include "poppler.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -248,6 +250,43 @@ private Q_SLOTS:
         // What follows the table is all there after it.
         QVERIFY(pages.last().contains(Squeezed(document.disclaimer)));
         QVERIFY(pages.last().contains(u"签字确认"_s));
+    }
+
+    // The logo comes from the settings, where an older version may have kept a picture cut
+    // short or far too large: only one the picture reader takes is drawn, on every page.
+    void headDrawsOnlyATakenLogo_data() {
+        QTest::addColumn<QByteArray>("logo");
+        QTest::addColumn<bool>("drawn");
+        // Detail in every row, so that half of the file is half of the picture's data.
+        QImage picture(120, 40, QImage::Format_RGB32);
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                picture.setPixel(x, y, qRgb(x * 7 % 256, y * 13 % 256, (x ^ y) % 256));
+            }
+        }
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(picture.save(&buffer, "JPEG"));
+        QTest::addRow("JPEG") << jpeg << true;
+        QTest::addRow("JPEG cut short") << jpeg.first(jpeg.size() / 2) << false;
+        QTest::addRow("none") << QByteArray() << false;
+    }
+
+    void headDrawsOnlyATakenLogo() {
+        QFETCH(QByteArray, logo);
+        QFETCH(bool, drawn);
+        PlanReport document = ThreeGroupPlan();
+        document.logo = logo;
+        const QString path = QDir(folder_->path()).filePath(u"方案.pdf"_s);
+        QString error;
+        QVERIFY2(WritePlanPdf(path, document, &error), qPrintable(error));
+        QString info;
+        QVERIFY(RunPoppler(u"pdfinfo"_s, {path}, &info));
+        QString images;
+        QVERIFY(RunPoppler(u"pdfimages"_s, {u"-list"_s, path}, &images));
+        // A line per image drawn, under two heading lines.
+        QCOMPARE(images.trimmed().split(u'\n').size() - 2, drawn ? PageCount(info) : 0);
     }
 
     void unwritablePathLeavesNothing() {

@@ -2,9 +2,11 @@
 # make_big_seeds.sh <dir>: writes the seeds too big to keep in the repository into
 # <dir>/<target>/: notices of 1 MiB with their markers at the very end, typed texts of
 # 1 MiB, and project files and CSV tables of 10,000 and 10,001 groups, a project of just over
-# 16 MiB and a CSV of just over 10 MB. The same files every time.
+# 16 MiB and a CSV of just over 10 MB, and a logo padded to 2 MiB and to a byte more. The same
+# files every time.
 set -euo pipefail
 out=$(mkdir -p "$1" && cd "$1" && pwd)
+pictures=$(cd "$(dirname "$0")/corpus/fuzz_picture" && pwd)
 mib=1048576
 
 filler() { head -c "$1" /dev/zero | tr '\0' "$2"; }
@@ -48,3 +50,9 @@ csv_groups() { awk -v n="$1" -v g="$csv_group" 'BEGIN { for (i = 1; i <= n; i++)
 { printf '%s' "$csv_head"; csv_groups 10000; } >groups_10000
 { printf '%s' "$csv_head"; csv_groups 10001; } >groups_10001
 { printf '%s' "$csv_head"; printf '%s' "$csv_group"; filler $((10 * 1000 * 1000)) ' '; } >over_10_mb
+
+mkdir -p "$out/fuzz_picture"
+cd "$out/fuzz_picture"
+padded() { cat "$pictures/png_rgb"; filler $(($1 - $(wc -c <"$pictures/png_rgb"))) '\0'; }
+padded $((2 * mib)) >png_padded_to_2_mib
+padded $((2 * mib + 1)) >png_padded_past_2_mib

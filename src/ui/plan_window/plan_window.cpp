@@ -3,6 +3,7 @@
 #include "assets/program_icon.h"
 #include "exports/export_file.h"
 #include "exports/group_import.h"
+#include "exports/picture_reader.h"
 #include "exports/plan_export.h"
 #include "exports/plan_report.h"
 #include "exports/recorder_tables.h"
@@ -21,19 +22,15 @@
 #include "ui/plan_window/suggested_path.h"
 #include "ui/plan_window/tool_bar_command.h"
 
-#include <QBuffer>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QImage>
-#include <QImageReader>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
@@ -503,24 +500,14 @@ void PlanWindow::Button_Logo_Click() {
 
 void PlanWindow::ChooseLogo(const QString& path) {
     RememberFolderOf(services_, path);
-    QFile file(path);
-    QByteArray picture;
-    if (file.size() <= kMostLogoBytes && file.open(QIODevice::ReadOnly)) {
-        picture = file.read(kMostLogoBytes + 1);
-    }
-    QBuffer buffer(&picture);
-    buffer.open(QIODevice::ReadOnly);
-    const QByteArray format = QImageReader::imageFormat(&buffer);
-    QImage image;
-    const bool usable = picture.size() > 0 && picture.size() <= kMostLogoBytes &&
-                        (format == "png" || format == "jpeg") && image.loadFromData(picture);
-    if (!usable) {
+    const exports::PictureResult read = exports::ReadPictureFile(path);
+    if (!read.error.isEmpty()) {
         services_.warn(this, u"选择标志"_s,
-                       u"无法使用此图片：\n"_s + QDir::toNativeSeparators(path) +
-                           u"\n\n标志应为不超过2 MB的PNG或JPEG图片。"_s);
+                       u"无法使用此图片：\n"_s + QDir::toNativeSeparators(path) + u"\n\n"_s +
+                           read.error);
         return;
     }
-    services_.rememberLogo(picture);
+    services_.rememberLogo(read.bytes);
     Say(u"已选择标志，导出的PDF每页页眉带有此标志"_s);
 }
 

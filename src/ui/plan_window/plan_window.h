@@ -111,7 +111,6 @@ private:
     void Button_Logo_Click();
     // Keeps the picture as the company's logo, or says why it cannot be one.
     void ChooseLogo(const QString& path);
-    static constexpr qint64 kMostLogoBytes = 2 * 1024 * 1024;
     // Adds the groups of a CSV as one step, or refuses the whole file and says why.
     void ImportGroups(const QString& path);
     // Asks for the file's path, then writes it; a failure says why.

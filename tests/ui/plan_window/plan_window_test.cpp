@@ -313,7 +313,7 @@ private Q_SLOTS:
     }
 
     // The company's logo, chosen once, heads every page of the PDF; a file that is no PNG or
-    // JPEG picture is refused with the reason and changes nothing.
+    // JPEG picture is refused with the reader's reason and changes nothing.
     void logoHeadsEveryPage() {
         PlanWindow window(desktop_.Services());
         window.Show(InputsFor(StartUpChoices()));
@@ -325,6 +325,8 @@ private Q_SLOTS:
         desktop_.answer = notPicture;
         QTest::mouseClick(Find<QAbstractButton>(window, u"Button_Logo"_s), Qt::LeftButton);
         QCOMPARE(desktop_.warnings.size(), 1);
+        QVERIFY2(desktop_.warnings.last().endsWith(u"\n\n这不是PNG或JPEG图片"_s),
+                 qPrintable(desktop_.warnings.last()));
         QVERIFY(desktop_.logo.isEmpty());
 
         const QString picture = QDir(folder_->path()).filePath(u"logo.png"_s);
