@@ -48,9 +48,9 @@ int main() {
     std::printf("at start: %.1f MiB resident\n", ResidentMiB());
     // Four million one-letter lines: no table at all.
     QByteArray letters;
-    letters.reserve(10 * 1000 * 1000);
+    letters.reserve(8 * 1000 * 1000);
     for (int i = 0; i < 4 * 1000 * 1000; ++i) {
-        letters += "a\r\n";
+        letters += "a\n";
     }
     Measure("4,000,000 one-letter lines", letters);
 

@@ -255,7 +255,7 @@ ImportResult ImportGroupsCsv(const QByteArray& bytes) {
         return Refused(
             u"文件不是UTF-8编码。请在Excel中另存为“CSV UTF-8(逗号分隔)”，或在WPS中保存为UTF-8编码的CSV，再导入。"_s);
     }
-    if (text.trimmed().isEmpty()) {
+    if (QStringView(text).trimmed().isEmpty()) {
         return Refused(u"文件是空的"_s);
     }
     CsvRowReader reader(text);

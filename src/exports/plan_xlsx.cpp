@@ -29,26 +29,19 @@ QString FromModel(std::string_view text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
-// The UTF-8 of a text as a workbook's XML may hold it. XML 1.0 forbids the C0 controls but
-// tab and the line ends, U+FFFE, U+FFFF and lone surrogates: one of them in a cell makes the
+// The UTF-8 of a text as a workbook's XML may hold it. XML 1.0 forbids U+FFFE, U+FFFF and
+// lone surrogates, and the library writes them as they come: one of them in a cell makes the
 // whole workbook unreadable. A plan's fields never hold them; a text that still does shows
-// the replacement character there instead.
+// the replacement character there instead. (The library escapes the C0 controls itself.)
 QByteArray XmlText(const QString& text) {
-    QString out;
-    out.reserve(text.size());
-    for (qsizetype at = 0; at < text.size(); ++at) {
-        const QChar c = text[at];
-        const bool pair =
-            c.isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate();
-        if (pair) {
-            out += c;
-            out += text[++at];
-            continue;
+    QString out = text;
+    for (qsizetype at = 0; at < out.size(); ++at) {
+        const QChar c = out[at];
+        if (c.isHighSurrogate() && at + 1 < out.size() && out[at + 1].isLowSurrogate()) {
+            ++at;
+        } else if (c.isSurrogate() || c.unicode() == 0xFFFE || c.unicode() == 0xFFFF) {
+            out[at] = QChar::ReplacementCharacter;
         }
-        const char16_t u = c.unicode();
-        const bool forbidden = (u < 0x20 && u != u'\t' && u != u'\n' && u != u'\r') ||
-                               c.isSurrogate() || u == 0xFFFE || u == 0xFFFF;
-        out += forbidden ? QChar(QChar::ReplacementCharacter) : c;
     }
     return out.toUtf8();
 }

@@ -411,7 +411,6 @@ private Q_SLOTS:
         QTest::addColumn<QString>("read");
         QTest::addRow("U+FFFF") << u"华东\uFFFF物流"_s << u"华东\uFFFD物流"_s;
         QTest::addRow("U+FFFE") << u"\uFFFE华东"_s << u"\uFFFD华东"_s;
-        QTest::addRow("a C0 control") << u"华东\u0001"_s << u"华东\uFFFD"_s;
     }
 
     void textsXmlForbidsAreNeverWritten() {
