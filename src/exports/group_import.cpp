@@ -8,10 +8,9 @@
 #include "model/option_lists.h"
 #include "model/site_plan.h"
 #include "project/field_problem_text.h"
+#include "project/file_reader.h"
 #include "project/quoted_text.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QHash>
 #include <QStringDecoder>
 #include <algorithm>
@@ -222,6 +221,10 @@ bool IsHeadingRow(const QStringList& row) {
     return name && cameras;
 }
 
+ImportResult TooLarge() {
+    return Refused(u"文件超过%1 MB，不是分组表"_s.arg(kMostImportBytes / 1000 / 1000));
+}
+
 ImportResult UnclosedQuote(const CsvRowReader& reader) {
     return Refused(u"第%1行有未闭合的引号"_s.arg(reader.RowNumber()));
 }
@@ -243,7 +246,7 @@ QStringList NeededHeadings() {
 
 ImportResult ImportGroupsCsv(const QByteArray& bytes) {
     if (bytes.size() > kMostImportBytes) {
-        return Refused(u"文件超过%1 MB，不是分组表"_s.arg(kMostImportBytes / 1000 / 1000));
+        return TooLarge();
     }
     QByteArrayView body = bytes;
     if (body.startsWith(kByteOrderMark)) {
@@ -317,28 +320,14 @@ ImportResult ImportGroupsCsv(const QByteArray& bytes) {
 }
 
 ImportResult ImportGroupsCsvFile(const QString& path) {
-    const QFileInfo info(path);
-    if (!info.exists()) {
-        return Refused(u"文件不存在"_s);
+    const project::FileRead read = project::ReadPlainFile(path, kMostImportBytes, u"CSV文件"_s);
+    if (!read.error.isEmpty()) {
+        return Refused(read.error);
     }
-    if (info.isDir()) {
-        return Refused(u"这是文件夹，不是CSV文件"_s);
+    if (read.size > kMostImportBytes) {
+        return TooLarge();
     }
-    // A pipe or a device would be read without end, or block the opening.
-    if (!info.isFile()) {
-        return Refused(u"这不是普通文件，不是CSV文件"_s);
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return Refused(info.isReadable() ? u"无法读取文件。请检查文件所在的磁盘后重试。"_s
-                                         : u"没有读取此文件的权限"_s);
-    }
-    // A file that grew since its size was taken is still read no further than the limit.
-    const QByteArray bytes = file.read(kMostImportBytes + 1);
-    if (file.error() != QFileDevice::NoError) {
-        return Refused(u"无法读取文件。请检查文件所在的磁盘后重试。"_s);
-    }
-    return ImportGroupsCsv(bytes);
+    return ImportGroupsCsv(read.bytes);
 }
 
 QByteArray GroupsCsv(std::span<const model::CameraGroup> groups) {

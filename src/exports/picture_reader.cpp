@@ -1,10 +1,9 @@
 #include "exports/picture_reader.h"
 
 #include "exports/picture_format.h"
+#include "project/file_reader.h"
 
 #include <QBuffer>
-#include <QFile>
-#include <QFileInfo>
 #include <QImageReader>
 #include <cmath>
 
@@ -73,32 +72,14 @@ PictureResult ReadPicture(const QByteArray& bytes) {
 }
 
 PictureResult ReadPictureFile(const QString& path) {
-    const QFileInfo info(path);
-    if (!info.exists()) {
-        return Refused(u"文件不存在"_s);
+    const project::FileRead read = project::ReadPlainFile(path, kMostPictureBytes, u"图片文件"_s);
+    if (!read.error.isEmpty()) {
+        return Refused(read.error);
     }
-    if (info.isDir()) {
-        return Refused(u"这是文件夹，不是图片文件"_s);
+    if (read.size > kMostPictureBytes) {
+        return TooManyBytes(read.size);
     }
-    // A pipe would block the opening until something writes to it, a device be read without
-    // end.
-    if (!info.isFile()) {
-        return Refused(u"这不是普通文件，不是图片文件"_s);
-    }
-    if (info.size() > kMostPictureBytes) {
-        return TooManyBytes(info.size());
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return Refused(info.isReadable() ? u"无法读取文件。请检查文件所在的磁盘后重试。"_s
-                                         : u"没有读取此文件的权限"_s);
-    }
-    // A file that grew since its size was taken is still read no further than the limit.
-    const QByteArray bytes = file.read(kMostPictureBytes + 1);
-    if (file.error() != QFileDevice::NoError) {
-        return Refused(u"无法读取文件。请检查文件所在的磁盘后重试。"_s);
-    }
-    return ReadPicture(bytes);
+    return ReadPicture(read.bytes);
 }
 
 } // namespace sorvanta::exports

@@ -1,33 +1,14 @@
 #include "project/project_file.h"
 
+#include "project/file_reader.h"
 #include "project/file_writer.h"
 #include "project/project_format.h"
 #include "project/project_writer.h"
-
-#include <QFile>
-#include <QFileInfo>
-#include <QSet>
 
 namespace sorvanta::project {
 namespace {
 
 using namespace Qt::StringLiterals;
-
-// Where the chain of links from the path leads back to itself. A link to nowhere is simply
-// a missing file.
-bool LinksInALoop(const QString& path) {
-    QSet<QString> seen;
-    QFileInfo at(path);
-    while (at.isSymLink()) {
-        const QString here = at.absoluteFilePath();
-        if (seen.contains(here) || seen.size() > 40) {
-            return true;
-        }
-        seen.insert(here);
-        at = QFileInfo(at.symLinkTarget());
-    }
-    return false;
-}
 
 ProjectReadResult Refused(const QString& message) {
     return {std::nullopt, message};
@@ -41,33 +22,14 @@ bool SaveProjectFile(const QString& path, const model::SitePlan& plan, QString* 
 }
 
 ProjectReadResult OpenProjectFile(const QString& path) {
-    const QFileInfo info(path);
-    if (!info.exists()) {
-        return Refused(LinksInALoop(path)
-                           ? u"此文件是循环的链接，找不到真正的文件。请打开原文件。"_s
-                           : u"文件不存在"_s);
+    const FileRead read = ReadPlainFile(path, kMostFileBytes, u"方案文件"_s);
+    if (!read.error.isEmpty()) {
+        return Refused(read.error);
     }
-    if (info.isDir()) {
-        return Refused(u"这是文件夹，不是方案文件"_s);
-    }
-    // A pipe or a device would be read without end, or block the opening.
-    if (!info.isFile()) {
-        return Refused(u"这不是普通文件，不是方案文件"_s);
-    }
-    if (info.size() > kMostFileBytes) {
+    if (read.size > kMostFileBytes || read.bytes.size() > kMostFileBytes) {
         return Refused(FileTooLargeMessage());
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return Refused(info.isReadable() ? u"无法读取文件。请检查文件所在的磁盘后重试。"_s
-                                         : u"没有读取此文件的权限"_s);
-    }
-    // A file that grew since its size was taken is still read no further than the limit.
-    const QByteArray bytes = file.read(kMostFileBytes + 1);
-    if (file.error() != QFileDevice::NoError) {
-        return Refused(u"无法读取文件。请检查文件所在的磁盘后重试。"_s);
-    }
-    return ReadProject(bytes);
+    return ReadProject(read.bytes);
 }
 
 } // namespace sorvanta::project
