@@ -202,7 +202,27 @@ public:
 
     // Whether the object holds the field at all: a field added to the format after some of
     // its files were written is read only where it is present.
-    bool Has(QLatin1StringView key) const { return object_.contains(key); }
+    bool Has(QLatin1StringView key) {
+        known_.insert(key);
+        return object_.contains(key);
+    }
+
+    // A field read elsewhere (the file's format and version).
+    void Known(QLatin1StringView key) { known_.insert(key); }
+
+    // After every field was read: a field this program does not know would be lost by the
+    // next save, so a file holding one (from a later program, or edited by hand) is refused,
+    // naming it. `where` names the object for the message ("文件", "录像机限制", "第3个分组").
+    bool NoOtherFields(const QString& where) {
+        const QStringList keys = object_.keys();
+        for (const QString& key : keys) {
+            if (!known_.contains(key)) {
+                return Fail(where + u"含有此版本不认识的字段"_s + Quoted(key) +
+                            u"，可能由更新版本的Sorvanta保存；打开后保存会丢失它"_s);
+            }
+        }
+        return true;
+    }
 
     bool Fail(const QString& message) {
         *problem_ = message;
@@ -215,6 +235,7 @@ public:
 
 private:
     bool Present(QLatin1StringView key, const QString& name, QJsonValue* out) {
+        known_.insert(key);
         *out = object_.value(key);
         if (out->isUndefined()) {
             return Fail((owner_.isEmpty() ? u"文件"_s : owner_) + u"缺少"_s + name);
@@ -255,6 +276,7 @@ private:
     const QJsonObject& object_;
     QString owner_;
     QString* problem_;
+    QSet<QString> known_;
 };
 
 bool ReadGroup(const QJsonValue& value, qsizetype index, model::CameraGroup* group,
@@ -278,7 +300,8 @@ bool ReadGroup(const QJsonValue& value, qsizetype index, model::CameraGroup* gro
            fields.Whole(key::kEventShare, u"事件录像比例"_s, model::kEventShareLeast,
                         model::kEventShareMost, &group->eventShare) &&
            fields.OptionalAmount(key::kMeasuredBitrate, u"实测码流"_s, model::kBitrateLeast,
-                                 model::kBitrateMost, &group->measuredBitrate);
+                                 model::kBitrateMost, &group->measuredBitrate) &&
+           fields.NoOtherFields(owner);
 }
 
 bool ReadLayout(Fields& fields, int* index) {
@@ -321,7 +344,8 @@ bool ReadRecorder(Fields& file, model::SitePlan* plan, QString* problem) {
                                  &plan->disksPerRecorder)) &&
            (!fields.Has(key::kRecorderCount) ||
             fields.OptionalWhole(key::kRecorderCount, u"录像机台数"_s, model::kRecorderCountLeast,
-                                 model::kRecorderCountMost, &plan->recorderCount));
+                                 model::kRecorderCountMost, &plan->recorderCount)) &&
+           fields.NoOtherFields(u"录像机限制"_s);
 }
 
 bool ReadVersion(const QJsonObject& root, QString* problem) {
@@ -370,6 +394,11 @@ bool ReadPlan(const QJsonObject& root, model::SitePlan* plan, QString* problem) 
                      &plan->diskTb) ||
         !ReadLayout(file, &plan->layoutIndex) || !ReadRecorder(file, plan, problem) ||
         !file.Array(key::kGroups, u"分组"_s, &groups)) {
+        return false;
+    }
+    file.Known(key::kFormat);
+    file.Known(key::kVersion);
+    if (!file.NoOtherFields(u"文件"_s)) {
         return false;
     }
     if (groups.size() > kMostGroups) {

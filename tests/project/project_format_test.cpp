@@ -412,8 +412,6 @@ private Q_SLOTS:
             << QJsonDocument::fromJson(written).toJson(QJsonDocument::Compact);
         QTest::addRow("with a byte order mark") << "\xEF\xBB\xBF" + written;
         QTest::addRow("with CR LF line ends") << QByteArray(written).replace("\n", "\r\n");
-        QTest::addRow("with a field of its own")
-            << FileWith(QLatin1StringView("comment"), u"给客户看的版本"_s);
     }
 
     void filesWrittenOtherwiseRead() {
@@ -609,6 +607,17 @@ private Q_SLOTS:
             << FileWith(project::key::kAuthor, u"王\u2028工"_s) << u"编制人"_s + controls;
         QTest::addRow("name with a carriage return")
             << GroupWith(2, kName, u"枪机\r"_s) << u"第2个分组的名称"_s + controls;
+        // A field this version does not know would be lost by the next save.
+        const QString unknown = u"，可能由更新版本的Sorvanta保存；打开后保存会丢失它"_s;
+        QTest::addRow("a field of the file's own")
+            << FileWith(QLatin1StringView("comment"), u"给客户看的版本"_s)
+            << u"文件含有此版本不认识的字段“comment”"_s + unknown;
+        QTest::addRow("a group's field of a later version")
+            << GroupWith(3, QLatin1StringView("futureSetting"), true)
+            << u"第3个分组含有此版本不认识的字段“futureSetting”"_s + unknown;
+        QTest::addRow("a recorder's field of a later version")
+            << RecorderWith(QLatin1StringView("model"), u"NVR-32"_s)
+            << u"录像机限制含有此版本不认识的字段“model”"_s + unknown;
         const QString noncharacter = u"含有不能写入文件的非字符（如U+FFFE、U+FFFF）"_s;
         const QString direction = u"含有改变文字方向的控制字符（U+202A–U+202E、U+2066–U+2069）"_s;
         QTest::addRow("customer with U+FFFF")
