@@ -16,6 +16,13 @@ model::GroupFigures PlanDocument::Total() const {
     return model::TotalOf(figures_);
 }
 
+std::vector<int> PlanDocument::GroupRows(std::vector<int> rows) const {
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    std::erase_if(rows, [this](int row) { return row < 0 || row >= int(plan_.groups.size()); });
+    return rows;
+}
+
 int PlanDocument::RoomForGroups() const {
     return std::max(0, model::kMostGroups - int(plan_.groups.size()));
 }
@@ -39,9 +46,7 @@ bool PlanDocument::AddGroup(model::CameraGroup group) {
 }
 
 void PlanDocument::RemoveGroups(std::vector<int> rows) {
-    std::sort(rows.begin(), rows.end());
-    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-    std::erase_if(rows, [this](int row) { return row < 0 || row >= int(plan_.groups.size()); });
+    rows = GroupRows(std::move(rows));
     if (rows.empty()) {
         return;
     }
@@ -49,9 +54,7 @@ void PlanDocument::RemoveGroups(std::vector<int> rows) {
 }
 
 bool PlanDocument::DuplicateGroups(std::vector<int> rows) {
-    std::sort(rows.begin(), rows.end());
-    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-    std::erase_if(rows, [this](int row) { return row < 0 || row >= int(plan_.groups.size()); });
+    rows = GroupRows(std::move(rows));
     if (rows.size() > std::size_t(RoomForGroups())) {
         return false;
     }

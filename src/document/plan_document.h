@@ -86,6 +86,10 @@ private:
     friend class ChangeGroupCommand;
     friend class ChangeFieldsCommand;
 
+    // The rows named that hold a group, each once, in order: what a selection passes may
+    // name a row twice or one that is gone.
+    std::vector<int> GroupRows(std::vector<int> rows) const;
+
     // The steps the commands take, forwards and back.
     void DoInsert(int at, const std::vector<model::CameraGroup>& groups);
     // Removes `count` rows from `at`, giving back what they held.

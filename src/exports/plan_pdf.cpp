@@ -21,7 +21,7 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-// Landscape: the groups' fourteen columns then read at 9 points with no heading broken
+// Landscape: the groups' columns then read at 9 points with no heading broken
 // more than once, where an upright page would need 7 points and wrapped choices.
 constexpr QPageLayout::Orientation kOrientation = QPageLayout::Landscape;
 constexpr double kSideMarginMm = 15;

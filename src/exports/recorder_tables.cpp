@@ -172,7 +172,6 @@ RecorderTables MakeRecorderTables(const model::SitePlan& site,
 
     for (const model::GroupDays& group : assignment.groups) {
         tables.groupDays << GroupDaysText(group);
-        tables.groupShort << IsShort(group);
         tables.csvGroupDays << group.days;
     }
     if (!assignment.fits) {

@@ -23,9 +23,8 @@ struct RecorderTables {
     QList<QStringList> order;
     QString totalDisks; // the disks to buy, the number alone, or a dash
     // Per group, in the plan's order: the days its cameras' recorders hold ("34", "15 不足",
-    // or a dash without a disk size), and whether that is below the asked days.
+    // or a dash without a disk size).
     QStringList groupDays;
-    QList<bool> groupShort;
     QString count;     // how many recorders, the number alone, or a dash
     QStringList notes; // how the count came about, and what was not counted
 

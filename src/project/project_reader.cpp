@@ -116,25 +116,12 @@ public:
         return WholeValue(value.toDouble(), name, least, most, out);
     }
 
+    // A whole number from least to most, or null for none.
     bool OptionalWhole(QLatin1StringView key, const QString& name, int least, int most,
                        std::optional<int>* out) {
-        QJsonValue value;
-        if (!Present(key, name, &value)) {
-            return false;
-        }
-        if (value.isNull()) {
-            out->reset();
-            return true;
-        }
-        if (!value.isDouble()) {
-            return Fail(Subject(name) + u"应为数字或null"_s);
-        }
-        int whole = 0;
-        if (!WholeValue(value.toDouble(), name, least, most, &whole)) {
-            return false;
-        }
-        *out = whole;
-        return true;
+        return Optional(key, name, out, [&](double value, int* whole) {
+            return WholeValue(value, name, least, most, whole);
+        });
     }
 
     // 0 for none, or a number from least to most.
@@ -157,23 +144,9 @@ public:
     // A number from least to most, or null for none.
     bool OptionalAmount(QLatin1StringView key, const QString& name, double least, double most,
                         std::optional<double>* out) {
-        QJsonValue value;
-        if (!Present(key, name, &value)) {
-            return false;
-        }
-        if (value.isNull()) {
-            out->reset();
-            return true;
-        }
-        if (!value.isDouble()) {
-            return Fail(Subject(name) + u"应为数字或null"_s);
-        }
-        double amount = 0;
-        if (!AmountValue(value.toDouble(), name, false, least, most, &amount)) {
-            return false;
-        }
-        *out = amount;
-        return true;
+        return Optional(key, name, out, [&](double value, double* amount) {
+            return AmountValue(value, name, false, least, most, amount);
+        });
     }
 
     bool Object(QLatin1StringView key, const QString& name, QJsonObject* out) {
@@ -234,6 +207,29 @@ public:
     }
 
 private:
+    // A number that `check` takes (or refuses, saying why), or null for none.
+    template <typename T, typename Check>
+    bool Optional(QLatin1StringView key, const QString& name, std::optional<T>* out,
+                  const Check& check) {
+        QJsonValue value;
+        if (!Present(key, name, &value)) {
+            return false;
+        }
+        if (value.isNull()) {
+            out->reset();
+            return true;
+        }
+        if (!value.isDouble()) {
+            return Fail(Subject(name) + u"应为数字或null"_s);
+        }
+        T checked{};
+        if (!check(value.toDouble(), &checked)) {
+            return false;
+        }
+        *out = checked;
+        return true;
+    }
+
     bool Present(QLatin1StringView key, const QString& name, QJsonValue* out) {
         known_.insert(key);
         *out = object_.value(key);

@@ -65,12 +65,6 @@ constexpr Qt::WindowFlags kWindowFlags =
 // prompt; the totals stand out by weight, not by another face.
 constexpr FontSpec kPlanFont{FontFace::YaHei, 9};
 
-// The object names of the choice boxes, in the order of PlanInputs::choices.
-const std::array<QString, model::kParameterCount> kChoiceNames = {
-    u"Text_CameraNum"_s,         u"Text_DaysNum"_s,    u"Text_TimesNum"_s,  u"Text_FormatNum"_s,
-    u"Text_ResolvingPowerNum"_s, u"Text_QualityNum"_s, u"Text_ActFreNum"_s, u"Text_FrameNum"_s,
-};
-
 // The main window's disk size as a plan holds it: none where it is outside a plan's range.
 double PlanDiskOf(float capacityNums) {
     const double disk = model::ShownDecimal(capacityNums);
