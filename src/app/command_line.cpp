@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 
+#include "exports/export_formats.h"
 #include "sorvanta/build_info.h"
 
 namespace sorvanta::app {
@@ -13,6 +14,21 @@ CommandLine Refused(const QString& problem) {
     line.action = CommandLine::Action::Refused;
     line.problem = problem;
     return line;
+}
+
+// Every export format's name of the kind given, in the table's order.
+QStringList FormatNames(QStringView exports::ExportFormat::*name) {
+    QStringList names;
+    for (const exports::ExportFormat& format : exports::ExportFormats()) {
+        names << (format.*name).toString();
+    }
+    return names;
+}
+
+// "a、b、c 或 d", with `orWord` before the last.
+QString OneOf(QStringList names, const QString& orWord) {
+    const QString last = names.takeLast();
+    return names.join(u"、"_s) + orWord + last;
 }
 
 } // namespace
@@ -39,9 +55,10 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         if (given.size() != 3) {
             return Refused(u"--export 需要三个参数：格式、方案文件、输出文件"_s);
         }
-        const std::optional<exports::ExportKind> kind = exports::ExportKindNamed(given.at(0));
-        if (!kind) {
-            return Refused(u"不支持的导出格式“%1”：应为 pdf、csv、text 或 xlsx"_s.arg(given.at(0)));
+        const exports::ExportFormat* format = exports::FormatNamed(given.at(0));
+        if (format == nullptr) {
+            return Refused(u"不支持的导出格式“%1”：应为 %2"_s.arg(
+                given.at(0), OneOf(FormatNames(&exports::ExportFormat::commandName), u" 或 "_s)));
         }
         if (given.at(1).isEmpty()) {
             return Refused(u"--export 的方案文件名为空"_s);
@@ -50,7 +67,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
             return Refused(u"--export 的输出文件名为空"_s);
         }
         line.action = CommandLine::Action::Export;
-        line.kind = *kind;
+        line.kind = format->kind;
         line.project = given.at(1);
         line.out = given.at(2);
         return line;
@@ -70,21 +87,22 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
 
 QString HelpText() {
     return u"用法：sorvanta [方案文件]\n"
-           u"      sorvanta --export pdf|csv|text|xlsx 方案文件 输出文件\n"
+           u"      sorvanta --export %1 方案文件 输出文件\n"
            u"      sorvanta --help | --version\n"
            u"\n"
            u"视频监控录像机硬盘容量计算器。不带参数时打开主窗口；给出方案文件（*.sorvanta）时，"
            u"同时在方案窗口中打开它。\n"
            u"\n"
            u"  --export 格式 方案文件 输出文件\n"
-           u"              不显示窗口、不检查更新，把方案导出为 PDF、CSV、文本（与“复制”相同）\n"
-           u"              或 Excel 工作簿（xlsx，数字为数值单元格），\n"
+           u"              不显示窗口、不检查更新，把方案导出为 %2，\n"
            u"              "
            u"与方案窗口当天导出的文件相同。成功时退出码为0，否则为1，原因写到标准错误。\n"
            u"              输出文件须为普通文件，不能是方案文件本身，也不能是设备、管道\n"
            u"              或文件夹（/dev/stdout 也不行）。以“-”开头的文件名写在“--”之后。\n"
            u"  --help      显示此帮助\n"
-           u"  --version   显示版本\n"_s;
+           u"  --version   显示版本\n"_s.arg(
+               FormatNames(&exports::ExportFormat::commandName).join(u'|'),
+               OneOf(FormatNames(&exports::ExportFormat::helpName), u"\n              或 "_s));
 }
 
 QString VersionText() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "exports/export_file.h"
+#include "exports/export_formats.h"
 
 #include <QString>
 #include <QStringList>

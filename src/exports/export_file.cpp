@@ -1,8 +1,5 @@
 #include "exports/export_file.h"
 
-#include "exports/plan_export.h"
-#include "exports/plan_pdf.h"
-#include "exports/plan_xlsx.h"
 #include "project/file_identity.h"
 #include "project/file_writer.h"
 
@@ -12,42 +9,12 @@ namespace sorvanta::exports {
 
 using namespace Qt::StringLiterals;
 
-std::optional<ExportKind> ExportKindNamed(QStringView name) {
-    if (name == u"pdf") {
-        return ExportKind::Pdf;
-    }
-    if (name == u"csv") {
-        return ExportKind::Csv;
-    }
-    if (name == u"text") {
-        return ExportKind::Text;
-    }
-    if (name == u"xlsx") {
-        return ExportKind::Xlsx;
-    }
-    return std::nullopt;
-}
-
 namespace {
-
-QString KindName(ExportKind kind) {
-    switch (kind) {
-    case ExportKind::Pdf:
-        return u"PDF"_s;
-    case ExportKind::Csv:
-        return u"CSV"_s;
-    case ExportKind::Text:
-        return u"文本"_s;
-    case ExportKind::Xlsx:
-        break;
-    }
-    return u"Excel"_s;
-}
 
 bool Said(bool written, ExportKind kind, const QString& path, const QString& cause,
           QString* error) {
     if (!written && error != nullptr) {
-        *error = u"无法保存%1文件：\n"_s.arg(KindName(kind)) + QDir::toNativeSeparators(path) +
+        *error = u"无法保存%1文件：\n"_s.arg(FormatOf(kind).name) + QDir::toNativeSeparators(path) +
                  u"\n\n"_s + cause;
     }
     return written;
@@ -64,42 +31,20 @@ QString RefusedOutputText(const QString& path, const QString& projectPath) {
 
 } // namespace
 
-bool WriteExport(ExportKind kind, const QString& path, const PlanReport& report, QString* error) {
-    QString cause = RefusedOutputText(path, report.projectPath);
+bool WriteExport(ExportKind kind, const QString& path, const ExportSource& source, QString* error) {
+    QString cause = RefusedOutputText(path, source.document.Path());
     if (!cause.isEmpty()) {
         return Said(false, kind, path, cause, error);
     }
-    bool written = false;
-    switch (kind) {
-    case ExportKind::Pdf:
-        written = WritePlanPdf(path, report, &cause);
-        break;
-    case ExportKind::Csv:
-        written = project::WriteFileWhole(path, PlanCsv(report), &cause);
-        break;
-    case ExportKind::Text:
-        written = project::WriteFileWhole(path, PlanClipboardText(report).toUtf8(), &cause);
-        break;
-    case ExportKind::Xlsx:
-        // A caller's slip, not the user's: the texts cannot give the workbook its numbers.
-        cause = u"Excel文件须由方案本身生成。"_s;
-        break;
-    }
+    const QByteArray bytes = FormatOf(kind).make(source, &cause);
+    const bool written = !bytes.isEmpty() && project::WriteFileWhole(path, bytes, &cause);
     return Said(written, kind, path, cause, error);
 }
 
 bool WriteExport(ExportKind kind, const QString& path, const document::PlanDocument& document,
                  QDate today, QString* error) {
-    if (kind != ExportKind::Xlsx) {
-        return WriteExport(kind, path, MakePlanReport(document, ".", today), error);
-    }
-    QString cause = RefusedOutputText(path, document.Path());
-    if (!cause.isEmpty()) {
-        return Said(false, kind, path, cause, error);
-    }
-    const QByteArray bytes = PlanXlsx(document, today, &cause);
-    const bool written = !bytes.isEmpty() && project::WriteFileWhole(path, bytes, &cause);
-    return Said(written, kind, path, cause, error);
+    return WriteExport(kind, path, ExportSource{.document = document, .today = today, .logo = {}},
+                       error);
 }
 
 } // namespace sorvanta::exports

@@ -1,5 +1,6 @@
 #include "exports/group_columns.h"
 
+#include "exports/model_text.h"
 #include "model/number_text.h"
 
 #include <QLocale>
@@ -29,10 +30,6 @@ constexpr std::array<GroupColumn, 15> kColumns = {{
     {K::Required, L::Array},
     {K::DaysHeld, L::Array},
 }};
-
-QString FromModel(std::string_view text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "exports/csv_row_reader.h"
 #include "exports/csv_text.h"
 #include "exports/group_columns.h"
+#include "exports/model_text.h"
 #include "model/field_text.h"
 #include "model/number_text.h"
 #include "model/option_lists.h"
@@ -22,10 +23,6 @@ namespace {
 
 using namespace Qt::StringLiterals;
 using project::Quoted;
-
-QString FromModel(std::string_view text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
 
 ImportResult Refused(const QString& message) {
     return {{}, message};

@@ -422,7 +422,7 @@ private:
 
 } // namespace
 
-bool WritePlanPdf(const QString& path, const PlanReport& document, QString* error) {
+QByteArray PlanPdf(const PlanReport& document, QString* error) {
     // Made whole in memory first, then written as one file, so that a full disk is seen
     // however the PDF writer passes its bytes on.
     QBuffer buffer;
@@ -442,13 +442,18 @@ bool WritePlanPdf(const QString& path, const PlanReport& document, QString* erro
             if (error != nullptr) {
                 *error = u"无法生成PDF"_s;
             }
-            return false;
+            return {};
         }
         painter.setRenderHint(QPainter::Antialiasing);
         pages.Set(&painter, pageCount);
         painter.end();
     }
-    return project::WriteFileWhole(path, buffer.data(), error);
+    return buffer.data();
+}
+
+bool WritePlanPdf(const QString& path, const PlanReport& document, QString* error) {
+    const QByteArray bytes = PlanPdf(document, error);
+    return !bytes.isEmpty() && project::WriteFileWhole(path, bytes, error);
 }
 
 } // namespace sorvanta::exports

@@ -2,6 +2,7 @@
 
 #include "exports/plan_report.h"
 
+#include <QByteArray>
 #include <QString>
 
 namespace sorvanta::exports {
@@ -15,5 +16,8 @@ namespace sorvanta::exports {
 // written beside its place under another name and renamed at the end. On failure returns
 // false and says why in `error`.
 bool WritePlanPdf(const QString& path, const PlanReport& document, QString* error);
+
+// The same document's bytes, made whole in memory; empty on failure, with why in `error`.
+QByteArray PlanPdf(const PlanReport& document, QString* error);
 
 } // namespace sorvanta::exports

@@ -1,6 +1,7 @@
 #include "exports/plan_report.h"
 
 #include "exports/group_columns.h"
+#include "exports/model_text.h"
 #include "exports/plan_summary.h"
 #include "model/layout_table.h"
 #include "model/number_text.h"
@@ -10,14 +11,6 @@ namespace sorvanta::exports {
 namespace {
 
 using namespace Qt::StringLiterals;
-
-QString FromModel(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-QString FromModel(std::string_view text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
 
 QString LimitText(const std::optional<int>& limit) {
     return limit ? QString::number(*limit) : u"不限"_s;

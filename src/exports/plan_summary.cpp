@@ -1,5 +1,6 @@
 #include "exports/plan_summary.h"
 
+#include "exports/model_text.h"
 #include "model/disk_count.h"
 #include "model/layout_table.h"
 #include "model/recorder_assignment.h"
@@ -7,15 +8,8 @@
 #include <optional>
 
 namespace sorvanta::exports {
-namespace {
 
 using namespace Qt::StringLiterals;
-
-QString FromModel(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-} // namespace
 
 const QString& CountNote() {
     static const QString note =

@@ -1,6 +1,7 @@
 #include "exports/plan_xlsx.h"
 
 #include "exports/group_columns.h"
+#include "exports/model_text.h"
 #include "exports/plan_summary.h"
 #include "exports/recorder_tables.h"
 #include "model/disk_count.h"
@@ -25,10 +26,6 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-QString FromModel(std::string_view text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
 // The UTF-8 of a text as a workbook's XML may hold it. XML 1.0 forbids U+FFFE, U+FFFF and
 // lone surrogates, and the library writes them as they come: one of them in a cell makes the
 // whole workbook unreadable. A plan's fields never hold them; a text that still does shows
@@ -44,10 +41,6 @@ QByteArray XmlText(const QString& text) {
         }
     }
     return out.toUtf8();
-}
-
-QString Dash() {
-    return FromModel(model::kNoFigure);
 }
 
 // How a figure is rounded and shown, as the window shows the same figure.

@@ -1,5 +1,6 @@
 #include "exports/recorder_tables.h"
 
+#include "exports/model_text.h"
 #include "model/disk_count.h"
 #include "model/layout_table.h"
 #include "model/number_text.h"
@@ -12,18 +13,6 @@ namespace sorvanta::exports {
 namespace {
 
 using namespace Qt::StringLiterals;
-
-QString FromModel(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-QString FromModel(std::string_view text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
-QString Dash() {
-    return FromModel(model::kNoFigure);
-}
 
 QString Decimals(double value, int decimals, std::string_view separator) {
     return FromModel(model::PatternTextDouble(value, decimals, separator));

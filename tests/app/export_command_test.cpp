@@ -121,6 +121,20 @@ private Q_SLOTS:
         }
     }
 
+    // The kinds the command line takes, named alike in its refusal and in its help.
+    void kindsAreNamed() {
+        const app::CommandLine line =
+            app::ParseCommandLine({u"--export"_s, u"xls"_s, u"a.sorvanta"_s, u"a.xls"_s});
+        QCOMPARE(line.problem, u"不支持的导出格式“xls”：应为 pdf、csv、text 或 xlsx"_s);
+        const QString help = app::HelpText();
+        QVERIFY2(
+            help.contains(u"\n      sorvanta --export pdf|csv|text|xlsx 方案文件 输出文件\n"_s),
+            qPrintable(help));
+        QVERIFY2(help.contains(u"把方案导出为 PDF、CSV、文本（与“复制”相同）\n"
+                               u"              或 Excel 工作簿（xlsx，数字为数值单元格），\n"_s),
+                 qPrintable(help));
+    }
+
     // However the output names the project, the project is never replaced by its export.
     void outputIsTheProject_data() {
         QTest::addColumn<QString>("kind");

@@ -15,42 +15,30 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-void AskSavePath(QWidget* parent, const QString& title, const QString& filter,
-                 const QString& suffix, const QString& suggested,
+void AskSavePath(QWidget* parent, const FileQuestion& question, const QString& suggested,
                  std::function<void(const QString&)> chosen) {
     // Window-modal and opened, not executed: the answer arrives as a signal.
-    auto* dialog = new QFileDialog(parent, title);
+    auto* dialog = new QFileDialog(parent, question.title);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
-    dialog->setNameFilter(filter);
-    dialog->setDefaultSuffix(suffix);
+    dialog->setNameFilter(question.filter);
+    dialog->setDefaultSuffix(question.suffix);
     dialog->selectFile(suggested);
     QObject::connect(dialog, &QFileDialog::fileSelected, dialog,
                      [chosen = std::move(chosen)](const QString& path) { chosen(path); });
     dialog->open();
 }
 
-void AskExistingPath(QWidget* parent, const QString& title, const QString& filter,
-                     const QString& folder, std::function<void(const QString&)> chosen) {
-    auto* dialog = new QFileDialog(parent, title, folder, filter);
+void AskOpenPath(QWidget* parent, const FileQuestion& question, const QString& folder,
+                 std::function<void(const QString&)> chosen) {
+    auto* dialog = new QFileDialog(parent, question.title, folder, question.filter);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::ExistingFile);
     QObject::connect(dialog, &QFileDialog::fileSelected, dialog,
                      [chosen = std::move(chosen)](const QString& path) { chosen(path); });
     dialog->open();
-}
-
-void AskOpenPath(QWidget* parent, const QString& folder,
-                 std::function<void(const QString&)> chosen) {
-    AskExistingPath(parent, u"打开方案"_s, u"Sorvanta 方案 (*.sorvanta)"_s, folder,
-                    std::move(chosen));
-}
-
-void AskImportPath(QWidget* parent, const QString& folder,
-                   std::function<void(const QString&)> chosen) {
-    AskExistingPath(parent, u"导入分组"_s, u"CSV 文件 (*.csv)"_s, folder, std::move(chosen));
 }
 
 // A question with an act, a second answer and 取消, opened window-modal; `answered` hears 0
@@ -126,32 +114,8 @@ PlanServices PlanServices::FromSystem() {
     return {
         .today = [] { return QDate::currentDate(); },
         .putOnClipboard = [](const QString& text) { QGuiApplication::clipboard()->setText(text); },
-        .askPdfPath =
-            [](QWidget* parent, const QString& suggested,
-               std::function<void(const QString&)> chosen) {
-                AskSavePath(parent, u"导出PDF"_s, u"PDF 文件 (*.pdf)"_s, u"pdf"_s, suggested,
-                            std::move(chosen));
-            },
-        .askCsvPath =
-            [](QWidget* parent, const QString& suggested,
-               std::function<void(const QString&)> chosen) {
-                AskSavePath(parent, u"导出CSV"_s, u"CSV 文件 (*.csv)"_s, u"csv"_s, suggested,
-                            std::move(chosen));
-            },
-        .askXlsxPath =
-            [](QWidget* parent, const QString& suggested,
-               std::function<void(const QString&)> chosen) {
-                AskSavePath(parent, u"导出Excel"_s, u"Excel 工作簿 (*.xlsx)"_s, u"xlsx"_s,
-                            suggested, std::move(chosen));
-            },
-        .askProjectPath =
-            [](QWidget* parent, const QString& suggested,
-               std::function<void(const QString&)> chosen) {
-                AskSavePath(parent, u"保存方案"_s, u"Sorvanta 方案 (*.sorvanta)"_s, u"sorvanta"_s,
-                            suggested, std::move(chosen));
-            },
+        .askSavePath = AskSavePath,
         .askOpenPath = AskOpenPath,
-        .askImportPath = AskImportPath,
         .askUnsaved = AskUnsaved,
         .askChangedOnDisk = AskChangedOnDisk,
         .warn = Warn,
@@ -171,11 +135,6 @@ PlanServices PlanServices::FromSystem() {
         .logo = [] { return QSettings().value(u"plan/logo"_s).toByteArray(); },
         .rememberLogo =
             [](const QByteArray& picture) { QSettings().setValue(u"plan/logo"_s, picture); },
-        .askLogoPath =
-            [](QWidget* parent, const QString& folder, std::function<void(const QString&)> chosen) {
-                AskExistingPath(parent, u"选择标志"_s, u"图片 (*.png *.jpg *.jpeg)"_s, folder,
-                                std::move(chosen));
-            },
     };
 }
 

@@ -9,36 +9,28 @@ class QWidget;
 
 namespace sorvanta::ui {
 
+// What a file dialog asks for: its title, its name filter ("PDF 文件 (*.pdf)") and, for a
+// file to save, the suffix a chosen name without one is given.
+struct FileQuestion {
+    QString title;
+    QString filter;
+    QString suffix;
+};
+
 // What the plan window asks of the desktop. Tests put their own in place. None of them
 // waits: the file dialog answers through its callback, the message box shows and returns.
 struct PlanServices {
     std::function<QDate()> today;
     std::function<void(const QString& text)> putOnClipboard;
-    // Asks for the PDF's path, suggesting one; calls back with the path, not at all when the
-    // user cancels.
-    std::function<void(QWidget* parent, const QString& suggested,
+    // Asks for the path of a file to save, suggesting one; calls back with the path, not at
+    // all when the user cancels.
+    std::function<void(QWidget* parent, const FileQuestion& question, const QString& suggested,
                        std::function<void(const QString& path)> chosen)>
-        askPdfPath;
-    // The same for the CSV file.
-    std::function<void(QWidget* parent, const QString& suggested,
-                       std::function<void(const QString& path)> chosen)>
-        askCsvPath;
-    // The same for the Excel workbook.
-    std::function<void(QWidget* parent, const QString& suggested,
-                       std::function<void(const QString& path)> chosen)>
-        askXlsxPath;
-    // The same for a project to save.
-    std::function<void(QWidget* parent, const QString& suggested,
-                       std::function<void(const QString& path)> chosen)>
-        askProjectPath;
-    // Asks for a project to open, starting in the folder given.
-    std::function<void(QWidget* parent, const QString& folder,
+        askSavePath;
+    // Asks for an existing file to open, starting in the folder given; the same callback.
+    std::function<void(QWidget* parent, const FileQuestion& question, const QString& folder,
                        std::function<void(const QString& path)> chosen)>
         askOpenPath;
-    // Asks for a CSV of groups to import, starting in the folder given.
-    std::function<void(QWidget* parent, const QString& folder,
-                       std::function<void(const QString& path)> chosen)>
-        askImportPath;
     // Asks what to do with unsaved changes of the named project: 保存, 不保存 or 取消.
     enum class UnsavedAnswer { Save, Discard, Cancel };
     std::function<void(QWidget* parent, const QString& name,
@@ -64,12 +56,9 @@ struct PlanServices {
     std::function<QString()> company;
     std::function<void(const QString& company)> rememberCompany;
     // The company's logo, the bytes of a PNG or JPEG picture, kept between runs; empty for
-    // none. Asked for once, with the file dialog below.
+    // none. Asked for once, with askOpenPath.
     std::function<QByteArray()> logo;
     std::function<void(const QByteArray& picture)> rememberLogo;
-    std::function<void(QWidget* parent, const QString& folder,
-                       std::function<void(const QString& path)> chosen)>
-        askLogoPath;
 
     static PlanServices FromSystem();
 };

@@ -2,6 +2,7 @@
 
 #include "assets/program_icon.h"
 #include "exports/export_file.h"
+#include "exports/export_formats.h"
 #include "exports/group_import.h"
 #include "exports/picture_reader.h"
 #include "exports/plan_export.h"
@@ -48,9 +49,11 @@
 #include <QTableWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <set>
+#include <vector>
 
 namespace sorvanta::ui {
 namespace {
@@ -168,10 +171,20 @@ void PlanWindow::BuildCommands(QToolBar* bar) {
     bar->addSeparator();
     copy_ = AddCommand(bar, u"Button_Copy"_s, u"复制"_s,
                        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)});
-    csv_ = AddCommand(bar, u"Button_Csv"_s, u"导出CSV…"_s, {QKeySequence(Qt::CTRL | Qt::Key_E)});
-    xlsx_ = AddCommand(bar, u"Button_Xlsx"_s, u"导出Excel…"_s,
-                       {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)});
-    pdf_ = AddCommand(bar, u"Button_Pdf"_s, u"导出PDF…"_s, {QKeySequence(Qt::CTRL | Qt::Key_P)});
+    std::vector<const exports::ExportFormat*> saved;
+    for (const exports::ExportFormat& format : exports::ExportFormats()) {
+        if (format.command) {
+            saved.push_back(&format);
+        }
+    }
+    std::ranges::sort(saved, {},
+                      [](const exports::ExportFormat* format) { return format->command->place; });
+    for (const exports::ExportFormat* format : saved) {
+        const exports::SaveCommand& command = *format->command;
+        connect(AddCommand(bar, command.button.toString(), command.text.toString(),
+                           {QKeySequence(command.key)}),
+                &QAction::triggered, this, [this, format] { Export(*format); });
+    }
     import_ =
         AddCommand(bar, u"Button_Import"_s, u"导入分组…"_s, {QKeySequence(Qt::CTRL | Qt::Key_I)});
     copy_->setToolTip(u"复制方案的文字，可粘贴到邮件或文档 (%1)"_s.arg(
@@ -184,9 +197,6 @@ void PlanWindow::BuildCommands(QToolBar* bar) {
     deleteKey->setContext(Qt::WidgetShortcut);
     connect(deleteKey, &QShortcut::activated, this, &PlanWindow::Button_RemoveGroup_Click);
     connect(copy_, &QAction::triggered, this, &PlanWindow::Button_Copy_Click);
-    connect(csv_, &QAction::triggered, this, [this] { Export(exports::ExportKind::Csv); });
-    connect(xlsx_, &QAction::triggered, this, [this] { Export(exports::ExportKind::Xlsx); });
-    connect(pdf_, &QAction::triggered, this, [this] { Export(exports::ExportKind::Pdf); });
     connect(import_, &QAction::triggered, this, &PlanWindow::Button_Import_Click);
 }
 
@@ -485,11 +495,12 @@ exports::PlanReport PlanWindow::Document() const {
 
 void PlanWindow::Button_Logo_Click() {
     const QString folder = QFileInfo(SuggestedPath(u"png"_s)).absolutePath();
-    services_.askLogoPath(this, folder, [window = QPointer<PlanWindow>(this)](const QString& path) {
-        if (window && !path.isEmpty()) {
-            window->ChooseLogo(path);
-        }
-    });
+    services_.askOpenPath(this, {u"选择标志"_s, u"图片 (*.png *.jpg *.jpeg)"_s, {}}, folder,
+                          [window = QPointer<PlanWindow>(this)](const QString& path) {
+                              if (window && !path.isEmpty()) {
+                                  window->ChooseLogo(path);
+                              }
+                          });
 }
 
 void PlanWindow::ChooseLogo(const QString& path) {
@@ -557,12 +568,12 @@ void PlanWindow::Button_DuplicateGroup_Click() {
 
 void PlanWindow::Button_Import_Click() {
     const QString folder = QFileInfo(SuggestedPath(u"csv"_s)).absolutePath();
-    services_.askImportPath(this, folder,
-                            [window = QPointer<PlanWindow>(this)](const QString& path) {
-                                if (window && !path.isEmpty()) {
-                                    window->ImportGroups(path);
-                                }
-                            });
+    services_.askOpenPath(this, {u"导入分组"_s, u"CSV 文件 (*.csv)"_s, {}}, folder,
+                          [window = QPointer<PlanWindow>(this)](const QString& path) {
+                              if (window && !path.isEmpty()) {
+                                  window->ImportGroups(path);
+                              }
+                          });
 }
 
 void PlanWindow::ImportGroups(const QString& path) {
@@ -594,34 +605,27 @@ void PlanWindow::Button_Copy_Click() {
     services_.putOnClipboard(exports::PlanClipboardText(Document()));
 }
 
-void PlanWindow::Export(exports::ExportKind kind) {
-    using K = exports::ExportKind;
-    const auto& ask = kind == K::Pdf    ? services_.askPdfPath
-                      : kind == K::Xlsx ? services_.askXlsxPath
-                                        : services_.askCsvPath;
-    const QString suffix = kind == K::Pdf ? u"pdf"_s : kind == K::Xlsx ? u"xlsx"_s : u"csv"_s;
-    ask(this, SuggestedPath(suffix),
-        [window = QPointer<PlanWindow>(this), kind](const QString& path) {
+void PlanWindow::Export(const exports::ExportFormat& format) {
+    const exports::SaveCommand& command = *format.command;
+    services_.askSavePath(
+        this, {command.title.toString(), command.filter.toString(), command.suffix.toString()},
+        SuggestedPath(command.suffix.toString()),
+        [window = QPointer<PlanWindow>(this), &format](const QString& path) {
             if (window && !path.isEmpty()) {
-                window->WriteExport(kind, path);
+                window->WriteExport(format, path);
             }
         });
 }
 
-void PlanWindow::WriteExport(exports::ExportKind kind, const QString& path) {
-    using K = exports::ExportKind;
+void PlanWindow::WriteExport(const exports::ExportFormat& format, const QString& path) {
     RememberFolderOf(services_, path);
+    // The PDF carries the company's logo from the settings.
+    const exports::ExportSource source{.document = document_,
+                                       .today = services_.today(),
+                                       .logo = services_.logo ? services_.logo() : QByteArray()};
     QString error;
-    // The PDF carries the company's logo from the settings; the other kinds read the plan.
-    const bool written =
-        kind == K::Pdf ? exports::WriteExport(kind, path, Document(), &error)
-                       : exports::WriteExport(kind, path, document_, services_.today(), &error);
-    if (!written) {
-        services_.warn(this,
-                       kind == K::Pdf    ? u"导出PDF"_s
-                       : kind == K::Xlsx ? u"导出Excel"_s
-                                         : u"导出CSV"_s,
-                       error);
+    if (!exports::WriteExport(format.kind, path, source, &error)) {
+        services_.warn(this, format.command->title.toString(), error);
     }
 }
 

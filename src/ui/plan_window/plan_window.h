@@ -1,7 +1,7 @@
 #pragma once
 
 #include "document/plan_document.h"
-#include "exports/export_file.h"
+#include "exports/export_formats.h"
 #include "exports/plan_report.h"
 #include "model/site_plan.h"
 #include "ui/common/plan_inputs.h"
@@ -114,8 +114,8 @@ private:
     // Adds the groups of a CSV as one step, or refuses the whole file and says why.
     void ImportGroups(const QString& path);
     // Asks for the file's path, then writes it; a failure says why.
-    void Export(exports::ExportKind kind);
-    void WriteExport(exports::ExportKind kind, const QString& path);
+    void Export(const exports::ExportFormat& format);
+    void WriteExport(const exports::ExportFormat& format, const QString& path);
 
     PlanServices services_;
     std::unique_ptr<document::PlanDocument> ownDocument_;
@@ -158,9 +158,6 @@ private:
     QAction* duplicateGroup_ = nullptr;
     QLabel* status_ = nullptr;
     QAction* copy_ = nullptr;
-    QAction* csv_ = nullptr;
-    QAction* xlsx_ = nullptr;
-    QAction* pdf_ = nullptr;
     QAction* import_ = nullptr;
     QWidget* content_ = nullptr;
     ProjectActions* project_ = nullptr;

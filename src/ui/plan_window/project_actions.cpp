@@ -22,6 +22,8 @@ using namespace Qt::StringLiterals;
 
 constexpr int kRecentCount = 5;
 
+const QString kProjectFilter = u"Sorvanta 方案 (*.sorvanta)"_s;
+
 } // namespace
 
 ProjectActions::ProjectActions(QWidget& window, PlanServices& services,
@@ -138,7 +140,7 @@ void ProjectActions::New() {
 
 void ProjectActions::Open() {
     ProceedIfSaved([this] {
-        services_.askOpenPath(&window_, StartFolder(),
+        services_.askOpenPath(&window_, {u"打开方案"_s, kProjectFilter, {}}, StartFolder(),
                               [guard = QPointer<ProjectActions>(this)](const QString& path) {
                                   if (guard && !path.isEmpty()) {
                                       guard->OpenPath(path);
@@ -199,12 +201,12 @@ void ProjectActions::SaveAs(const std::function<void()>& saved) {
             ? SuggestedFilePath(services_, QString::fromStdString(document_.Plan().customer),
                                 u"sorvanta"_s)
             : Path();
-    services_.askProjectPath(&window_, suggested,
-                             [guard = QPointer<ProjectActions>(this), saved](const QString& path) {
-                                 if (guard && !path.isEmpty() && guard->SaveTo(path) && saved) {
-                                     saved();
-                                 }
-                             });
+    services_.askSavePath(&window_, {u"保存方案"_s, kProjectFilter, u"sorvanta"_s}, suggested,
+                          [guard = QPointer<ProjectActions>(this), saved](const QString& path) {
+                              if (guard && !path.isEmpty() && guard->SaveTo(path) && saved) {
+                                  saved();
+                              }
+                          });
 }
 
 bool ProjectActions::SaveTo(const QString& path) {

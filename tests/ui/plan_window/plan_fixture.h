@@ -68,6 +68,7 @@ struct FakeDesktop {
     QString clipboard;
     std::optional<QString> answer; // the path the file dialog gives; none: cancelled
     QString suggested;
+    sorvanta::ui::FileQuestion question; // what the last file dialog asked for
     QList<QString> warnings;
     QString company; // the company the settings keep
     QByteArray logo; // and its logo
@@ -84,49 +85,19 @@ struct FakeDesktop {
         return {
             .today = [this] { return today; },
             .putOnClipboard = [this](const QString& text) { clipboard = text; },
-            .askPdfPath =
-                [this](QWidget*, const QString& suggestion,
+            .askSavePath =
+                [this](QWidget*, const sorvanta::ui::FileQuestion& file, const QString& suggestion,
                        std::function<void(const QString&)> chosen) {
-                    suggested = suggestion;
-                    if (answer) {
-                        chosen(*answer);
-                    }
-                },
-            .askCsvPath =
-                [this](QWidget*, const QString& suggestion,
-                       std::function<void(const QString&)> chosen) {
-                    suggested = suggestion;
-                    if (answer) {
-                        chosen(*answer);
-                    }
-                },
-            .askXlsxPath =
-                [this](QWidget*, const QString& suggestion,
-                       std::function<void(const QString&)> chosen) {
-                    suggested = suggestion;
-                    if (answer) {
-                        chosen(*answer);
-                    }
-                },
-            .askProjectPath =
-                [this](QWidget*, const QString& suggestion,
-                       std::function<void(const QString&)> chosen) {
+                    question = file;
                     suggested = suggestion;
                     if (answer) {
                         chosen(*answer);
                     }
                 },
             .askOpenPath =
-                [this](QWidget*, const QString& folder,
+                [this](QWidget*, const sorvanta::ui::FileQuestion& file, const QString& folder,
                        std::function<void(const QString&)> chosen) {
-                    suggested = folder;
-                    if (answer) {
-                        chosen(*answer);
-                    }
-                },
-            .askImportPath =
-                [this](QWidget*, const QString& folder,
-                       std::function<void(const QString&)> chosen) {
+                    question = file;
                     suggested = folder;
                     if (answer) {
                         chosen(*answer);
@@ -154,14 +125,6 @@ struct FakeDesktop {
             .rememberCompany = [this](const QString& text) { company = text; },
             .logo = [this] { return logo; },
             .rememberLogo = [this](const QByteArray& picture) { logo = picture; },
-            .askLogoPath =
-                [this](QWidget*, const QString& folder,
-                       std::function<void(const QString&)> chosen) {
-                    suggested = folder;
-                    if (answer) {
-                        chosen(*answer);
-                    }
-                },
         };
     }
 };

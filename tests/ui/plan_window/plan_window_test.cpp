@@ -421,6 +421,50 @@ private Q_SLOTS:
                  QStringList{u"blocker"_s});
     }
 
+    // Every file dialog of the window asks for its own kind of file, and a file to save is
+    // suggested with the suffix the dialog gives.
+    void fileDialogsAskForTheirKind_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("suffix"); // none: a file to open
+        QTest::addRow("CSV") << u"Button_Csv"_s << u"导出CSV"_s << u"CSV 文件 (*.csv)"_s
+                             << u"csv"_s;
+        QTest::addRow("workbook") << u"Button_Xlsx"_s << u"导出Excel"_s
+                                  << u"Excel 工作簿 (*.xlsx)"_s << u"xlsx"_s;
+        QTest::addRow("PDF") << u"Button_Pdf"_s << u"导出PDF"_s << u"PDF 文件 (*.pdf)"_s
+                             << u"pdf"_s;
+        QTest::addRow("project to save") << u"Button_Save"_s << u"保存方案"_s
+                                         << u"Sorvanta 方案 (*.sorvanta)"_s << u"sorvanta"_s;
+        QTest::addRow("project to open")
+            << u"Button_Open"_s << u"打开方案"_s << u"Sorvanta 方案 (*.sorvanta)"_s << QString();
+        QTest::addRow("groups to import")
+            << u"Button_Import"_s << u"导入分组"_s << u"CSV 文件 (*.csv)"_s << QString();
+        QTest::addRow("logo") << u"Button_Logo"_s << u"选择标志"_s << u"图片 (*.png *.jpg *.jpeg)"_s
+                              << QString();
+    }
+
+    void fileDialogsAskForTheirKind() {
+        QFETCH(QString, button);
+        QFETCH(QString, title);
+        QFETCH(QString, filter);
+        QFETCH(QString, suffix);
+        desktop_.unsavedAnswer = PlanServices::UnsavedAnswer::Discard;
+        PlanWindow window(desktop_.Services());
+        window.Show(InputsFor(StartUpChoices()));
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTest::mouseClick(Find<QAbstractButton>(window, button), Qt::LeftButton);
+        QCOMPARE(desktop_.question.title, title);
+        QCOMPARE(desktop_.question.filter, filter);
+        QCOMPARE(desktop_.question.suffix, suffix);
+        if (suffix.isEmpty()) {
+            QCOMPARE(desktop_.suggested, folder_->path());
+        } else {
+            QCOMPARE(desktop_.suggested,
+                     QDir(folder_->path()).filePath(u"Sorvanta方案-20261213."_s + suffix));
+        }
+    }
+
     void cancelledDialogWritesNothing() {
         PlanWindow window(desktop_.Services());
         window.Show(InputsFor(StartUpChoices()));
