@@ -102,6 +102,7 @@ PlanWindow::PlanWindow(document::PlanDocument* document, PlanServices services, 
     // them from the last field.
     project_ = new ProjectActions(*this, services_, document_, [this] { return NewPlan(); });
     BuildControls();
+    connect(project_, &ProjectActions::Said, this, &PlanWindow::Say);
     Update(PlanInputs{});
     BuildCommands(project_->ToolBar());
     static_cast<QVBoxLayout*>(layout())->insertWidget(0, project_->ToolBar());
