@@ -14,7 +14,8 @@ class PlanDocument;
 // Groups put in at a row.
 class InsertGroupsCommand : public QUndoCommand {
 public:
-    InsertGroupsCommand(PlanDocument& document, int at, std::vector<model::CameraGroup> groups);
+    InsertGroupsCommand(PlanDocument& document, int at, std::vector<model::CameraGroup> groups,
+                        const QString& text);
     void redo() override;
     void undo() override;
 
@@ -57,10 +58,11 @@ private:
     model::CameraGroup after_;
 };
 
-// The plan's fields changed; consecutive changes of one box are one step.
+// The plan's fields changed; consecutive changes of one box are one step, named by the field
+// it changed ("修改客户").
 class ChangeFieldsCommand : public QUndoCommand {
 public:
-    ChangeFieldsCommand(PlanDocument& document, PlanFields before, PlanFields after, int mergeKey);
+    ChangeFieldsCommand(PlanDocument& document, PlanFields before, PlanFields after, FieldBox box);
     void redo() override;
     void undo() override;
     int id() const override;
@@ -70,7 +72,7 @@ private:
     PlanDocument& document_;
     PlanFields before_;
     PlanFields after_;
-    int mergeKey_;
+    FieldBox box_;
 };
 
 } // namespace sorvanta::document

@@ -27,7 +27,8 @@ int PlanDocument::RoomForGroups() const {
     return std::max(0, model::kMostGroups - int(plan_.groups.size()));
 }
 
-bool PlanDocument::InsertGroups(int at, std::vector<model::CameraGroup> groups) {
+bool PlanDocument::InsertGroups(int at, std::vector<model::CameraGroup> groups,
+                                const QString& step) {
     if (groups.size() > std::size_t(RoomForGroups())) {
         return false;
     }
@@ -35,14 +36,15 @@ bool PlanDocument::InsertGroups(int at, std::vector<model::CameraGroup> groups) 
         return true;
     }
     at = std::clamp(at, 0, int(plan_.groups.size()));
-    history_.push(new InsertGroupsCommand(*this, at, std::move(groups)));
+    const QString text = step.isEmpty() ? QStringLiteral("加入%1个分组").arg(groups.size()) : step;
+    history_.push(new InsertGroupsCommand(*this, at, std::move(groups), text));
     return true;
 }
 
 bool PlanDocument::AddGroup(model::CameraGroup group) {
     std::vector<model::CameraGroup> groups;
     groups.push_back(std::move(group));
-    return InsertGroups(int(plan_.groups.size()), std::move(groups));
+    return InsertGroups(int(plan_.groups.size()), std::move(groups), QStringLiteral("加入分组"));
 }
 
 void PlanDocument::RemoveGroups(std::vector<int> rows) {
@@ -69,10 +71,11 @@ bool PlanDocument::DuplicateGroups(std::vector<int> rows) {
         named.push_back(copy);
         copies.emplace_back(row, std::move(copy));
     }
-    history_.beginMacro(QStringLiteral("复制分组"));
+    history_.beginMacro(QStringLiteral("复制%1个分组").arg(copies.size()));
     // From the last back, so that each original is still where it was named.
     for (auto copy = copies.rbegin(); copy != copies.rend(); ++copy) {
-        history_.push(new InsertGroupsCommand(*this, copy->first + 1, {std::move(copy->second)}));
+        history_.push(new InsertGroupsCommand(*this, copy->first + 1, {std::move(copy->second)},
+                                              QStringLiteral("复制分组")));
     }
     history_.endMacro();
     return true;
@@ -86,11 +89,11 @@ void PlanDocument::ChangeGroup(int row, model::CameraGroup group) {
         new ChangeGroupCommand(*this, row, plan_.groups[std::size_t(row)], std::move(group)));
 }
 
-void PlanDocument::ChangeFields(const PlanFields& fields, int mergeKey) {
+void PlanDocument::ChangeFields(const PlanFields& fields, FieldBox box) {
     if (fields == Fields()) {
         return;
     }
-    history_.push(new ChangeFieldsCommand(*this, Fields(), fields, mergeKey));
+    history_.push(new ChangeFieldsCommand(*this, Fields(), fields, box));
 }
 
 void PlanDocument::Reset(model::SitePlan plan, const QString& path) {

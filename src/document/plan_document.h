@@ -39,17 +39,19 @@ public:
     // How many more groups the plan takes before it holds model::kMostGroups.
     int RoomForGroups() const;
 
-    // Edits. Each is one step of the history; an edit that changes nothing is none. One that
-    // would take the plan past model::kMostGroups adds nothing and returns false.
-    bool InsertGroups(int at, std::vector<model::CameraGroup> groups);
+    // Edits. Each is one step of the history, named by what it did ("删除3个分组"), which
+    // 撤销 and 重做 show; an edit that changes nothing is none. One that would take the plan
+    // past model::kMostGroups adds nothing and returns false.
+    // `step` names the insertion where "加入3个分组" would not say what it was ("导入3个分组").
+    bool InsertGroups(int at, std::vector<model::CameraGroup> groups,
+                      const QString& step = QString());
     bool AddGroup(model::CameraGroup group);
     void RemoveGroups(std::vector<int> rows);
     // A copy of each group named, right after it, named as CopyName says; one step.
     bool DuplicateGroups(std::vector<int> rows);
     void ChangeGroup(int row, model::CameraGroup group);
-    // Consecutive changes with the same merge key (typing in one box) are one step; 0 never
-    // merges.
-    void ChangeFields(const PlanFields& fields, int mergeKey = 0);
+    // Consecutive changes typed in one box are one step.
+    void ChangeFields(const PlanFields& fields, FieldBox box = FieldBox::Apart);
 
     // The file. A plan put in place (new or opened) starts a history of its own, saved.
     void Reset(model::SitePlan plan, const QString& path = QString());

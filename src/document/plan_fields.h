@@ -25,6 +25,25 @@ struct PlanFields {
     bool operator==(const PlanFields&) const = default;
 };
 
+// The box a change of the fields was typed in: what one box types in a row is one step of the
+// history. Apart is a change of its own (a layout chosen), never one step with the next.
+enum class FieldBox {
+    Apart,
+    Customer,
+    Site,
+    Author,
+    Channels,
+    Bandwidth,
+    Bays,
+    HotSpares,
+    DiskSize,
+    Reserve,
+    DisksPerRecorder,
+    RecorderCount,
+    Company,
+    PlanNumber,
+};
+
 PlanFields FieldsOf(const model::SitePlan& plan);
 void PutFields(const PlanFields& fields, model::SitePlan& plan);
 

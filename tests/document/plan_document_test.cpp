@@ -1,6 +1,6 @@
-// The plan document: every edit is one step of its history, undone back to the plan before
-// it and redone to the plan after it, figures included; the saved state is the history's
-// clean index; a plan without groups is saved and opened as one without groups.
+// The plan document: every edit is one step of its history, named by what it did, undone back
+// to the plan before it and redone to the plan after it, figures included; the saved state is
+// the history's clean index; a plan without groups is saved and opened as one without groups.
 #include "document/plan_document.h"
 #include "project/project_file.h"
 #include "project/sample_plans.h"
@@ -52,31 +52,36 @@ private Q_SLOTS:
     void everyEditUndoesAndRedoes_data() {
         QTest::addColumn<Edit>("edit");
         QTest::addColumn<model::SitePlan>("after");
+        QTest::addColumn<QString>("step"); // what 撤销 and 重做 name it
         const model::SitePlan site = ThreeGroupSite();
 
         model::SitePlan added = site;
         added.groups.push_back(Renamed(model::DefaultGroup(), "分组4"));
         QTest::addRow("add a group")
-            << Edit([](auto& d) { d.AddGroup(Renamed(model::DefaultGroup(), "分组4")); }) << added;
+            << Edit([](auto& d) { d.AddGroup(Renamed(model::DefaultGroup(), "分组4")); }) << added
+            << u"加入分组"_s;
 
         model::SitePlan inserted = site;
         inserted.groups.insert(inserted.groups.begin() + 1, site.groups[2]);
         inserted.groups.insert(inserted.groups.begin() + 1, site.groups[0]);
         QTest::addRow("insert two in the middle") << Edit([site](auto& d) {
             d.InsertGroups(1, {site.groups[0], site.groups[2]});
-        }) << inserted;
+        }) << inserted << u"加入2个分组"_s;
+        QTest::addRow("insert two named") << Edit([site](auto& d) {
+            d.InsertGroups(1, {site.groups[0], site.groups[2]}, u"导入2个分组"_s);
+        }) << inserted << u"导入2个分组"_s;
 
         model::SitePlan removed = site;
         removed.groups = {site.groups[1]};
         QTest::addRow("remove the first and the last") << Edit([](auto& d) {
             d.RemoveGroups({2, 0, 2});
-        }) << removed;
+        }) << removed << u"删除2个分组"_s;
 
         model::SitePlan none = site;
         none.groups.clear();
         QTest::addRow("remove every group") << Edit([](auto& d) {
             d.RemoveGroups({0, 1, 2});
-        }) << none;
+        }) << none << u"删除3个分组"_s;
 
         model::SitePlan duplicated = site;
         duplicated.groups.insert(duplicated.groups.begin() + 3,
@@ -85,13 +90,14 @@ private Q_SLOTS:
                                  Renamed(site.groups[0], "半球 副本"));
         QTest::addRow("duplicate the first and the last") << Edit([](auto& d) {
             d.DuplicateGroups({2, 0});
-        }) << duplicated;
+        }) << duplicated << u"复制2个分组"_s;
 
         model::SitePlan changed = site;
         changed.groups[1].choices[0] = "12";
         changed.groups[1].measuredBitrate = 4;
         QTest::addRow("change a group")
-            << Edit([changed](auto& d) { d.ChangeGroup(1, changed.groups[1]); }) << changed;
+            << Edit([changed](auto& d) { d.ChangeGroup(1, changed.groups[1]); }) << changed
+            << u"修改分组"_s;
 
         model::SitePlan fields = site;
         fields.customer = "新客户";
@@ -99,35 +105,50 @@ private Q_SLOTS:
         fields.layoutIndex = 5;
         fields.recorder.bays = 24;
         QTest::addRow("change the fields")
-            << Edit([fields](auto& d) { d.ChangeFields(document::FieldsOf(fields)); }) << fields;
+            << Edit([fields](auto& d) { d.ChangeFields(document::FieldsOf(fields)); }) << fields
+            << u"修改方案信息"_s;
 
         model::SitePlan reserved = site;
         reserved.reservePercent = model::kReservePercentMost;
         QTest::addRow("change the reserve")
             << Edit([reserved](auto& d) { d.ChangeFields(document::FieldsOf(reserved)); })
-            << reserved;
+            << reserved << u"修改预留空间"_s;
 
         model::SitePlan fixed = site;
         fixed.disksPerRecorder = 12;
         fixed.recorderCount = 3;
         QTest::addRow("fix the disks and the recorders")
-            << Edit([fixed](auto& d) { d.ChangeFields(document::FieldsOf(fixed)); }) << fixed;
+            << Edit([fixed](auto& d) { d.ChangeFields(document::FieldsOf(fixed)); }) << fixed
+            << u"修改方案信息"_s;
+
+        model::SitePlan typed = site;
+        typed.customer = "华东物流";
+        QTest::addRow("type the customer") << Edit([](auto& d) {
+            document::PlanFields fields = d.Fields();
+            for (const char* text : {"华", "华东", "华东物流"}) {
+                fields.customer = text;
+                d.ChangeFields(fields, document::FieldBox::Customer);
+            }
+        }) << typed << u"修改客户"_s;
     }
 
     void everyEditUndoesAndRedoes() {
         QFETCH(Edit, edit);
         QFETCH(model::SitePlan, after);
+        QFETCH(QString, step);
         document::PlanDocument document;
         document.Reset(ThreeGroupSite());
         QVERIFY(!document.IsModified());
 
         edit(document);
         QCOMPARE(document.History().count(), 1);
+        QCOMPARE(document.History().undoText(), step);
         QVERIFY(document.Plan() == after);
         QVERIFY(SameFigures(document.Figures(), FiguresOf(after)));
         QVERIFY(document.IsModified());
 
         document.History().undo();
+        QCOMPARE(document.History().redoText(), step);
         QVERIFY(document.Plan() == ThreeGroupSite());
         QVERIFY(SameFigures(document.Figures(), FiguresOf(ThreeGroupSite())));
         QVERIFY(!document.IsModified());
@@ -155,11 +176,11 @@ private Q_SLOTS:
         document::PlanFields fields = document.Fields();
         for (const char* text : {"华", "华东", "华东物"}) {
             fields.customer = text;
-            document.ChangeFields(fields, 1);
+            document.ChangeFields(fields, document::FieldBox::Customer);
         }
         QCOMPARE(document.History().count(), 1);
         fields.site = "二号仓库";
-        document.ChangeFields(fields, 2);
+        document.ChangeFields(fields, document::FieldBox::Site);
         QCOMPARE(document.History().count(), 2);
         document.History().undo();
         document.History().undo();
@@ -169,10 +190,10 @@ private Q_SLOTS:
         again.Reset(ThreeGroupSite());
         fields = again.Fields();
         fields.customer = "华";
-        again.ChangeFields(fields, 1);
-        again.ChangeFields(again.Fields(), 1);
+        again.ChangeFields(fields, document::FieldBox::Customer);
+        again.ChangeFields(again.Fields(), document::FieldBox::Customer);
         fields.customer = ThreeGroupSite().customer;
-        again.ChangeFields(fields, 1);
+        again.ChangeFields(fields, document::FieldBox::Customer);
         QVERIFY(!again.IsModified());
     }
 

@@ -99,6 +99,7 @@ PlanWindow::PlanWindow(document::PlanDocument* document, PlanServices services, 
     // them from the last field.
     project_ = new ProjectActions(*this, services_, document_, [this] { return NewPlan(); });
     BuildControls();
+    connect(project_, &ProjectActions::Said, this, &PlanWindow::Say);
     Update(PlanInputs{});
     BuildCommands(project_->ToolBar());
     static_cast<QVBoxLayout*>(layout())->insertWidget(0, project_->ToolBar());
@@ -226,7 +227,7 @@ std::optional<BoxNumber> PlanWindow::NumberIn(const QLineEdit* box) const {
 void PlanWindow::ConnectFields() {
     // Each box is an edit of the plan's fields; what one box types in a row is one step. A
     // number on its way ("1." or "0") leaves the plan's as it was.
-    const auto edited = [this](QLineEdit* box, int key, auto put) {
+    const auto edited = [this](QLineEdit* box, document::FieldBox key, auto put) {
         connect(box, &QLineEdit::textEdited, this, [this, box, key, put](const QString& text) {
             document::PlanFields fields = document_.Fields();
             if (put(fields, box, text)) {
@@ -235,19 +236,20 @@ void PlanWindow::ConnectFields() {
         });
     };
     using F = document::PlanFields;
-    edited(customer_, 1, [](F& f, QLineEdit*, const QString& t) {
+    using B = document::FieldBox;
+    edited(customer_, B::Customer, [](F& f, QLineEdit*, const QString& t) {
         f.customer = t.toStdString();
         return true;
     });
-    edited(site_, 2, [](F& f, QLineEdit*, const QString& t) {
+    edited(site_, B::Site, [](F& f, QLineEdit*, const QString& t) {
         f.site = t.toStdString();
         return true;
     });
-    edited(author_, 3, [](F& f, QLineEdit*, const QString& t) {
+    edited(author_, B::Author, [](F& f, QLineEdit*, const QString& t) {
         f.author = t.toStdString();
         return true;
     });
-    edited(company_, 12, [](F& f, QLineEdit*, const QString& t) {
+    edited(company_, B::Company, [](F& f, QLineEdit*, const QString& t) {
         f.company = t.toStdString();
         return true;
     });
@@ -257,11 +259,11 @@ void PlanWindow::ConnectFields() {
             services_.rememberCompany(text);
         }
     });
-    edited(planNumber_, 13, [](F& f, QLineEdit*, const QString& t) {
+    edited(planNumber_, B::PlanNumber, [](F& f, QLineEdit*, const QString& t) {
         f.planNumber = t.toStdString();
         return true;
     });
-    const auto number = [this, edited](QLineEdit* box, int key, auto put) {
+    const auto number = [this, edited](QLineEdit* box, document::FieldBox key, auto put) {
         edited(box, key, [this, put](F& f, QLineEdit* b, const QString&) {
             const std::optional<BoxNumber> value = NumberIn(b);
             if (value) {
@@ -270,14 +272,19 @@ void PlanWindow::ConnectFields() {
             return value.has_value();
         });
     };
-    number(channels_, 4, [](F& f, BoxNumber v) { f.recorder.channels = LimitOf<int>(v); });
-    number(incoming_, 5, [](F& f, BoxNumber v) { f.recorder.bandwidth = LimitOf<double>(v); });
-    number(bays_, 6, [](F& f, BoxNumber v) { f.recorder.bays = LimitOf<int>(v); });
-    number(hotSpares_, 7, [](F& f, BoxNumber v) { f.recorder.hotSpares = int(v.value); });
-    number(diskSize_, 8, [](F& f, BoxNumber v) { f.diskTb = v.value; });
-    number(reserve_, 9, [](F& f, BoxNumber v) { f.reservePercent = int(v.value); });
-    number(disksPerRecorder_, 10, [](F& f, BoxNumber v) { f.disksPerRecorder = LimitOf<int>(v); });
-    number(recorderCount_, 11, [](F& f, BoxNumber v) { f.recorderCount = LimitOf<int>(v); });
+    number(channels_, B::Channels,
+           [](F& f, BoxNumber v) { f.recorder.channels = LimitOf<int>(v); });
+    number(incoming_, B::Bandwidth,
+           [](F& f, BoxNumber v) { f.recorder.bandwidth = LimitOf<double>(v); });
+    number(bays_, B::Bays, [](F& f, BoxNumber v) { f.recorder.bays = LimitOf<int>(v); });
+    number(hotSpares_, B::HotSpares,
+           [](F& f, BoxNumber v) { f.recorder.hotSpares = int(v.value); });
+    number(diskSize_, B::DiskSize, [](F& f, BoxNumber v) { f.diskTb = v.value; });
+    number(reserve_, B::Reserve, [](F& f, BoxNumber v) { f.reservePercent = int(v.value); });
+    number(disksPerRecorder_, B::DisksPerRecorder,
+           [](F& f, BoxNumber v) { f.disksPerRecorder = LimitOf<int>(v); });
+    number(recorderCount_, B::RecorderCount,
+           [](F& f, BoxNumber v) { f.recorderCount = LimitOf<int>(v); });
     connect(layout_, &QComboBox::activated, this, &PlanWindow::ChooseLayout);
     connect(layouts_, &QTableWidget::cellClicked, this,
             [this](int row, int) { ChooseLayout(row); });
@@ -588,7 +595,7 @@ void PlanWindow::ImportGroups(const QString& path) {
     }
     const int count = int(read.groups.size());
     const int first = groups_->rowCount();
-    if (!document_.InsertGroups(first, std::move(read.groups))) {
+    if (!document_.InsertGroups(first, std::move(read.groups), u"导入%1个分组"_s.arg(count))) {
         services_.warn(
             this, u"导入分组"_s,
             u"无法导入分组：\n"_s + QDir::toNativeSeparators(path) + u"\n\n"_s +

@@ -58,18 +58,22 @@ ProjectActions::ProjectActions(QWidget& window, PlanServices& services,
     FillRecentMenu();
 
     toolBar_->addSeparator();
+    // The history's own actions: their text names the step ("撤销 删除3个分组"), and they
+    // are on only while there is a step to take.
     QUndoStack& history = document_.History();
-    QAction* undo =
-        AddCommand(toolBar_, u"Button_Undo"_s, u"撤销"_s, {QKeySequence(Qt::CTRL | Qt::Key_Z)});
-    QAction* redo = AddCommand(
-        toolBar_, u"Button_Redo"_s, u"重做"_s,
+    QAction* undo = history.createUndoAction(toolBar_, u"撤销"_s);
+    AddNamingCommand(toolBar_, undo, u"Button_Undo"_s, u"撤销"_s,
+                     {QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    QAction* redo = history.createRedoAction(toolBar_, u"重做"_s);
+    AddNamingCommand(
+        toolBar_, redo, u"Button_Redo"_s, u"重做"_s,
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-    undo->setEnabled(history.canUndo());
-    redo->setEnabled(history.canRedo());
-    connect(undo, &QAction::triggered, &history, &QUndoStack::undo);
-    connect(redo, &QAction::triggered, &history, &QUndoStack::redo);
-    connect(&history, &QUndoStack::canUndoChanged, undo, &QAction::setEnabled);
-    connect(&history, &QUndoStack::canRedoChanged, redo, &QAction::setEnabled);
+    // Connected after the history's own undo and redo, so these run once the step is taken:
+    // the step undone is then the one to redo, and the other way round.
+    connect(undo, &QAction::triggered, this,
+            [this] { Q_EMIT Said(u"已撤销："_s + document_.History().redoText()); });
+    connect(redo, &QAction::triggered, this,
+            [this] { Q_EMIT Said(u"已重做："_s + document_.History().undoText()); });
 
     connect(&document_, &document::PlanDocument::FileChanged, this, &ProjectActions::ShowCaption);
     ShowCaption();

@@ -46,6 +46,10 @@ public:
     bool HasUnsavedChanges() const;
     QString Path() const { return document_.Path(); }
 
+Q_SIGNALS:
+    // What a command did, for the window's status line ("已撤销：删除3个分组").
+    void Said(const QString& text);
+
 private:
     void New();
     void Open();

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QBrush>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -22,6 +23,8 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
+#include <functional>
 
 using namespace sorvanta::ui;
 using namespace plan_test;
@@ -78,7 +81,21 @@ void Click(const QWidget& window, const QString& button) {
     QTest::mouseClick(Find<QAbstractButton>(window, button), Qt::LeftButton);
 }
 
+// A step taken in the window, as a user takes it; `folder` holds any file it reads.
+using Step = std::function<void(PlanWindow& window, FakeDesktop& desktop, const QString& folder)>;
+
+void SelectRows(const QWidget& window, std::initializer_list<int> rows) {
+    QTableView* table = Groups(window);
+    table->clearSelection();
+    for (const int row : rows) {
+        table->selectionModel()->select(table->model()->index(row, 0),
+                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Step)
 
 class PlanGroupsTest : public QObject {
     Q_OBJECT
@@ -464,6 +481,93 @@ private Q_SLOTS:
         window.Plan().History().undo();
         QCOMPARE(Cell(table, 0, u"名称"_s), u"分组1"_s);
         QVERIFY(shownWhole());
+    }
+
+    void undoAndRedoNameTheStep_data() {
+        QTest::addColumn<Step>("step");
+        QTest::addColumn<QString>("name");
+        QTest::addRow("add") << Step([](PlanWindow& window, FakeDesktop&, const QString&) {
+            Click(window, u"Button_AddGroup"_s);
+        }) << u"加入分组"_s;
+        QTest::addRow("import") << Step([](PlanWindow& window, FakeDesktop& desktop,
+                                           const QString& folder) {
+            const QString csv = QDir(folder).filePath(u"three.csv"_s);
+            QFile file(csv);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(sorvanta::exports::GroupsCsv(sorvanta::testing::ThreeGroupSite().groups));
+            file.close();
+            desktop.answer = csv;
+            Click(window, u"Button_Import"_s);
+        }) << u"导入3个分组"_s;
+        QTest::addRow("remove") << Step([](PlanWindow& window, FakeDesktop&, const QString&) {
+            SelectRows(window, {0, 1, 2});
+            Click(window, u"Button_RemoveGroup"_s);
+        }) << u"删除3个分组"_s;
+        QTest::addRow("duplicate") << Step([](PlanWindow& window, FakeDesktop&, const QString&) {
+            SelectRows(window, {0, 2});
+            Click(window, u"Button_DuplicateGroup"_s);
+        }) << u"复制2个分组"_s;
+        QTest::addRow("change a cell")
+            << Step([](PlanWindow& window, FakeDesktop&, const QString&) {
+                   EditCell<QLineEdit>(Groups(window), 1, u"数量"_s, [](QLineEdit* box) {
+                       box->selectAll();
+                       QTest::keyClicks(box, u"32"_s);
+                   });
+               })
+            << u"修改分组"_s;
+        QTest::addRow("type in a text box")
+            << Step([](PlanWindow& window, FakeDesktop&, const QString&) {
+                   auto* customer = Find<QLineEdit>(window, u"Text_Customer"_s);
+                   customer->setFocus();
+                   QTest::keyClicks(customer, u"B2"_s);
+               })
+            << u"修改客户"_s;
+        QTest::addRow("type in a number box")
+            << Step([](PlanWindow& window, FakeDesktop&, const QString&) {
+                   auto* reserve = Find<QLineEdit>(window, u"Text_Reserve"_s);
+                   reserve->setFocus();
+                   reserve->selectAll();
+                   QTest::keyClicks(reserve, u"15"_s);
+               })
+            << u"修改预留空间"_s;
+    }
+
+    // 撤销's tip names the step it would undo, and the status line the step it undid; 重做
+    // the same. Their buttons keep their short texts, so that the tool bar stays as it is.
+    void undoAndRedoNameTheStep() {
+        QFETCH(Step, step);
+        QFETCH(QString, name);
+        FakeDesktop desktop;
+        QTemporaryDir folder;
+        PlanWindow window(desktop.Services());
+        window.Show(InputsFor(StartUpChoices()));
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.Plan().Reset(sorvanta::testing::ThreeGroupSite());
+        auto* undo = Find<QToolButton>(window, u"Button_Undo"_s);
+        auto* redo = Find<QToolButton>(window, u"Button_Redo"_s);
+        auto* status = Find<QLabel>(window, u"Label_Status"_s);
+        QCOMPARE(undo->toolTip(), u"撤销 (Ctrl+Z)"_s);
+
+        step(window, desktop, folder.path());
+        QVERIFY(desktop.warnings.isEmpty());
+        QCOMPARE(window.Plan().History().count(), 1);
+        const sorvanta::model::SitePlan after = window.Site();
+        QCOMPARE(undo->toolTip(), u"撤销 "_s + name + u" (Ctrl+Z)"_s);
+        QCOMPARE(undo->text(), u"撤销"_s);
+
+        Click(window, u"Button_Undo"_s);
+        QCOMPARE(window.Site(), sorvanta::testing::ThreeGroupSite());
+        QCOMPARE(status->text(), u"已撤销："_s + name);
+        QCOMPARE(redo->toolTip(), u"重做 "_s + name + u" (Ctrl+Y, Ctrl+Shift+Z)"_s);
+        QCOMPARE(redo->text(), u"重做"_s);
+        QCOMPARE(undo->toolTip(), u"撤销 (Ctrl+Z)"_s);
+
+        Click(window, u"Button_Redo"_s);
+        QCOMPARE(window.Site(), after);
+        QCOMPARE(status->text(), u"已重做："_s + name);
+        QCOMPARE(undo->toolTip(), u"撤销 "_s + name + u" (Ctrl+Z)"_s);
+        QCOMPARE(redo->toolTip(), u"重做 (Ctrl+Y, Ctrl+Shift+Z)"_s);
     }
 
     // Groups removed without a question, said in the status line and undone with Ctrl+Z;
