@@ -136,10 +136,8 @@ PlanReport MakePlanReport(const model::SitePlan& site, std::span<const model::Gr
 
 PlanReport MakePlanReport(const document::PlanDocument& document, std::string_view separator,
                           QDate today) {
-    PlanReport report = MakePlanReport(document.Plan(), document.Figures(), separator, today,
-                                       &document.Assignment());
-    report.projectPath = document.Path();
-    return report;
+    return MakePlanReport(document.Plan(), document.Figures(), separator, today,
+                          &document.Assignment());
 }
 
 } // namespace sorvanta::exports

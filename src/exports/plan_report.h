@@ -42,9 +42,6 @@ struct PlanReport {
     QStringList recorder;     // the recorders' limits and how their count came about
     QStringList assumptions;  // a short paragraph, a sentence each
     QString disclaimer;
-    // The project file the plan was opened from or saved to, empty for none: an export never
-    // takes its place.
-    QString projectPath;
 
     // The tables as the CSV holds them, for a spreadsheet to add up: every figure a plain
     // number in a column of its own, units in the headings or a column of their own. The
