@@ -4,28 +4,20 @@
 //   bench_import
 //
 // Linux only (it reads /proc/self/statm and getrusage).
+#include "common/resident_memory.h"
 #include "exports/group_import.h"
 
 #include <QByteArray>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <sys/resource.h>
-#include <unistd.h>
 
 namespace {
 
 using namespace sorvanta;
 
 double ResidentMiB() {
-    long pages = 0;
-    long resident = 0;
-    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) {
-            resident = 0;
-        }
-        std::fclose(statm);
-    }
-    return double(resident) * double(sysconf(_SC_PAGESIZE)) / 1024 / 1024;
+    return bench::ResidentBytes() / 1024 / 1024;
 }
 
 double PeakMiB() {

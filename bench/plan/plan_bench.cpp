@@ -5,6 +5,7 @@
 //
 // With --pdf-dir it keeps there the PDFs of a three-group site and of the largest one, to be
 // looked at. Runs on Qt's offscreen platform unless QT_QPA_PLATFORM says otherwise.
+#include "common/resident_memory.h"
 #include "exports/plan_pdf.h"
 #include "model/model.h"
 #include "ui/plan_window/plan_window.h"
@@ -164,15 +165,7 @@ EditFigures TimeEdits(int groups, int edits, const QString& folder) {
 // Resident memory in bytes, after returning freed heap to the system.
 double ResidentBytes() {
     malloc_trim(0);
-    long pages = 0;
-    long resident = 0;
-    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) {
-            resident = 0;
-        }
-        std::fclose(statm);
-    }
-    return double(resident) * double(sysconf(_SC_PAGESIZE));
+    return bench::ResidentBytes();
 }
 
 // The heap one group's texts take beyond the group itself: a text longer than the

@@ -79,8 +79,9 @@ QString WriteProblemText(const QString& path, int systemError) {
     if (DiskFull(systemError)) {
         return u"磁盘空间不足。请删除不需要的文件后重试，或保存到其他磁盘。"_s;
     }
-    if (target.isDir()) {
-        return u"已有同名的文件夹。请换一个文件名。"_s;
+    // What came to stand at the path while the file was written.
+    if (const QString other = OtherThanFileText(path); !other.isEmpty()) {
+        return other;
     }
     if (const QString file = PlainFileOnTheWay(path); !file.isEmpty()) {
         return u"路径中的“%1”是文件，不是文件夹。请另选保存位置。"_s.arg(
