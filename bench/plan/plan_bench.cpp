@@ -230,7 +230,7 @@ void TimePdf(int groups, int runs, const QString& folder, const QString& keep) {
         QDir(keep.isEmpty() ? folder : keep).filePath(u"plan-%1-groups.pdf"_s.arg(groups));
     for (int run = 0; run < runs; ++run) {
         const auto start = Clock::now();
-        const exports::PlanReport document = window.Document();
+        const report::PlanReport document = window.Document();
         const auto made = Clock::now();
         QString error;
         if (!exports::WritePlanPdf(path, document, &error)) {

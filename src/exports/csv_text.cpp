@@ -47,7 +47,7 @@ QString CsvLine(const QStringList& cells) {
     return out.join(u',') + u"\r\n"_s;
 }
 
-QString CsvLines(const PlanTable& table) {
+QString CsvLines(const report::TextTable& table) {
     QString text = CsvLine(table.headings);
     for (const QStringList& row : table.rows) {
         text += CsvLine(row);

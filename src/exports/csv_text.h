@@ -1,6 +1,6 @@
 #pragma once
 
-#include "exports/plan_table.h"
+#include "report/table.h"
 
 #include <QByteArray>
 #include <QList>
@@ -29,6 +29,6 @@ QString UnguardedCell(const QString& cell);
 QString CsvLine(const QStringList& cells);
 
 // The table's heading row and rows.
-QString CsvLines(const PlanTable& table);
+QString CsvLines(const report::TextTable& table);
 
 } // namespace sorvanta::exports

@@ -2,9 +2,9 @@
 
 #include "exports/plan_export.h"
 #include "exports/plan_pdf.h"
-#include "exports/plan_report.h"
 #include "exports/plan_xlsx.h"
 #include "model/number_text.h"
+#include "report/plan_report.h"
 
 #include <algorithm>
 #include <array>
@@ -14,8 +14,9 @@ namespace {
 
 // The texts the copy, the CSV and the PDF are made from, with the decimal point the window
 // uses.
-PlanReport ReportOf(const ExportSource& source) {
-    PlanReport report = MakePlanReport(source.document, model::kDefaultSeparator, source.today);
+report::PlanReport ReportOf(const ExportSource& source) {
+    report::PlanReport report =
+        report::MakePlanReport(source.document, model::kDefaultSeparator, source.today);
     report.logo = source.logo;
     return report;
 }
@@ -33,7 +34,7 @@ QByteArray MakeText(const ExportSource& source, QString*) {
 }
 
 QByteArray MakeXlsx(const ExportSource& source, QString* cause) {
-    return PlanXlsx(source.document, source.today, cause);
+    return PlanXlsx(ReportOf(source), cause);
 }
 
 constexpr std::array<ExportFormat, 4> kFormats = {{

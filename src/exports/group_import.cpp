@@ -2,8 +2,6 @@
 
 #include "exports/csv_row_reader.h"
 #include "exports/csv_text.h"
-#include "exports/group_columns.h"
-#include "exports/model_text.h"
 #include "model/field_text.h"
 #include "model/number_text.h"
 #include "model/option_lists.h"
@@ -11,6 +9,8 @@
 #include "project/field_problem_text.h"
 #include "project/file_reader.h"
 #include "project/quoted_text.h"
+#include "report/group_columns.h"
+#include "report/model_text.h"
 
 #include <QHash>
 #include <QStringDecoder>
@@ -75,13 +75,13 @@ private:
 };
 
 QString ChoiceHeading(model::ListId list) {
-    return FromModel(model::GetOptionList(list).heading);
+    return report::FromModel(model::GetOptionList(list).heading);
 }
 
 // The total row: "合计" in the name and none of the choices but the cameras, whose sum it
 // holds. A group named "合计" has all its choices.
 bool IsTotalRow(const Row& row) {
-    if (row.Value(csv::kName) != csv::kTotal) {
+    if (row.Value(report::csv::kName) != report::csv::kTotal) {
         return false;
     }
     return std::none_of(
@@ -91,13 +91,13 @@ bool IsTotalRow(const Row& row) {
 }
 
 bool ReadName(const Row& row, std::string* name, QString* error) {
-    const QString text = row.Raw(csv::kName);
+    const QString text = row.Raw(report::csv::kName);
     *name = text.toStdString();
     const model::FieldProblem problem =
         model::CheckFieldText(*name, model::kGroupNameMostCharacters);
     return problem == model::FieldProblem::None ||
-           row.Fail(csv::kName, project::FieldProblemText(problem, model::kGroupNameMostCharacters),
-                    error);
+           row.Fail(report::csv::kName,
+                    project::FieldProblemText(problem, model::kGroupNameMostCharacters), error);
 }
 
 bool ReadChoice(const Row& row, model::ListId list, std::string* out, QString* error) {
@@ -142,7 +142,7 @@ bool ReadWord(const Row& row, QStringView heading, QStringView first, QStringVie
 
 bool ReadShare(const Row& row, bool events, int* share, QString* error) {
     const QString text = QString::fromStdString(
-        model::HalfWidthNumberText(row.Value(csv::kEventShare).toStdString()));
+        model::HalfWidthNumberText(row.Value(report::csv::kEventShare).toStdString()));
     if (text.isEmpty()) {
         *share = model::kEventShareMost;
         return true;
@@ -152,11 +152,11 @@ bool ReadShare(const Row& row, bool events, int* share, QString* error) {
     bool ok = false;
     const int value = text.toInt(&ok);
     if (!digits || !ok) {
-        return row.FailValue(csv::kEventShare, u"不是整数"_s, error);
+        return row.FailValue(report::csv::kEventShare, u"不是整数"_s, error);
     }
     if (value < model::kEventShareLeast || value > model::kEventShareMost) {
         return row.FailValue(
-            csv::kEventShare,
+            report::csv::kEventShare,
             u"不在%1到%2之间"_s.arg(model::kEventShareLeast).arg(model::kEventShareMost), error);
     }
     // A continuous group records the whole of its hours, as the window keeps it.
@@ -169,20 +169,20 @@ bool ReadBitrate(const Row& row, bool measured, std::optional<double>* bitrate, 
     if (!measured) {
         return true; // the estimate's figure, worked out again from the choices
     }
-    const QString text = row.Value(csv::kBitrate);
+    const QString text = row.Value(report::csv::kBitrate);
     if (text.isEmpty()) {
-        return row.Fail(csv::kBitrate, u"为空"_s, error);
+        return row.Fail(report::csv::kBitrate, u"为空"_s, error);
     }
     const std::optional<double> value =
         model::ReadDouble(model::HalfWidthNumberText(text.toStdString()));
     if (!value || !std::isfinite(*value)) {
-        return row.FailValue(csv::kBitrate, u"不是有效的数字"_s, error);
+        return row.FailValue(report::csv::kBitrate, u"不是有效的数字"_s, error);
     }
     if (*value < model::kBitrateLeast || *value > model::kBitrateMost) {
         return row.FailValue(
-            csv::kBitrate,
-            u"不在%1到%2之间"_s.arg(FromModel(model::PlainTextDouble(model::kBitrateLeast)),
-                                    FromModel(model::PlainTextDouble(model::kBitrateMost))),
+            report::csv::kBitrate,
+            u"不在%1到%2之间"_s.arg(report::FromModel(model::PlainTextDouble(model::kBitrateLeast)),
+                                    report::FromModel(model::PlainTextDouble(model::kBitrateMost))),
             error);
     }
     *bitrate = *value;
@@ -199,10 +199,11 @@ bool ReadGroup(const Row& row, model::CameraGroup* group, QString* error) {
         }
     }
     bool measured = false;
-    return ReadWord(row, csv::kRecording, csv::kContinuous, csv::kEvents, &group->eventRecording,
-                    error) &&
+    return ReadWord(row, report::csv::kRecording, report::csv::kContinuous, report::csv::kEvents,
+                    &group->eventRecording, error) &&
            ReadShare(row, group->eventRecording, &group->eventShare, error) &&
-           ReadWord(row, csv::kBitrateSource, csv::kEstimated, csv::kMeasured, &measured, error) &&
+           ReadWord(row, report::csv::kBitrateSource, report::csv::kEstimated,
+                    report::csv::kMeasured, &measured, error) &&
            ReadBitrate(row, measured, &group->measuredBitrate, error);
 }
 
@@ -212,7 +213,7 @@ bool IsHeadingRow(const QStringList& row) {
     bool cameras = false;
     for (const QString& cell : row) {
         const QString heading = cell.trimmed();
-        name = name || heading == csv::kName;
+        name = name || heading == report::csv::kName;
         cameras = cameras || heading == ChoiceHeading(model::ListId::CameraNum);
     }
     return name && cameras;
@@ -228,8 +229,8 @@ ImportResult UnclosedQuote(const CsvRowReader& reader) {
 
 // The headings that must be there: the name and the eight choices.
 QStringList NeededHeadings() {
-    QStringList needed = {csv::kName.toString()};
-    for (const QString& heading : CsvGroupHeadings()) {
+    QStringList needed = {report::csv::kName.toString()};
+    for (const QString& heading : report::CsvGroupHeadings()) {
         for (const model::ListId list : model::ParameterLists()) {
             if (heading == ChoiceHeading(list)) {
                 needed << heading;
@@ -328,18 +329,17 @@ ImportResult ImportGroupsCsvFile(const QString& path) {
 }
 
 QByteArray GroupsCsv(std::span<const model::CameraGroup> groups) {
-    PlanTable table;
-    table.headings = CsvGroupHeadings();
+    report::Table table{report::GroupTableColumns(), {}};
     std::vector<model::GroupFigures> figures;
     figures.reserve(groups.size());
     for (const model::CameraGroup& group : groups) {
         figures.push_back(model::CalculateGroup(group));
-        table.rows << GroupCsvRow(group, figures.back(), std::nullopt);
+        table.rows << report::GroupRow({group, figures.back(), std::nullopt});
     }
     if (!groups.empty()) {
-        table.rows << TotalCsvRow(model::TotalOf(figures));
+        table.rows << report::GroupTotalRow(model::TotalOf(figures));
     }
-    return QByteArray(kByteOrderMark) + CsvLines(table).toUtf8();
+    return QByteArray(kByteOrderMark) + CsvLines(report::CsvTable(table)).toUtf8();
 }
 
 } // namespace sorvanta::exports

@@ -27,7 +27,7 @@ QString TextLine(const QString& line) {
     return TabCell(line) + u'\n';
 }
 
-QString FigureLine(const PlanFigure& figure) {
+QString FigureLine(const report::PlanFigure& figure) {
     return TextLine(figure.label + u'：' + figure.value +
                     (figure.unit.isEmpty() ? QString() : u' ' + figure.unit));
 }
@@ -41,7 +41,7 @@ QString TabLine(const QStringList& cells) {
     return out.join(u'\t') + u'\n';
 }
 
-QString TabLines(const PlanTable& table) {
+QString TabLines(const report::TextTable& table) {
     QString text = TabLine(table.headings);
     for (const QStringList& row : table.rows) {
         text += TabLine(row);
@@ -51,8 +51,8 @@ QString TabLines(const PlanTable& table) {
 
 } // namespace
 
-PlanTable MarkedLayouts(const PlanTable& layouts) {
-    PlanTable marked = layouts;
+report::TextTable MarkedLayouts(const report::TextTable& layouts) {
+    report::TextTable marked = layouts;
     if (layouts.markedRow < 0 || layouts.markedRow >= layouts.rows.size()) {
         return marked;
     }
@@ -63,25 +63,30 @@ PlanTable MarkedLayouts(const PlanTable& layouts) {
     return marked;
 }
 
-QString PlanClipboardText(const PlanReport& document) {
+QString PlanClipboardText(const report::PlanReport& document) {
+    const std::string_view separator = document.separator;
+    const report::TextTable order = report::ShownTable(document.order, separator);
+    const report::TextTable groups = report::ShownTable(document.groups, separator);
+    const report::TextTable recorders = report::ShownTable(document.recorders, separator);
     QString text = TextLine(document.title);
-    for (const PlanFigure& figure : document.header) {
+    for (const report::PlanFigure& figure : document.header) {
         text += FigureLine(figure);
     }
-    if (!document.order.rows.isEmpty()) {
-        text += u'\n' + kOrderPart.toString() + u'\n' + TabLines(document.order);
+    if (!order.rows.isEmpty()) {
+        text += u'\n' + kOrderPart.toString() + u'\n' + TabLines(order);
     }
-    if (!document.groups.rows.isEmpty()) {
-        text += u'\n' + kGroupsPart.toString() + u'\n' + TabLines(document.groups);
+    if (!groups.rows.isEmpty()) {
+        text += u'\n' + kGroupsPart.toString() + u'\n' + TabLines(groups);
     }
     text += u'\n' + kTotalsPart.toString() + u'\n';
-    for (const PlanFigure& figure : document.totals) {
+    for (const report::PlanFigure& figure : document.totals) {
         text += FigureLine(figure);
     }
-    if (!document.recorders.rows.isEmpty()) {
-        text += u'\n' + kRecordersPart.toString() + u'\n' + TabLines(document.recorders);
+    if (!recorders.rows.isEmpty()) {
+        text += u'\n' + kRecordersPart.toString() + u'\n' + TabLines(recorders);
     }
-    text += u'\n' + kLayoutsPart.toString() + u'\n' + TabLines(MarkedLayouts(document.layouts));
+    text += u'\n' + kLayoutsPart.toString() + u'\n' +
+            TabLines(MarkedLayouts(report::ShownTable(document.layouts, separator)));
     if (!document.recorder.isEmpty()) {
         text += u'\n' + kRecorderPart.toString() + u'\n';
         for (const QString& line : document.recorder) {
@@ -100,26 +105,28 @@ QString PlanClipboardText(const PlanReport& document) {
     return text;
 }
 
-QByteArray PlanCsv(const PlanReport& document) {
+QByteArray PlanCsv(const report::PlanReport& document) {
+    const report::TextTable groups = report::CsvTable(document.groups);
+    const report::TextTable recorders = report::CsvTable(document.recorders);
+    const report::TextTable order = report::CsvTable(document.order);
     QString text = CsvLine({document.title});
-    for (const PlanFigure& figure : document.header) {
+    for (const report::PlanFigure& figure : document.header) {
         text += CsvLine({figure.label, figure.value});
     }
-    text += u"\r\n"_s + CsvLine({kGroupsPart.toString()}) + CsvLines(document.csvGroups);
+    text += u"\r\n"_s + CsvLine({kGroupsPart.toString()}) + CsvLines(groups);
     // Without groups the headings are the template a spreadsheet fills in: nothing follows
     // that the import would have to step over.
-    if (!document.csvGroups.rows.isEmpty()) {
-        if (!document.csvRecorders.rows.isEmpty()) {
-            text +=
-                u"\r\n"_s + CsvLine({kRecordersPart.toString()}) + CsvLines(document.csvRecorders);
+    if (!groups.rows.isEmpty()) {
+        if (!recorders.rows.isEmpty()) {
+            text += u"\r\n"_s + CsvLine({kRecordersPart.toString()}) + CsvLines(recorders);
         }
-        if (!document.csvOrder.rows.isEmpty()) {
-            text += u"\r\n"_s + CsvLine({kOrderPart.toString()}) + CsvLines(document.csvOrder);
+        if (!order.rows.isEmpty()) {
+            text += u"\r\n"_s + CsvLine({kOrderPart.toString()}) + CsvLines(order);
         }
         text += u"\r\n"_s + CsvLine({kLayoutsPart.toString()}) +
-                CsvLines(MarkedLayouts(document.csvLayouts));
+                CsvLines(MarkedLayouts(report::CsvTable(document.layouts)));
         text += u"\r\n"_s + CsvLine({kTotalsPart.toString()});
-        for (const PlanFigure& figure : document.totals) {
+        for (const report::PlanFigure& figure : document.totals) {
             text += CsvLine({figure.label, figure.value, figure.unit});
         }
         if (!document.recorder.isEmpty()) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "exports/plan_report.h"
+#include "report/plan_report.h"
 
 #include <QByteArray>
 #include <QString>
@@ -20,12 +20,12 @@ inline constexpr QStringView kSignaturesPart = u"签字确认";
 
 // The layouts' table as the exports show it: with a column that marks the chosen layout, when
 // one is chosen.
-PlanTable MarkedLayouts(const PlanTable& layouts);
+report::TextTable MarkedLayouts(const report::TextTable& layouts);
 
 // The plan for the clipboard: the figures as "label：value unit" lines, the tables as
 // tab-separated lines with the units in their headings (a spreadsheet splits the columns; a
 // chat still reads it). Lines end in a line feed.
-QString PlanClipboardText(const PlanReport& document);
+QString PlanClipboardText(const report::PlanReport& document);
 
 // The plan as CSV for Excel and WPS: UTF-8 with a byte-order mark, lines ending in CR LF,
 // cells quoted where they need it. The hand-over fields, then the report's CSV tables, whose
@@ -33,6 +33,6 @@ QString PlanClipboardText(const PlanReport& document);
 // recorders, the order list, the layout rows; then the totals, the recorder check and the
 // notes. A plan without groups gives the hand-over fields and the groups' headings alone, a
 // template that ImportGroupsCsv reads back once filled in.
-QByteArray PlanCsv(const PlanReport& document);
+QByteArray PlanCsv(const report::PlanReport& document);
 
 } // namespace sorvanta::exports

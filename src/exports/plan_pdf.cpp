@@ -62,9 +62,9 @@ QFont PlanFont(double points, bool bold = false) {
 
 // The totals as a table of two columns without headings: each label beside its figure
 // and unit.
-PlanTable TotalsTable(const QList<PlanFigure>& totals) {
-    PlanTable table;
-    for (const PlanFigure& figure : totals) {
+report::TextTable TotalsTable(const QList<report::PlanFigure>& totals) {
+    report::TextTable table;
+    for (const report::PlanFigure& figure : totals) {
         table.rows << QStringList{
             figure.label, figure.unit.isEmpty() ? figure.value : figure.value + u' ' + figure.unit};
     }
@@ -75,18 +75,19 @@ PlanTable TotalsTable(const QList<PlanFigure>& totals) {
 // learn the number of pages for the foot of each, then once with one.
 class PlanPages {
 public:
-    PlanPages(QPdfWriter& writer, const PlanReport& document)
+    PlanPages(QPdfWriter& writer, const report::PlanReport& document)
         : writer_(writer), document_(document), logo_(ReadPicture(document.logo).image),
-          groups_(document.groups, PlanFont(kTablePt), &writer, writer.width(), PdfTable::Fit::Full,
-                  kSmallestTablePt),
+          groups_(report::ShownTable(document.groups, document.separator), PlanFont(kTablePt),
+                  &writer, writer.width(), PdfTable::Fit::Full, kSmallestTablePt),
           totals_(TotalsTable(document.totals), PlanFont(kTablePt), &writer, writer.width(),
                   PdfTable::Fit::Natural, kSmallestTablePt),
-          layouts_(MarkedLayouts(document.layouts), PlanFont(kTablePt), &writer, writer.width(),
-                   PdfTable::Fit::Natural, kSmallestTablePt),
-          order_(document.order, PlanFont(kTablePt), &writer, writer.width(),
-                 PdfTable::Fit::Natural, kSmallestTablePt),
-          recorders_(document.recorders, PlanFont(kTablePt), &writer, writer.width(),
-                     PdfTable::Fit::Full, kSmallestTablePt) {}
+          layouts_(MarkedLayouts(report::ShownTable(document.layouts, document.separator)),
+                   PlanFont(kTablePt), &writer, writer.width(), PdfTable::Fit::Natural,
+                   kSmallestTablePt),
+          order_(report::ShownTable(document.order, document.separator), PlanFont(kTablePt),
+                 &writer, writer.width(), PdfTable::Fit::Natural, kSmallestTablePt),
+          recorders_(report::ShownTable(document.recorders, document.separator), PlanFont(kTablePt),
+                     &writer, writer.width(), PdfTable::Fit::Full, kSmallestTablePt) {}
 
     int Set(QPainter* painter, int pageCount) {
         painter_ = painter;
@@ -95,15 +96,15 @@ public:
         StartPage();
         Title();
         // What to buy first: it is what the customer signs for.
-        if (!document_.order.rows.isEmpty()) {
+        if (order_.RowCount() > 0) {
             Section(kOrderPart, TableHeight(order_));
             Table(order_, true);
         }
-        if (!document_.groups.rows.isEmpty()) {
+        if (groups_.RowCount() > 0) {
             Section(kGroupsPart, Opening(groups_));
             Table(groups_, false);
         }
-        if (!document_.recorders.rows.isEmpty()) {
+        if (recorders_.RowCount() > 0) {
             Section(kRecordersPart, Opening(recorders_));
             Table(recorders_, false);
         }
@@ -266,7 +267,7 @@ private:
         for (qsizetype i = 0; i < document_.header.size(); i += 2) {
             double lowest = y_;
             for (qsizetype j = i; j < std::min(i + 2, document_.header.size()); ++j) {
-                const PlanFigure& field = document_.header[j];
+                const report::PlanFigure& field = document_.header[j];
                 double top = y_;
                 for (const QString& line :
                      BreakText(field.label + u'：' + field.value, body, &writer_, half - Pt(12))) {
@@ -406,7 +407,7 @@ private:
     }
 
     QPdfWriter& writer_;
-    const PlanReport& document_;
+    const report::PlanReport& document_;
     QImage logo_;
     PdfTable groups_;
     PdfTable totals_;
@@ -422,7 +423,7 @@ private:
 
 } // namespace
 
-QByteArray PlanPdf(const PlanReport& document, QString* error) {
+QByteArray PlanPdf(const report::PlanReport& document, QString* error) {
     // Made whole in memory first, then written as one file, so that a full disk is seen
     // however the PDF writer passes its bytes on.
     QBuffer buffer;
@@ -451,7 +452,7 @@ QByteArray PlanPdf(const PlanReport& document, QString* error) {
     return buffer.data();
 }
 
-bool WritePlanPdf(const QString& path, const PlanReport& document, QString* error) {
+bool WritePlanPdf(const QString& path, const report::PlanReport& document, QString* error) {
     const QByteArray bytes = PlanPdf(document, error);
     return !bytes.isEmpty() && project::WriteFileWhole(path, bytes, error);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "exports/plan_report.h"
+#include "report/plan_report.h"
 
 #include <QByteArray>
 #include <QString>
@@ -15,9 +15,9 @@ namespace sorvanta::exports {
 // that the text can be searched and copied. The file appears whole or not at all: it is
 // written beside its place under another name and renamed at the end. On failure returns
 // false and says why in `error`.
-bool WritePlanPdf(const QString& path, const PlanReport& document, QString* error);
+bool WritePlanPdf(const QString& path, const report::PlanReport& document, QString* error);
 
 // The same document's bytes, made whole in memory; empty on failure, with why in `error`.
-QByteArray PlanPdf(const PlanReport& document, QString* error);
+QByteArray PlanPdf(const report::PlanReport& document, QString* error);
 
 } // namespace sorvanta::exports

@@ -137,8 +137,8 @@ QStringList BreakText(const QString& text, const QFont& font, QPaintDevice* devi
     return lines;
 }
 
-PdfTable::PdfTable(const PlanTable& table, const QFont& font, QPaintDevice* device, double width,
-                   Fit fit, double smallestPointSize)
+PdfTable::PdfTable(const report::TextTable& table, const QFont& font, QPaintDevice* device,
+                   double width, Fit fit, double smallestPointSize)
     : font_(font), device_(device) {
     Measure(table, width, fit, smallestPointSize);
 }
@@ -157,7 +157,8 @@ double PdfTable::LineHeight(bool strong) const {
     return QFontMetricsF(FontOf(strong), device_).height();
 }
 
-void PdfTable::Measure(const PlanTable& table, double width, Fit fit, double smallestPointSize) {
+void PdfTable::Measure(const report::TextTable& table, double width, Fit fit,
+                       double smallestPointSize) {
     qsizetype columnCount = table.headings.size();
     for (const QStringList& row : table.rows) {
         columnCount = std::max(columnCount, row.size());

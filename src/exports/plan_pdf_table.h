@@ -1,6 +1,6 @@
 #pragma once
 
-#include "exports/plan_report.h"
+#include "report/plan_report.h"
 
 #include <QFont>
 #include <QList>
@@ -30,8 +30,8 @@ public:
         Natural, // as wide as the contents, at most the width
     };
 
-    PdfTable(const PlanTable& table, const QFont& font, QPaintDevice* device, double width, Fit fit,
-             double smallestPointSize);
+    PdfTable(const report::TextTable& table, const QFont& font, QPaintDevice* device, double width,
+             Fit fit, double smallestPointSize);
 
     double Width() const { return width_; }
     double HeaderHeight() const { return headerHeight_; }
@@ -65,7 +65,7 @@ private:
         bool total = false;  // ruled off from the rows above it
     };
 
-    void Measure(const PlanTable& table, double width, Fit fit, double smallestPointSize);
+    void Measure(const report::TextTable& table, double width, Fit fit, double smallestPointSize);
     QFont FontOf(bool strong) const;
     double Padding() const;
     double LineHeight(bool strong) const;

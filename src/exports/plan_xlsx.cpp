@@ -1,14 +1,9 @@
 #include "exports/plan_xlsx.h"
 
-#include "exports/group_columns.h"
-#include "exports/model_text.h"
-#include "exports/plan_summary.h"
-#include "exports/recorder_tables.h"
-#include "model/disk_count.h"
 #include "model/layout_table.h"
 #include "model/number_text.h"
-#include "model/option_lists.h"
-#include "model/recorder_rows.h"
+#include "report/model_text.h"
+#include "report/plan_summary.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -73,9 +68,9 @@ double Shown(double value, Shape shape) {
 
 QString ShownText(double value, Shape shape) {
     if (shape == Shape::UpToThree) {
-        return FromModel(model::UpToThreeDecimals(value));
+        return report::FromModel(model::UpToThreeDecimals(value));
     }
-    return FromModel(model::PatternTextDouble(value, DecimalsOf(shape)));
+    return report::FromModel(model::PatternTextDouble(value, DecimalsOf(shape)));
 }
 
 // Excel measures a column in the width of a digit; a Chinese character takes two.
@@ -197,16 +192,6 @@ public:
         Widen(column, TextWidth(ShownText(shown, shape)) + (isShort ? 5 : 0));
     }
 
-    // A figure, or the window's dash where it has none.
-    void Figure(int row, int column, std::optional<double> value, Shape shape, bool bold = false,
-                bool isShort = false) {
-        if (value) {
-            Number(row, column, *value, shape, bold, isShort);
-        } else {
-            Text(row, column, Dash(), bold);
-        }
-    }
-
     // The sum of the column from the first row to the last, as a formula carrying its value.
     void Sum(int row, int column, int first, int last, double value, Shape shape) {
         const double shown = Shown(value, shape);
@@ -241,6 +226,49 @@ public:
         }
     }
 
+    // A cell of the plan's tables: a number cell rounded as the window shows it, a text, the
+    // window's dash where there is no figure.
+    void Put(int row, int column, const report::Cell& cell, bool bold) {
+        switch (cell.kind) {
+        case report::Cell::Kind::Blank:
+            return;
+        case report::Cell::Kind::NoFigure:
+            Text(row, column, report::Dash(), bold);
+            return;
+        case report::Cell::Kind::Text:
+            Text(row, column, cell.text, bold);
+            return;
+        case report::Cell::Kind::Number:
+            break;
+        }
+        Number(row, column, report::ShownValue(cell), ShapeOf(cell.decimals), bold, cell.isShort);
+    }
+
+    // A table's rows under its headings at `top`, the columns the workbook shows; a total
+    // row's figures are the sums of the rows above as formulas. Returns the row after it.
+    int Put(int top, const report::Table& table, const QStringList& moreHeadings = {}) {
+        const QList<qsizetype> columns = report::ColumnsIn(table, report::kWorkbook);
+        QStringList headings;
+        for (const qsizetype column : columns) {
+            headings << table.columns.at(column).heading;
+        }
+        Headings(top, headings + moreHeadings);
+        int row = top + 1;
+        for (const qsizetype at : report::RowsIn(table, report::kWorkbook)) {
+            const report::Row& from = table.rows.at(at);
+            for (int column = 0; column < columns.size(); ++column) {
+                const report::Cell& cell = from.cells.value(columns.at(column));
+                if (from.total && cell.IsNumber()) {
+                    SumAbove(table, top + 1, row, column, columns.at(column), cell);
+                } else {
+                    Put(row, column, cell, from.total);
+                }
+            }
+            ++row;
+        }
+        return row;
+    }
+
     // Sizes every column to its widest cell, with a little room on either side.
     void FitColumns() {
         if (sheet_ == nullptr) {
@@ -254,6 +282,38 @@ public:
     }
 
 private:
+    static Shape ShapeOf(report::Decimals decimals) {
+        switch (decimals) {
+        case report::Decimals::Whole:
+            return Shape::Whole;
+        case report::Decimals::One:
+            return Shape::OneDecimal;
+        case report::Decimals::Two:
+        case report::Decimals::Tib:
+            return Shape::TwoDecimals;
+        case report::Decimals::UpToThree:
+            break;
+        }
+        return Shape::UpToThree;
+    }
+
+    // The sum of the figures of the rows from `first` to the one before `row`, as Excel adds
+    // what it shows; nothing where there are no rows to add.
+    void SumAbove(const report::Table& table, int first, int row, int column, qsizetype from,
+                  const report::Cell& total) {
+        if (row == first) {
+            return;
+        }
+        double sum = 0;
+        for (const qsizetype at : report::RowsIn(table, report::kWorkbook)) {
+            const report::Cell& cell = table.rows.at(at).cells.value(from);
+            if (!table.rows.at(at).total && cell.IsNumber()) {
+                sum += report::ShownValue(cell);
+            }
+        }
+        Sum(row, column, first, row - 1, sum, ShapeOf(total.decimals));
+    }
+
     void Check(lxw_error result) {
         if (result != LXW_NO_ERROR && *failure_ == LXW_NO_ERROR) {
             *failure_ = result;
@@ -273,243 +333,42 @@ private:
     std::vector<int> widths_;
 };
 
-// A text of the model that is a whole number ("16", "25"), as a number.
-std::optional<int> WholeNumber(const std::string& text) {
-    const std::optional<double> value = model::ReadDouble(text);
-    if (!value || *value != double(int(*value)) ||
-        text.find_first_not_of("0123456789") != std::string::npos) {
-        return std::nullopt;
-    }
-    return int(*value);
-}
-
-void OrderSheet(Sheet& sheet, const model::SitePlan& site, const model::RecorderAssignment& own,
-                const RecorderTables& tables, QDate today) {
+void OrderSheet(Sheet& sheet, const report::PlanReport& plan) {
     const QStringList labels = {u"客户"_s, u"项目"_s, u"编制人"_s, u"日期"_s};
-    const QStringList values = {QString::fromStdString(site.customer),
-                                QString::fromStdString(site.site),
-                                QString::fromStdString(site.author)};
+    const QStringList values = {plan.customer, plan.site, plan.author};
     for (int row = 0; row < labels.size(); ++row) {
         sheet.Text(row, 0, labels.at(row), true);
         if (row < values.size()) {
             sheet.Note(row, 1, values.at(row));
         }
     }
-    sheet.Date(3, 1, today);
-
-    int row = 5;
-    sheet.Headings(row++, {u"项目"_s, u"数量"_s, u"单位"_s, u"说明"_s});
-    const model::AssignmentTotals& totals = own.totals;
-    // The window's order list gives the words of each line; the figures come from the model.
-    auto said = [&tables](int line) { return tables.order.value(line).value(2); };
-    if (!own.fits) {
-        sheet.Text(row, 0, u"录像机"_s);
-        sheet.Text(row, 1, Dash());
-        sheet.Text(row, 2, u"台"_s);
-        sheet.Text(row++, 3, tables.notes.value(0));
-    } else {
-        sheet.Text(row, 0, u"录像机"_s);
-        sheet.Number(row, 1, totals.recorders, Shape::Whole);
-        sheet.Text(row, 2, u"台"_s);
-        sheet.Text(row++, 3, said(0));
-        if (site.diskTb > 0) {
-            const QString disk = FromModel(model::PlanDiskSizeText(site.diskTb));
-            sheet.Text(row, 0, u"硬盘 %1 TB"_s.arg(disk));
-            sheet.Number(row, 1, double(totals.disks), Shape::Whole);
-            sheet.Text(row, 2, u"块"_s);
-            sheet.Text(row++, 3, said(1));
-            sheet.Text(row, 0, u"其中热备盘"_s);
-            sheet.Number(row, 1, totals.hotSpares, Shape::Whole);
-            sheet.Text(row++, 2, u"块"_s);
-            sheet.Text(row, 0, u"可用容量合计"_s);
-            sheet.Number(row, 1, totals.usableTb, Shape::UpToThree);
-            sheet.Text(row++, 2, u"TB"_s);
-            sheet.Text(row, 0, u"可用容量合计"_s);
-            sheet.Number(row, 1, model::TibOf(totals.usableTb), Shape::TwoDecimals);
-            sheet.Text(row, 2, u"TiB"_s);
-            sheet.Text(row++, 3, u"录像机显示的二进制容量"_s);
-        } else {
-            sheet.Text(row, 0, u"硬盘"_s);
-            sheet.Text(row, 1, Dash());
-            sheet.Text(row, 2, u"块"_s);
-            sheet.Text(row++, 3, said(1));
-        }
+    sheet.Date(3, 1, plan.today);
+    int row = sheet.Put(5, plan.order) + 1;
+    if (plan.recordersFit) {
+        sheet.Note(row++, 0, u"录像机台数：%1。"_s.arg(plan.recorderNotes.join(u"；"_s)));
     }
-    ++row;
-    if (own.fits) {
-        sheet.Note(row++, 0, u"录像机台数：%1。"_s.arg(tables.notes.join(u"；"_s)));
-    }
-    sheet.Note(row, 0, CountNote());
+    sheet.Note(row, 0, report::CountNote());
 }
 
-void GroupSheet(Sheet& sheet, const model::SitePlan& site,
-                std::span<const model::GroupFigures> figures,
-                const model::RecorderAssignment& own) {
-    QStringList headings{u"名称"_s};
-    std::vector<model::ListId> choices;
-    for (const GroupColumn& column : GroupColumns()) {
-        if (column.kind == GroupColumnKind::Choice) {
-            choices.push_back(column.list);
-            headings << FromModel(model::GetOptionList(column.list).heading);
-        }
-    }
-    headings << u"录像方式"_s << u"事件占比(%)"_s << u"码流来源"_s << u"每路码流(Mbit/s)"_s
-             << u"带宽(Mbit/s)"_s << u"每天存储(GB)"_s << u"所需容量(TB)"_s << u"可存天数"_s;
-    sheet.Headings(0, headings);
-    const int firstFigure = 1 + int(choices.size()) + 3;
-    const int cameraColumn =
-        1 +
-        int(std::find(choices.begin(), choices.end(), model::ListId::CameraNum) - choices.begin());
-
-    const std::size_t count = std::min(site.groups.size(), figures.size());
-    int row = 1;
-    for (std::size_t i = 0; i < count; ++i, ++row) {
-        const model::CameraGroup& group = site.groups[i];
-        const model::GroupFigures& figure = figures[i];
-        int column = 0;
-        sheet.Text(row, column++, QString::fromStdString(group.name));
-        for (const model::ListId list : choices) {
-            const std::string& choice = model::ChoiceOf(group, list);
-            const std::optional<int> whole =
-                model::GetOptionList(list).rule == model::ListRule::Numeric ? WholeNumber(choice)
-                                                                            : std::nullopt;
-            if (whole) {
-                sheet.Number(row, column++, *whole, Shape::Whole);
-            } else {
-                sheet.Text(row, column++, QString::fromStdString(choice));
-            }
-        }
-        sheet.Text(row, column++, group.eventRecording ? u"事件"_s : u"连续"_s);
-        if (group.eventRecording) {
-            sheet.Number(row, column, group.eventShare, Shape::Whole);
-        }
-        ++column;
-        sheet.Text(row, column++, group.measuredBitrate ? u"实测"_s : u"估算"_s);
-        sheet.Number(row, column++, figure.bitrate, Shape::TwoDecimals);
-        sheet.Number(row, column++, figure.bandwidth, Shape::TwoDecimals);
-        sheet.Number(row, column++, figure.dayStorageGb, Shape::OneDecimal);
-        sheet.Number(row, column++, figure.requiredTb, Shape::UpToThree);
-        const model::GroupDays days = i < own.groups.size() ? own.groups[i] : model::GroupDays{};
-        sheet.Figure(row, column, days.days ? std::optional<double>(*days.days) : std::nullopt,
-                     Shape::Whole, false, IsShort(days));
-    }
-
-    // The sums of the rows as Excel would add them, so that a recalculation keeps them.
-    sheet.Text(row, 0, u"合计"_s, true);
-    if (count == 0) {
-        return;
-    }
-    double cameras = 0;
-    double bandwidth = 0;
-    double dayStorage = 0;
-    double required = 0;
-    for (std::size_t i = 0; i < count; ++i) {
-        cameras += figures[i].cameras;
-        bandwidth += Shown(figures[i].bandwidth, Shape::TwoDecimals);
-        dayStorage += Shown(figures[i].dayStorageGb, Shape::OneDecimal);
-        required += Shown(figures[i].requiredTb, Shape::UpToThree);
-    }
-    const int last = row - 1;
-    if (cameraColumn <= int(choices.size())) {
-        sheet.Sum(row, cameraColumn, 1, last, cameras, Shape::Whole);
-    }
-    sheet.Sum(row, firstFigure + 1, 1, last, bandwidth, Shape::TwoDecimals);
-    sheet.Sum(row, firstFigure + 2, 1, last, dayStorage, Shape::OneDecimal);
-    sheet.Sum(row, firstFigure + 3, 1, last, required, Shape::UpToThree);
-}
-
-void RecorderSheet(Sheet& sheet, const model::SitePlan& site, const model::RecorderAssignment& own,
-                   const RecorderTables& tables) {
-    sheet.Headings(0, {u"录像机"_s, u"台数"_s, u"分配"_s, u"路数"_s, u"带宽(Mbit/s)"_s,
-                       u"所需容量(TB)"_s, u"阵列"_s, u"可用容量(TB)"_s, u"可用容量(TiB)"_s,
-                       u"使用率(%)"_s, u"可存天数(最少)"_s});
-    if (!own.fits) {
-        sheet.Note(1, 0, tables.notes.value(0));
-        return;
-    }
-    const bool hasDisks = site.diskTb > 0;
-    int row = 1;
-    for (const model::RecorderRow& merged : model::MergeRecorders(own.recorders)) {
-        const model::AssignedRecorder& recorder = own.recorders[std::size_t(merged.first)];
-        const bool hasArray = hasDisks && recorder.arrayDisks > 0;
-        std::optional<int> least;
-        bool isShort = false;
-        for (const model::RecorderShare& share : recorder.shares) {
-            if (share.days) {
-                least = least ? std::min(*least, *share.days) : *share.days;
-                const std::size_t group = std::size_t(share.group);
-                isShort = isShort ||
-                          (group < own.groups.size() && *share.days < own.groups[group].askedDays);
-            }
-        }
-        sheet.Text(row, 0, FromModel(model::RecorderLabel(merged)));
-        sheet.Number(row, 1, merged.count, Shape::Whole);
-        sheet.Text(row, 2, FromModel(model::ShareText(recorder, site.groups)));
-        sheet.Number(row, 3, recorder.channels, Shape::Whole);
-        sheet.Number(row, 4, recorder.bandwidth, Shape::TwoDecimals);
-        sheet.Number(row, 5, recorder.requiredTb, Shape::UpToThree);
-        sheet.Text(row, 6, FromModel(model::ArrayText(recorder, site.layoutIndex)));
-        const auto ifArray = [hasArray](double value) {
-            return hasArray ? std::optional<double>(value) : std::nullopt;
-        };
-        sheet.Figure(row, 7, ifArray(recorder.usableTb), Shape::UpToThree);
-        sheet.Figure(row, 8, ifArray(model::TibOf(recorder.usableTb)), Shape::TwoDecimals);
-        sheet.Figure(row, 9,
-                     hasArray && recorder.usableTb > 0
-                         ? std::optional<double>(100 * recorder.requiredTb / recorder.usableTb)
-                         : std::nullopt,
-                     Shape::OneDecimal);
-        sheet.Figure(row, 10, least ? std::optional<double>(*least) : std::nullopt, Shape::Whole,
-                     false, isShort);
-        ++row;
+void RecorderSheet(Sheet& sheet, const report::PlanReport& plan) {
+    sheet.Put(0, plan.recorders);
+    if (!plan.recordersFit) {
+        sheet.Note(1, 0, plan.recorderNotes.value(0));
     }
 }
 
-void LayoutSheet(Sheet& sheet, const model::SitePlan& site,
-                 std::span<const model::GroupFigures> figures,
-                 const model::RecorderAssignment& own) {
-    sheet.Headings(0, {u"阵列布局"_s, u"录像机(台)"_s, u"硬盘(块)"_s, u"可用容量(TB)"_s,
-                       u"可用容量(TiB)"_s, u"每台可坏盘数"_s, u"所选"_s});
-    const auto& names = model::GetOptionList(model::ListId::Array).texts;
-    // The layout's own words for what its array survives; a number where it is one.
-    const std::vector<model::LayoutRow> words = model::CalculateLayoutTable(0, 0);
-    const bool hasDisks = site.diskTb > 0;
-    for (int layout = 0; layout < model::kLayoutCount; ++layout) {
-        const int row = layout + 1;
-        // The plan's own layout is the assignment at hand; another one's row needs only its
-        // totals, which come without the shares' work.
-        std::optional<model::RecorderAssignment> other;
-        if (layout != site.layoutIndex) {
-            other = model::AssignRecorders(site, figures, layout, model::Detail::TotalsOnly);
-        }
-        const model::RecorderAssignment& in = other ? *other : own;
-        const model::AssignmentTotals& totals = in.totals;
-        const auto known = [&in](double value, bool needsDisks) {
-            return in.fits && needsDisks ? std::optional<double>(value) : std::nullopt;
-        };
-        sheet.Text(row, 0, FromModel(names.at(std::size_t(layout))));
-        sheet.Figure(row, 1, known(totals.recorders, true), Shape::Whole);
-        sheet.Figure(row, 2, known(double(totals.disks), hasDisks), Shape::Whole);
-        sheet.Figure(row, 3, known(totals.usableTb, hasDisks), Shape::UpToThree);
-        sheet.Figure(row, 4, known(model::TibOf(totals.usableTb), hasDisks), Shape::TwoDecimals);
-        const std::string& mayFail = words.at(std::size_t(layout)).mayFail;
-        if (!in.fits) {
-            sheet.Text(row, 5, Dash());
-        } else if (const std::optional<int> whole = WholeNumber(mayFail)) {
-            sheet.Number(row, 5, *whole, Shape::Whole);
-        } else {
-            sheet.Text(row, 5, FromModel(mayFail));
-        }
-        if (layout == site.layoutIndex) {
-            sheet.Text(row, 6, u"√"_s, true);
-        }
+void LayoutSheet(Sheet& sheet, const report::PlanReport& plan) {
+    const QString mark = u"√"_s;
+    sheet.Put(0, plan.layouts, {u"所选"_s});
+    if (plan.layouts.markedRow >= 0) {
+        const int column = int(report::ColumnsIn(plan.layouts, report::kWorkbook).size());
+        sheet.Text(plan.layouts.markedRow + 1, column, mark, true);
     }
 }
 
 // The workbook written to the file at the path; the library's first failure, if any.
-lxw_error WriteWorkbook(const QString& path, const QString& scratch, const model::SitePlan& site,
-                        std::span<const model::GroupFigures> figures,
-                        const model::RecorderAssignment& own, QDate today) {
+lxw_error WriteWorkbook(const QString& path, const QString& scratch,
+                        const report::PlanReport& plan) {
     QByteArray scratchName = QFile::encodeName(scratch);
     lxw_workbook_options options{};
     options.tmpdir = scratchName.data();
@@ -521,28 +380,27 @@ lxw_error WriteWorkbook(const QString& path, const QString& scratch, const model
 
     // Dated by the plan's day, not the clock, so that the same plan gives the same bytes.
     QByteArray title = XmlText(u"视频监控存储方案"_s);
-    QByteArray subject = XmlText(QString::fromStdString(site.site));
-    QByteArray author = XmlText(QString::fromStdString(site.author));
-    QByteArray company = XmlText(QString::fromStdString(site.customer));
+    QByteArray subject = XmlText(plan.site);
+    QByteArray author = XmlText(plan.author);
+    QByteArray company = XmlText(plan.customer);
     lxw_doc_properties properties{};
     properties.title = title.data();
     properties.subject = subject.data();
     properties.author = author.data();
     properties.company = company.data();
-    const QDate day = today.isValid() ? today : QDate(2000, 1, 1);
+    const QDate day = plan.today.isValid() ? plan.today : QDate(2000, 1, 1);
     properties.created = time_t(QDateTime(day, QTime(0, 0), Qt::UTC).toSecsSinceEpoch());
     failure = workbook_set_properties(book, &properties);
 
-    const RecorderTables tables = MakeRecorderTables(site, own, model::kDefaultSeparator);
     Formats formats(book);
     Sheet order(book, u"采购清单"_s, &formats, &failure);
     Sheet groups(book, u"分组"_s, &formats, &failure);
     Sheet recorders(book, u"录像机"_s, &formats, &failure);
     Sheet layouts(book, u"阵列比较"_s, &formats, &failure);
-    OrderSheet(order, site, own, tables, today);
-    GroupSheet(groups, site, figures, own);
-    RecorderSheet(recorders, site, own, tables);
-    LayoutSheet(layouts, site, figures, own);
+    OrderSheet(order, plan);
+    groups.Put(0, plan.groups);
+    RecorderSheet(recorders, plan);
+    LayoutSheet(layouts, plan);
     for (Sheet* sheet : {&order, &groups, &recorders, &layouts}) {
         sheet->FitColumns();
     }
@@ -553,19 +411,13 @@ lxw_error WriteWorkbook(const QString& path, const QString& scratch, const model
 
 } // namespace
 
-QByteArray PlanXlsx(const model::SitePlan& site, std::span<const model::GroupFigures> figures,
-                    QDate today, QString* error, const model::RecorderAssignment* assignment) {
+QByteArray PlanXlsx(const report::PlanReport& plan, QString* error) {
     auto fail = [error](const QString& why) {
         if (error != nullptr) {
             *error = why;
         }
         return QByteArray();
     };
-    std::optional<model::RecorderAssignment> computed;
-    if (assignment == nullptr) {
-        computed = model::AssignRecorders(site, figures, site.layoutIndex);
-        assignment = &*computed;
-    }
     // The library writes only to a file; it is made in a folder of its own, read back and
     // removed, and the caller writes the bytes where the user asked.
     QTemporaryDir scratch;
@@ -573,8 +425,7 @@ QByteArray PlanXlsx(const model::SitePlan& site, std::span<const model::GroupFig
         return fail(u"无法创建临时文件夹：%1"_s.arg(scratch.errorString()));
     }
     const QString path = scratch.filePath(u"plan.xlsx"_s);
-    const lxw_error failure =
-        WriteWorkbook(path, scratch.path(), site, figures, *assignment, today);
+    const lxw_error failure = WriteWorkbook(path, scratch.path(), plan);
     if (failure != LXW_NO_ERROR) {
         return fail(u"生成Excel工作簿时出错（%1）"_s.arg(QString::fromUtf8(lxw_strerror(failure))));
     }
@@ -590,7 +441,7 @@ QByteArray PlanXlsx(const model::SitePlan& site, std::span<const model::GroupFig
 }
 
 QByteArray PlanXlsx(const document::PlanDocument& document, QDate today, QString* error) {
-    return PlanXlsx(document.Plan(), document.Figures(), today, error, &document.Assignment());
+    return PlanXlsx(report::MakePlanReport(document, model::kDefaultSeparator, today), error);
 }
 
 } // namespace sorvanta::exports

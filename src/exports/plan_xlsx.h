@@ -1,14 +1,11 @@
 #pragma once
 
 #include "document/plan_document.h"
-#include "model/camera_group.h"
-#include "model/recorder_assignment.h"
-#include "model/site_plan.h"
+#include "report/plan_report.h"
 
 #include <QByteArray>
 #include <QDate>
 #include <QString>
-#include <span>
 
 namespace sorvanta::exports {
 
@@ -17,11 +14,8 @@ namespace sorvanta::exports {
 // 阵列比较, each table under a bold heading row that stays in view. Every figure is a number
 // cell, rounded as the window shows it, its unit in the heading; the groups' totals are SUM
 // formulas carrying their values. The workbook is dated `today`, so that a plan written twice
-// on one day gives the same bytes. `assignment` is the plan's cameras on recorders in its
-// own layout, where the caller has it already. Empty on failure, with why in `error`.
-QByteArray PlanXlsx(const model::SitePlan& plan, std::span<const model::GroupFigures> figures,
-                    QDate today, QString* error,
-                    const model::RecorderAssignment* assignment = nullptr);
+// on one day gives the same bytes. Empty on failure, with why in `error`.
+QByteArray PlanXlsx(const report::PlanReport& plan, QString* error);
 QByteArray PlanXlsx(const document::PlanDocument& document, QDate today, QString* error);
 
 } // namespace sorvanta::exports

@@ -2,9 +2,9 @@
 // the files refused, each with the row and column of its first bad value.
 #include "exports/group_import.h"
 #include "exports/plan_export.h"
-#include "exports/plan_report.h"
 #include "model/model.h"
 #include "project/project_file.h"
+#include "report/plan_report.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -49,7 +49,7 @@ QByteArray PlanCsvOf(const model::SitePlan& plan) {
     for (const model::CameraGroup& group : plan.groups) {
         figures.push_back(model::CalculateGroup(group));
     }
-    return exports::PlanCsv(exports::MakePlanReport(plan, figures, ".", QDate(2026, 12, 13)));
+    return exports::PlanCsv(report::MakePlanReport(plan, figures, ".", QDate(2026, 12, 13)));
 }
 
 model::SitePlan ThreeGroupSite() {
@@ -106,8 +106,8 @@ private Q_SLOTS:
         for (const model::CameraGroup& group : site.groups) {
             figures.push_back(model::CalculateGroup(group));
         }
-        const exports::PlanTable table =
-            exports::MakePlanReport(site, figures, ".", QDate(2026, 12, 13)).csvGroups;
+        const report::TextTable table = report::CsvTable(
+            report::MakePlanReport(site, figures, ".", QDate(2026, 12, 13)).groups);
         QCOMPARE(table.rows.size(), 4);
         for (const QString& heading :
              {u"数量"_s, u"事件占比(%)"_s, u"每路码流(Mbit/s)"_s, u"带宽(Mbit/s)"_s,
@@ -127,7 +127,7 @@ private Q_SLOTS:
         }
         const qsizetype recording = table.headings.indexOf(u"录像方式"_s);
         QCOMPARE(table.rows.at(2).at(recording), u"事件"_s);
-        QCOMPARE(table.rows.at(2).at(recording + 1), u"20"_s);
+        QCOMPARE(table.rows.at(2).at(table.headings.indexOf(u"事件占比(%)"_s)), u"20"_s);
     }
 
     // A table made in a spreadsheet: the columns in any order, unknown and empty ones beside

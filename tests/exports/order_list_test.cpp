@@ -3,8 +3,10 @@
 // on recorders of 32 channels and 8 bays with a hot spare each, 8 TB disks in RAID 5. The
 // order list, the recorders and the days as every export carries them.
 #include "exports/plan_export.h"
-#include "exports/plan_report.h"
 #include "model/model.h"
+#include "report/group_columns.h"
+#include "report/plan_report.h"
+#include "report/recorder_tables.h"
 
 #include <QTest>
 
@@ -44,16 +46,28 @@ model::SitePlan School() {
     return plan;
 }
 
-exports::PlanReport ReportOf(const model::SitePlan& plan) {
+report::PlanReport ReportOf(const model::SitePlan& plan) {
     std::vector<model::GroupFigures> figures;
     for (const model::CameraGroup& group : plan.groups) {
         figures.push_back(model::CalculateGroup(group));
     }
-    return exports::MakePlanReport(plan, figures, ".", QDate(2026, 12, 13));
+    return report::MakePlanReport(plan, figures, ".", QDate(2026, 12, 13));
 }
 
-int Column(const exports::PlanTable& table, const QString& heading) {
+int Column(const report::TextTable& table, const QString& heading) {
     return int(table.headings.indexOf(heading));
+}
+
+// A table as the window shows it, and as the CSV holds it.
+report::TextTable Shown(const report::Table& table) {
+    return report::ShownTable(table, ".");
+}
+report::TextTable Csv(const report::Table& table) {
+    return report::CsvTable(table);
+}
+
+QString ShownCell(const report::Table& table, qsizetype row, QStringView column) {
+    return report::ShownText(table.At(row, column), ".");
 }
 
 } // namespace
@@ -66,16 +80,17 @@ private Q_SLOTS:
     // and more than two arrays of 6 + 1 hold; three recorders of RAID 5 7 + a spare each hold
     // it: 24 disks, 3 of them spares, 3 x 6 x 8 = 144 TB usable.
     void schoolOrderList() {
-        const exports::PlanReport report = ReportOf(School());
-        QCOMPARE(report.order.rows,
+        const report::PlanReport report = ReportOf(School());
+        QCOMPARE(Shown(report.order).rows,
                  (QList<QStringList>{{u"录像机"_s, u"3 台"_s, u"32路，8盘位"_s},
                                      {u"硬盘 8 TB"_s, u"24 块"_s, u"含热备盘3块"_s},
                                      {u"可用容量合计"_s, u"144 TB"_s, u"约 130.97 TiB"_s}}));
         // Every recorder is within its limits and holds at least the asked days.
-        const exports::PlanTable& recorders = report.recorders;
+        const report::TextTable recorders = Shown(report.recorders);
         int channels = 0;
         for (const QStringList& row : recorders.rows) {
-            const int count = row.at(0).contains(u'×') ? row.at(0).section(u'×', 1).toInt() : 1;
+            const QString label = row.at(Column(recorders, u"录像机"_s));
+            const int count = label.contains(u'×') ? label.section(u'×', 1).toInt() : 1;
             QVERIFY(row.at(Column(recorders, u"路数"_s)).toInt() <= 32);
             QCOMPARE(row.at(Column(recorders, u"阵列"_s)), u"RAID5 7块 + 热备1块"_s);
             QVERIFY(!row.at(Column(recorders, u"可存天数"_s)).contains(u"不足"_s));
@@ -83,25 +98,24 @@ private Q_SLOTS:
         }
         QCOMPARE(channels, 62);
         // The groups' days: the plan sizes the arrays, so none falls short.
-        const int days = Column(report.groups, u"可存天数"_s);
-        QVERIFY(days >= 0);
         const QList<int> asked = {30, 60, 30, 30};
         for (int group = 0; group < 4; ++group) {
-            QVERIFY(report.groups.rows.at(group).at(days).toInt() >= asked.at(group));
+            QVERIFY(ShownCell(report.groups, group, report::group_column::kDaysHeld).toInt() >=
+                    asked.at(group));
         }
     }
 
     // The CSV's order list and recorders hold the same figures as plain numbers, a quantity
     // apart from its unit and TB apart from TiB, for a spreadsheet to add up.
     void csvFiguresAreNumbers() {
-        const exports::PlanReport report = ReportOf(School());
-        QCOMPARE(report.csvOrder.rows,
+        const report::PlanReport report = ReportOf(School());
+        QCOMPARE(Csv(report.order).rows,
                  (QList<QStringList>{
                      {u"录像机"_s, u"3"_s, u"台"_s, u"32路，8盘位"_s},
                      {u"硬盘 8 TB"_s, u"24"_s, u"块"_s, u"含热备盘3块"_s},
                      {u"可用容量合计"_s, u"144"_s, u"TB"_s, QString()},
                      {u"可用容量合计"_s, u"130.97"_s, u"TiB"_s, u"录像机显示的二进制容量"_s}}));
-        const exports::PlanTable& recorders = report.csvRecorders;
+        const report::TextTable recorders = Csv(report.recorders);
         int channels = 0;
         int count = 0;
         double usableTb = 0;
@@ -124,18 +138,18 @@ private Q_SLOTS:
     // The copy carries the window's order list and recorders, the order list first; the CSV
     // carries its own tables after the groups, the recorders before the order list.
     void everyExportCarriesThem() {
-        const exports::PlanReport report = ReportOf(School());
+        const report::PlanReport report = ReportOf(School());
         const QString copied = exports::PlanClipboardText(report);
         const QString csv = QString::fromUtf8(exports::PlanCsv(report));
-        for (const exports::PlanTable* table : {&report.order, &report.recorders}) {
-            QVERIFY(!table->rows.isEmpty());
-            for (const QStringList& row : table->rows) {
+        for (const report::TextTable& table : {Shown(report.order), Shown(report.recorders)}) {
+            QVERIFY(!table.rows.isEmpty());
+            for (const QStringList& row : table.rows) {
                 QVERIFY2(copied.contains(row.join(u'\t')), qPrintable(row.join(u'\t')));
             }
         }
-        for (const exports::PlanTable* table : {&report.csvOrder, &report.csvRecorders}) {
-            QVERIFY(!table->rows.isEmpty());
-            for (const QStringList& row : table->rows) {
+        for (const report::TextTable& table : {Csv(report.order), Csv(report.recorders)}) {
+            QVERIFY(!table.rows.isEmpty());
+            for (const QStringList& row : table.rows) {
                 // No cell here holds a comma of its own (the Chinese "，" is not one), so
                 // none is quoted.
                 QVERIFY2(csv.contains(row.join(u',') + u"\r\n"_s), qPrintable(row.join(u',')));
@@ -157,19 +171,18 @@ private Q_SLOTS:
         model::SitePlan plan = School();
         plan.disksPerRecorder = 4;
         plan.recorderCount = 2;
-        const exports::PlanReport report = ReportOf(plan);
-        const int days = Column(report.groups, u"可存天数"_s);
+        const report::PlanReport report = ReportOf(plan);
         int shortGroups = 0;
         for (int group = 0; group < 4; ++group) {
-            const QString cell = report.groups.rows.at(group).at(days);
+            const QString cell = ShownCell(report.groups, group, report::group_column::kDaysHeld);
             QVERIFY2(cell.front().isDigit(), qPrintable(cell));
             shortGroups += cell.endsWith(u"不足"_s) ? 1 : 0;
         }
         // Two recorders of RAID 5 3 + a spare keep 2 x 2 x 8 = 32 TB of 125.29: every group
         // falls short.
         QCOMPARE(shortGroups, 4);
-        QCOMPARE(report.order.rows.at(0).at(1), u"2 台"_s);
-        QCOMPARE(report.order.rows.at(1).at(1), u"8 块"_s);
+        QCOMPARE(ShownCell(report.order, 0, report::order_column::kQuantity), u"2 台"_s);
+        QCOMPARE(ShownCell(report.order, 1, report::order_column::kQuantity), u"8 块"_s);
     }
 
     // A site whose one array would need more disks than a count is written with: refused,
@@ -187,15 +200,13 @@ private Q_SLOTS:
         plan.diskTb = model::kDiskTbLeast;
         plan.layoutIndex = model::kLayoutRaid5;
         plan.recorder.hotSpares = 1;
-        const exports::PlanReport report = ReportOf(plan);
+        const report::PlanReport report = ReportOf(plan);
         QCOMPARE(report.recorder.last(),
                  u"所需录像机：方案过大，单台录像机所需硬盘超过999999999999999块，无法计算。"_s);
-        QVERIFY(report.order.rows.isEmpty());
-        const int disks = Column(report.layouts, u"硬盘(块)"_s);
-        QVERIFY(disks > 0);
+        QVERIFY(Shown(report.order).rows.isEmpty());
         QCOMPARE(report.layouts.rows.size(), qsizetype(model::kLayoutCount));
-        for (const QStringList& row : report.layouts.rows) {
-            QCOMPARE(row.at(disks), u"—"_s);
+        for (qsizetype row = 0; row < report.layouts.rows.size(); ++row) {
+            QCOMPARE(ShownCell(report.layouts, row, report::layout_column::kDisks), u"—"_s);
         }
     }
 
@@ -204,8 +215,8 @@ private Q_SLOTS:
     void noSparesForJbod() {
         model::SitePlan plan = School();
         plan.layoutIndex = model::kLayoutJbod;
-        const exports::PlanReport report = ReportOf(plan);
-        QCOMPARE(report.order.rows.at(1).at(2), u"不含热备盘"_s);
+        const report::PlanReport report = ReportOf(plan);
+        QCOMPARE(ShownCell(report.order, 1, report::order_column::kNote), u"不含热备盘"_s);
         QVERIFY(report.recorder.join(QString()).contains(u"热备盘未计入"_s));
     }
 };

@@ -8,6 +8,9 @@
 #include <memory>
 
 using namespace sorvanta::exports;
+using namespace sorvanta;
+using sorvanta::report::PlanFigure;
+using sorvanta::report::PlanReport;
 using namespace plan_test;
 using namespace Qt::StringLiterals;
 
@@ -107,7 +110,7 @@ QList<QStringList> TabTable(const QString& text, const QStringList& headings) {
 }
 
 // The layouts with the mark column the exports add: "√" in the chosen row.
-QList<QStringList> MarkedLayoutRows(const PlanTable& layouts) {
+QList<QStringList> MarkedLayoutRows(const report::TextTable& layouts) {
     QList<QStringList> rows;
     rows << (layouts.headings + QStringList{u"所选"_s});
     for (qsizetype row = 0; row < layouts.rows.size(); ++row) {
@@ -117,7 +120,7 @@ QList<QStringList> MarkedLayoutRows(const PlanTable& layouts) {
 }
 
 QList<QStringList> MarkedLayoutRows(const PlanReport& document) {
-    return MarkedLayoutRows(document.layouts);
+    return MarkedLayoutRows(Shown(document.layouts));
 }
 
 } // namespace
@@ -130,12 +133,13 @@ private Q_SLOTS:
         const PlanReport document = ThreeGroupPlan();
         const QString text = PlanClipboardText(document);
 
-        QList<QStringList> groups = {document.groups.headings};
-        groups << document.groups.rows;
+        const report::TextTable shown = Shown(document.groups);
+        QList<QStringList> groups = {shown.headings};
+        groups << shown.rows;
         for (QStringList& row : groups) {
             row = AsText(row);
         }
-        QCOMPARE(TabTable(text, document.groups.headings), groups);
+        QCOMPARE(TabTable(text, shown.headings), groups);
         QCOMPARE(TabTable(text, MarkedLayoutRows(document).first()), MarkedLayoutRows(document));
         QVERIFY(text.startsWith(u"视频监控存储方案\n"_s));
         QVERIFY(!text.contains(u'\r'));
@@ -143,11 +147,12 @@ private Q_SLOTS:
 
     void copiedCellsStayOnTheirLine() {
         PlanReport document = ThreeGroupPlan();
-        document.groups.rows[0][0] = u"B区\t走廊\n西"_s;
-        const QList<QStringList> table =
-            TabTable(PlanClipboardText(document), document.groups.headings);
-        QCOMPARE(table.size(), document.groups.rows.size() + 1);
-        QCOMPARE(table.at(1).size(), document.groups.headings.size());
+        document.groups.rows[0].cells[document.groups.ColumnOf(u"名称")] =
+            report::Cell::Text(u"B区\t走廊\n西"_s);
+        const report::TextTable shown = Shown(document.groups);
+        const QList<QStringList> table = TabTable(PlanClipboardText(document), shown.headings);
+        QCOMPARE(table.size(), shown.rows.size() + 1);
+        QCOMPARE(table.at(1).size(), shown.headings.size());
         QCOMPARE(table.at(1).first(), u"B区 走廊 西"_s);
     }
 
@@ -255,19 +260,20 @@ private Q_SLOTS:
                      qPrintable(figure.label));
         }
 
-        const qsizetype groups = rows.indexOf(document.csvGroups.headings);
+        const report::TextTable csvGroups = Csv(document.groups);
+        const qsizetype groups = rows.indexOf(csvGroups.headings);
         QVERIFY(groups > 0);
         QCOMPARE(rows.at(groups - 1), QStringList{u"摄像头分组"_s});
-        for (qsizetype i = 0; i < document.csvGroups.rows.size(); ++i) {
-            QCOMPARE(rows.value(groups + 1 + i), AsText(document.csvGroups.rows[i]));
+        for (qsizetype i = 0; i < csvGroups.rows.size(); ++i) {
+            QCOMPARE(rows.value(groups + 1 + i), AsText(csvGroups.rows[i]));
         }
-        QCOMPARE(rows.value(groups + document.csvGroups.rows.size()).first(), u"合计"_s);
+        QCOMPARE(rows.value(groups + csvGroups.rows.size()).first(), u"合计"_s);
         // The window's texts of the groups are not in the CSV.
-        QVERIFY(!rows.contains(AsText(document.groups.rows.first())));
+        QVERIFY(!rows.contains(AsText(Shown(document.groups).rows.first())));
 
-        const QList<QStringList> layouts = MarkedLayoutRows(document.csvLayouts);
+        const QList<QStringList> layouts = MarkedLayoutRows(Csv(document.layouts));
         const qsizetype layoutStart = rows.indexOf(layouts.first());
-        QVERIFY(layoutStart > groups + document.csvGroups.rows.size());
+        QVERIFY(layoutStart > groups + csvGroups.rows.size());
         QCOMPARE(rows.mid(layoutStart, layouts.size()), layouts);
 
         for (const PlanFigure& figure : document.totals) {
@@ -284,12 +290,11 @@ private Q_SLOTS:
     void noMarkColumnWithoutAChosenLayout() {
         PlanReport document = ThreeGroupPlan();
         document.layouts.markedRow = -1;
-        document.csvLayouts.markedRow = -1;
         const QList<QStringList> rows = CsvRows(PlanCsv(document));
-        QVERIFY(rows.contains(document.csvLayouts.headings));
-        QVERIFY(rows.contains(document.csvLayouts.rows.last()));
-        QCOMPARE(TabTable(PlanClipboardText(document), document.layouts.headings).value(1),
-                 document.layouts.rows.first());
+        QVERIFY(rows.contains(Csv(document.layouts).headings));
+        QVERIFY(rows.contains(Csv(document.layouts).rows.last()));
+        QCOMPARE(TabTable(PlanClipboardText(document), Shown(document.layouts).headings).value(1),
+                 Shown(document.layouts).rows.first());
     }
 
     // A plan without groups exports the hand-over fields and the groups' headings alone: the
@@ -297,7 +302,7 @@ private Q_SLOTS:
     void planWithoutGroupsExportsTheTemplate() {
         sorvanta::model::SitePlan plan;
         plan.customer = "华东物流园";
-        const PlanReport document = MakePlanReport(plan, {}, ".", QDate(2026, 12, 13));
+        const PlanReport document = report::MakePlanReport(plan, {}, ".", QDate(2026, 12, 13));
         const QList<QStringList> rows = CsvRows(PlanCsv(document));
         QCOMPARE(rows.size(), 8);
         QCOMPARE(rows.at(1), (QStringList{u"客户"_s, u"华东物流园"_s}));

@@ -16,9 +16,11 @@
 #include <sched.h>
 #include <sys/mount.h>
 
-Q_DECLARE_METATYPE(sorvanta::exports::PlanReport)
+Q_DECLARE_METATYPE(sorvanta::report::PlanReport)
 
 using namespace sorvanta::exports;
+using sorvanta::report::PlanFigure;
+using sorvanta::report::PlanReport;
 using namespace plan_test;
 using namespace Qt::StringLiterals;
 
@@ -62,7 +64,8 @@ QStringList FigureTexts(const QList<PlanFigure>& figures) {
 PlanReport LongNamesPlan() {
     PlanReport document = ThreeGroupPlan();
     document.header[0].value = u"华东建设集团有限公司"_s.repeated(10);
-    document.groups.rows[1][0] = u"地下停车场出入口及坡道"_s.repeated(3) + u"ABCDEFG"_s;
+    document.groups.rows[1].cells[document.groups.ColumnOf(u"名称")] =
+        sorvanta::report::Cell::Text(u"地下停车场出入口及坡道"_s.repeated(3) + u"ABCDEFG"_s);
     return document;
 }
 
@@ -100,12 +103,12 @@ private Q_SLOTS:
         for (const PlanFigure& field : document.header) {
             expected << Squeezed(field.label + u'：' + field.value);
         }
-        expected << Joined(document.groups.headings);
-        for (const QStringList& row : document.groups.rows) {
+        expected << Joined(Shown(document.groups).headings);
+        for (const QStringList& row : Shown(document.groups).rows) {
             expected << Joined(row);
         }
         expected << FigureTexts(document.totals);
-        expected << Joined(document.layouts.headings);
+        expected << Joined(Shown(document.layouts).headings);
         expected << Squeezed(document.recorder.join(QString()));
         expected << Squeezed(document.assumptions.join(QString()));
         expected << Squeezed(document.disclaimer) << u"第%1页/共%1页"_s.arg(pages.size());
@@ -135,7 +138,7 @@ private Q_SLOTS:
         QStringList pages;
         QVERIFY(PageTexts(path, &pages));
         const QString text = pages.join(QString());
-        const QStringList& chosen = document.layouts.rows.at(document.layouts.markedRow);
+        const QStringList& chosen = Shown(document.layouts).rows.at(document.layouts.markedRow);
         QVERIFY2(text.contains(Joined(chosen) + u"√"_s), qPrintable(text));
         QCOMPARE(text.count(u"√"_s), 1);
     }
@@ -159,7 +162,7 @@ private Q_SLOTS:
         QVERIFY(PageTexts(path, &pages));
         QCOMPARE(pages.size(), count);
 
-        const QString headings = Joined(document.groups.headings);
+        const QString headings = Joined(Shown(document.groups).headings);
         qsizetype tableEnds = -1; // the page of the total row
         for (int page = 0; page < count; ++page) {
             const QString number = u"第%1页/共%2页"_s.arg(page + 1).arg(count);
@@ -169,7 +172,7 @@ private Q_SLOTS:
             QVERIFY2(pages[page].contains(number), qPrintable(number));
             if (tableEnds < 0) {
                 QVERIFY2(pages[page].contains(headings), qPrintable(pages[page]));
-                if (pages[page].contains(Joined(document.groups.rows.last()))) {
+                if (pages[page].contains(Joined(Shown(document.groups).rows.last()))) {
                     tableEnds = page;
                 }
             }
@@ -178,7 +181,7 @@ private Q_SLOTS:
 
         const QString text = pages.join(QString());
         qsizetype at = 0;
-        for (const QStringList& row : document.groups.rows) {
+        for (const QStringList& row : Shown(document.groups).rows) {
             const qsizetype found = text.indexOf(Joined(row), at);
             QVERIFY2(found >= at, qPrintable(row.first()));
             at = found + 1;
@@ -200,7 +203,7 @@ private Q_SLOTS:
     void tallRowRunsOverPages() {
         QFETCH(PlanReport, document);
         QFETCH(int, leastPages);
-        QCOMPARE(document.recorders.rows.size(), 1);
+        QCOMPARE(Shown(document.recorders).rows.size(), 1);
         const QString path = QDir(folder_->path()).filePath(u"方案.pdf"_s);
         QString error;
         QVERIFY2(WritePlanPdf(path, document, &error), qPrintable(error));
@@ -208,10 +211,11 @@ private Q_SLOTS:
         QVERIFY(PageTexts(path, &pages));
 
         // Each group as the cell lists it, "EastGateDome0007×8", and the page it is found on.
-        const QStringList shares = document.recorders.rows.first()
-                                       .at(document.recorders.headings.indexOf(u"分配"_s))
+        const QStringList shares = Shown(document.recorders)
+                                       .rows.first()
+                                       .at(Shown(document.recorders).headings.indexOf(u"分配"_s))
                                        .split(u'，');
-        QCOMPARE(shares.size(), document.groups.rows.size() - 1);
+        QCOMPARE(shares.size(), Shown(document.groups).rows.size() - 1);
         const QString text = pages.join(QString());
         QList<qsizetype> pageStarts;
         qsizetype length = 0;
@@ -243,7 +247,7 @@ private Q_SLOTS:
         }
         QVERIFY2(lastPage - firstPage + 1 >= leastPages,
                  qPrintable(u"pages %1 to %2"_s.arg(firstPage + 1).arg(lastPage + 1)));
-        const QString headings = Joined(document.recorders.headings);
+        const QString headings = Joined(Shown(document.recorders).headings);
         for (int page = firstPage; page <= lastPage; ++page) {
             QVERIFY2(pages[page].contains(headings), qPrintable(pages[page].left(200)));
         }

@@ -1,16 +1,56 @@
 #pragma once
 
-#include "exports/plan_report.h"
+#include "report/plan_report.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <string>
 #include <vector>
 
 namespace plan_test {
 
 using namespace Qt::StringLiterals;
+
+// A table of the report as the window shows it and the CSV holds it, each text a cell of its
+// own: the window's columns (their ids their headings) apart from the CSV's ("csv " before
+// the heading), the rows side by side.
+inline sorvanta::report::Table TableOfTexts(const sorvanta::report::TextTable& window,
+                                            const sorvanta::report::TextTable& csv = {}) {
+    using namespace sorvanta::report;
+    Table table;
+    for (const QString& heading : window.headings) {
+        table.columns << Column{heading, heading, kWindow};
+    }
+    for (const QString& heading : csv.headings) {
+        table.columns << Column{u"csv "_s + heading, heading, kCsv};
+    }
+    const qsizetype rows = std::max(window.rows.size(), csv.rows.size());
+    for (qsizetype at = 0; at < rows; ++at) {
+        Row row;
+        row.views = (at < window.rows.size() ? kWindow : 0u) | (at < csv.rows.size() ? kCsv : 0u);
+        row.total = (window.lastRowIsTotal && at + 1 == window.rows.size()) ||
+                    (csv.lastRowIsTotal && at + 1 == csv.rows.size());
+        for (qsizetype column = 0; column < window.headings.size(); ++column) {
+            row.cells << Cell::Text(window.rows.value(at).value(column));
+        }
+        for (qsizetype column = 0; column < csv.headings.size(); ++column) {
+            row.cells << Cell::Text(csv.rows.value(at).value(column));
+        }
+        table.rows << row;
+    }
+    table.markedRow = window.markedRow;
+    return table;
+}
+
+// A table as the window shows it, and as the CSV holds it.
+inline sorvanta::report::TextTable Shown(const sorvanta::report::Table& table) {
+    return sorvanta::report::ShownTable(table, ".");
+}
+inline sorvanta::report::TextTable Csv(const sorvanta::report::Table& table) {
+    return sorvanta::report::CsvTable(table);
+}
 
 inline const QStringList& GroupHeadingsForTest() {
     static const QStringList headings = {
@@ -60,8 +100,8 @@ inline const QStringList& CsvGroupHeadingsForTest() {
 // A site's plan as the plan window makes it, written out by hand: three groups whose names
 // a CSV has to quote or a spreadsheet would take for a formula, and hand-over fields with a
 // comma, quotes and a leading plus.
-inline sorvanta::exports::PlanReport ThreeGroupPlan() {
-    sorvanta::exports::PlanReport document;
+inline sorvanta::report::PlanReport ThreeGroupPlan() {
+    sorvanta::report::PlanReport document;
     document.title = u"视频监控存储方案"_s;
     document.header = {
         {u"客户"_s, u"华东建设, \"一期\""_s, {}},
@@ -69,8 +109,10 @@ inline sorvanta::exports::PlanReport ThreeGroupPlan() {
         {u"编制人"_s, u"张工"_s, {}},
         {u"日期"_s, u"2026-12-13"_s, {}},
     };
-    document.groups.headings = GroupHeadingsForTest();
-    document.groups.rows = {
+    document.separator = ".";
+    sorvanta::report::TextTable groups;
+    groups.headings = GroupHeadingsForTest();
+    groups.rows = {
         {u"大厅, 东门"_s, u"8"_s, u"H.265"_s, u"1080p (1920x1080)"_s, u"中"_s, u"中"_s, u"12"_s,
          u"24"_s, u"30"_s, u"连续"_s, u"1.57"_s, u"12.54"_s, u"135.4"_s, u"4.062"_s},
         {u"=停车场"_s, u"16"_s, u"H.264"_s, u"4MP (2688x1520)"_s, u"高"_s, u"高"_s, u"25"_s,
@@ -92,7 +134,7 @@ inline sorvanta::exports::PlanReport ThreeGroupPlan() {
          u"1678.5"_s,
          u"29.542"_s},
     };
-    document.groups.lastRowIsTotal = true;
+    groups.lastRowIsTotal = true;
     document.totals = {
         {u"摄像头总数"_s, u"28"_s, u"路"_s},
         {u"总带宽"_s, u"166.62"_s, u"Mbit/s"_s},
@@ -101,8 +143,9 @@ inline sorvanta::exports::PlanReport ThreeGroupPlan() {
         {u"单盘容量"_s, u"8"_s, u"TB"_s},
         {u"所选阵列布局"_s, u"带区集与双重奇偶校验(RAID6)"_s, {}},
     };
-    document.layouts.headings = {u"阵列布局"_s, u"硬盘数"_s, u"可用容量(TB)"_s, u"可坏盘数"_s};
-    document.layouts.rows = {
+    sorvanta::report::TextTable layouts;
+    layouts.headings = {u"阵列布局"_s, u"硬盘数"_s, u"可用容量(TB)"_s, u"可坏盘数"_s};
+    layouts.rows = {
         {u"跨区卷(JBOD)"_s, u"4"_s, u"32 (约 29.10 TiB)"_s, u"0"_s},
         {u"条带集(RAID 0)"_s, u"4"_s, u"32 (约 29.10 TiB)"_s, u"0"_s},
         {u"镜像(RAID 1)"_s, u"8"_s, u"32 (约 29.10 TiB)"_s, u"每对1块"_s},
@@ -110,7 +153,7 @@ inline sorvanta::exports::PlanReport ThreeGroupPlan() {
         {u"条带集的镜像(RAID10)"_s, u"8"_s, u"32 (约 29.10 TiB)"_s, u"每对1块"_s},
         {u"带区集与双重奇偶校验(RAID6)"_s, u"6"_s, u"32 (约 29.10 TiB)"_s, u"2"_s},
     };
-    document.layouts.markedRow = 5;
+    layouts.markedRow = 5;
     document.recorder = {
         u"录像机限制：路数 16，接入带宽 不限，盘位 8，每台热备盘 1 块"_s,
         u"所需录像机：2 台。受限于路数；每台 5 块硬盘（含热备盘 1 块）。"_s,
@@ -123,8 +166,9 @@ inline sorvanta::exports::PlanReport ThreeGroupPlan() {
     };
     document.disclaimer =
         u"Sorvanta所得结果仅供参考，实际存储容量可能会因为连接的摄像头的实际数量等而出现误差，因依赖此工具造成的任何风险均由使用者本人承担。"_s;
-    document.csvGroups.headings = CsvGroupHeadingsForTest();
-    document.csvGroups.rows = {
+    sorvanta::report::TextTable csvGroups;
+    csvGroups.headings = CsvGroupHeadingsForTest();
+    csvGroups.rows = {
         {u"大厅, 东门"_s, u"8"_s, u"H.265"_s, u"1080p (1920x1080)"_s, u"中"_s, u"中"_s, u"12"_s,
          u"24"_s, u"30"_s, u"连续"_s, u"100"_s, u"估算"_s, u"1.57"_s, u"12.54"_s, u"135.4"_s,
          u"4.062"_s, u"34"_s},
@@ -151,32 +195,35 @@ inline sorvanta::exports::PlanReport ThreeGroupPlan() {
          u"29.542"_s,
          {}},
     };
-    document.csvGroups.lastRowIsTotal = true;
-    document.csvLayouts.headings = {u"阵列布局"_s, u"硬盘数"_s, u"可用容量(TB)"_s,
-                                    u"可用容量(TiB)"_s, u"可坏盘数"_s};
-    for (const QStringList& row : document.layouts.rows) {
-        document.csvLayouts.rows << QStringList{row.at(0), row.at(1), u"32"_s, u"29.10"_s,
-                                                row.at(3)};
+    csvGroups.lastRowIsTotal = true;
+    sorvanta::report::TextTable csvLayouts;
+    csvLayouts.headings = {u"阵列布局"_s, u"硬盘数"_s, u"可用容量(TB)"_s, u"可用容量(TiB)"_s,
+                           u"可坏盘数"_s};
+    for (const QStringList& row : layouts.rows) {
+        csvLayouts.rows << QStringList{row.at(0), row.at(1), u"32"_s, u"29.10"_s, row.at(3)};
     }
-    document.csvLayouts.markedRow = document.layouts.markedRow;
+    document.groups = TableOfTexts(groups, csvGroups);
+    document.layouts = TableOfTexts(layouts, csvLayouts);
     return document;
 }
 
 // The same plan with this many groups, named 分组1, 分组2, ..., each with figures of its
 // own, and the total row under them.
-inline sorvanta::exports::PlanReport ManyGroupPlan(int groups) {
-    sorvanta::exports::PlanReport document = ThreeGroupPlan();
-    const QStringList first = document.groups.rows.first();
-    const QStringList total = document.groups.rows.last();
-    document.groups.rows.clear();
+inline sorvanta::report::PlanReport ManyGroupPlan(int groups) {
+    sorvanta::report::PlanReport document = ThreeGroupPlan();
+    using sorvanta::report::Cell;
+    sorvanta::report::Table& table = document.groups;
+    const sorvanta::report::Row first = table.rows.first();
+    const sorvanta::report::Row total = table.rows.last();
+    table.rows.clear();
     for (int i = 1; i <= groups; ++i) {
-        QStringList row = first;
-        row[0] = u"分组"_s + QString::number(i);
-        row[1] = QString::number(1 + i % 64);
-        row[13] = QString::number(i) + u".5"_s;
-        document.groups.rows << row;
+        sorvanta::report::Row row = first;
+        row.cells[table.ColumnOf(u"名称")] = Cell::Text(u"分组"_s + QString::number(i));
+        row.cells[table.ColumnOf(u"数量")] = Cell::Text(QString::number(1 + i % 64));
+        row.cells[table.ColumnOf(u"所需容量(TB)")] = Cell::Text(QString::number(i) + u".5"_s);
+        table.rows << row;
     }
-    document.groups.rows << total;
+    table.rows << total;
     return document;
 }
 
@@ -184,7 +231,7 @@ inline sorvanta::exports::PlanReport ManyGroupPlan(int groups) {
 // number of four digits (a name without a Chinese character is one word, which no line of
 // the PDF breaks), of 1 to 12 cameras each: the recorder's 分配 lists every one,
 // "<prefix>0001×2，<prefix>0002×3，…".
-inline sorvanta::exports::PlanReport OneRecorderPlan(int groups, const QString& prefix) {
+inline sorvanta::report::PlanReport OneRecorderPlan(int groups, const QString& prefix) {
     using namespace sorvanta;
     model::SitePlan site;
     site.customer = "华东建设";
@@ -199,7 +246,7 @@ inline sorvanta::exports::PlanReport OneRecorderPlan(int groups, const QString& 
         site.groups.push_back(group);
         figures.push_back(model::CalculateGroup(group));
     }
-    return exports::MakePlanReport(site, figures, ".", QDate(2026, 12, 13));
+    return report::MakePlanReport(site, figures, ".", QDate(2026, 12, 13));
 }
 
 } // namespace plan_test

@@ -5,10 +5,11 @@
 // and day; and a workbook that cannot be written says why and leaves nothing.
 #include "document/plan_document.h"
 #include "exports/export_file.h"
-#include "exports/plan_report.h"
 #include "exports/plan_xlsx.h"
-#include "exports/recorder_tables.h"
 #include "project/project_file.h"
+#include "report/group_columns.h"
+#include "report/plan_report.h"
+#include "report/recorder_tables.h"
 #include "xlsx_reader.h"
 
 #include <QDir>
@@ -31,7 +32,7 @@ const QDate kToday(2026, 12, 13);
 // text that does not match has no figure: the sheet then holds the same text, or nothing.
 struct FigureColumn {
     int sheetColumn = 0;
-    int windowColumn = 0;
+    QStringView windowColumn; // its id in the report's table
     QString pattern;
 };
 using FigureColumns = QList<FigureColumn>;
@@ -81,35 +82,48 @@ bool IsNumber(const QJsonObject& cell) {
     return type == u"int" || type == u"float";
 }
 
-// The rows of the sheet's table under its heading row, as the window's rows.
-QList<QStringList> WindowRows(const exports::PlanReport& report, const QString& sheet) {
+// The report's table a sheet holds.
+const report::Table& TableOf(const report::PlanReport& report, const QString& sheet) {
     if (sheet == u"分组") {
-        return report.groups.rows.mid(0, report.groups.rows.size() - 1); // the total aside
+        return report.groups;
     }
     if (sheet == u"录像机") {
-        return report.recorders.rows;
+        return report.recorders;
     }
-    return report.layouts.rows;
+    return report.layouts;
+}
+
+QString Shown(const report::Table& table, qsizetype row, QStringView column) {
+    return report::ShownText(table.At(row, column), ".");
 }
 
 FigureColumns FiguresOf(const QString& sheet) {
     if (sheet == u"分组") {
-        return {{1, 1, kLeading},
-                {6, 6, kLeading},
-                {7, 7, kLeading},
-                {8, 8, kLeading},
-                {10, 9, u"^事件 (\\d+)%$"_s},
-                {12, 10, u"^(?:实测 )?(\\d+\\.\\d+)$"_s},
-                {13, 11, kLeading},
-                {14, 12, kLeading},
-                {15, 13, kLeading},
-                {16, 14, kLeading}};
+        namespace g = report::group_column;
+        return {{1, u"cameras", kLeading},
+                {6, u"frames", kLeading},
+                {7, u"hours", kLeading},
+                {8, u"days", kLeading},
+                {10, g::kRecording, u"^事件 (\\d+)%$"_s},
+                {12, g::kBitrate, u"^(?:实测 )?(\\d+\\.\\d+)$"_s},
+                {13, g::kBandwidth, kLeading},
+                {14, g::kDayStorage, kLeading},
+                {15, g::kRequired, kLeading},
+                {16, g::kDaysHeld, kLeading}};
     }
     if (sheet == u"录像机") {
-        return {{3, 2, kLeading}, {4, 3, kLeading}, {5, 4, kLeading}, {7, 6, kLeading},
-                {8, 6, kTib},     {9, 7, kLeading}, {10, 8, kLeading}};
+        namespace r = report::recorder_column;
+        return {{3, r::kChannels, kLeading}, {4, r::kBandwidth, kLeading},
+                {5, r::kRequired, kLeading}, {7, r::kUsable, kLeading},
+                {8, r::kUsable, kTib},       {9, r::kUsage, kLeading},
+                {10, r::kDays, kLeading}};
     }
-    return {{1, 1, kLeading}, {2, 2, kLeading}, {3, 3, kLeading}, {4, 3, kTib}, {5, 4, kLeading}};
+    namespace l = report::layout_column;
+    return {{1, l::kRecorders, kLeading},
+            {2, l::kDisks, kLeading},
+            {3, l::kUsable, kLeading},
+            {4, l::kUsable, kTib},
+            {5, l::kMayFail, kLeading}};
 }
 
 } // namespace
@@ -225,17 +239,19 @@ private Q_SLOTS:
         QFETCH(QString, sheet);
         const model::SitePlan plan = SiteNamed(site);
         const auto document = DocumentOf(plan);
-        const exports::PlanReport report = exports::MakePlanReport(*document, ".", kToday);
+        const report::PlanReport report = report::MakePlanReport(*document, ".", kToday);
         QJsonObject book;
         QVERIFY(Written(plan, &book));
         const QJsonObject table = SheetNamed(book, sheet);
-        const QList<QStringList> rows = WindowRows(report, sheet);
-        QVERIFY(!rows.isEmpty());
+        const report::Table& shownTable = TableOf(report, sheet);
+        // The groups' total row aside.
+        const int rows = int(shownTable.rows.size()) - (sheet == u"分组" ? 1 : 0);
+        QVERIFY(rows > 0);
         int numbers = 0;
         int shortDays = 0;
-        for (int row = 0; row < rows.size(); ++row) {
+        for (int row = 0; row < rows; ++row) {
             for (const FigureColumn& figure : FiguresOf(sheet)) {
-                const QString shown = rows.at(row).value(figure.windowColumn);
+                const QString shown = Shown(shownTable, row, figure.windowColumn);
                 const QJsonObject cell = CellAt(table, row + 1, figure.sheetColumn);
                 const QString where =
                     u"%1 row %2 column %3: window %4, sheet %5"_s.arg(sheet)
@@ -253,7 +269,7 @@ private Q_SLOTS:
                 QVERIFY2(cell.value(u"value"_s).toDouble() == match.captured(1).toDouble(),
                          qPrintable(where));
                 ++numbers;
-                if (shown.contains(exports::kShortMark)) {
+                if (shown.endsWith(u" 不足")) {
                     // Still a number, shown as the window shows it.
                     QVERIFY2(cell.value(u"format"_s).toString().contains(u"不足"_s),
                              qPrintable(where));
@@ -261,7 +277,7 @@ private Q_SLOTS:
                 }
             }
         }
-        QVERIFY(numbers >= rows.size());
+        QVERIFY(numbers >= rows);
         if (site == u"short of days" && sheet != u"阵列比较") {
             QVERIFY(shortDays > 0);
         }
@@ -286,19 +302,20 @@ private Q_SLOTS:
 
     void totalsAreSums_data() {
         QTest::addColumn<int>("sheetColumn");
-        QTest::addColumn<int>("windowColumn");
-        QTest::addRow("cameras") << 1 << 1;
-        QTest::addRow("bandwidth") << 13 << 11;
-        QTest::addRow("storage a day") << 14 << 12;
-        QTest::addRow("required capacity") << 15 << 13;
+        QTest::addColumn<QString>("windowColumn");
+        namespace g = report::group_column;
+        QTest::addRow("cameras") << 1 << u"cameras"_s;
+        QTest::addRow("bandwidth") << 13 << g::kBandwidth.toString();
+        QTest::addRow("storage a day") << 14 << g::kDayStorage.toString();
+        QTest::addRow("required capacity") << 15 << g::kRequired.toString();
     }
 
     void totalsAreSums() {
         QFETCH(int, sheetColumn);
-        QFETCH(int, windowColumn);
+        QFETCH(QString, windowColumn);
         const model::SitePlan site = SiteNamed(u"three groups"_s);
         const auto document = DocumentOf(site);
-        const exports::PlanReport report = exports::MakePlanReport(*document, ".", kToday);
+        const report::PlanReport report = report::MakePlanReport(*document, ".", kToday);
         QJsonObject book;
         QVERIFY(Written(site, &book));
         const QJsonObject groups = SheetNamed(book, u"分组"_s);
@@ -319,33 +336,37 @@ private Q_SLOTS:
                 total.value(u"cached_type"_s).toString() == u"float");
         const double cached = total.value(u"cached"_s).toDouble();
         QVERIFY2(qAbs(cached - sum) < 1e-9, qPrintable(u"%1 != %2"_s.arg(cached).arg(sum)));
-        QCOMPARE(cached, report.groups.rows.last().value(windowColumn).toDouble());
+        QCOMPARE(cached,
+                 Shown(report.groups, report.groups.rows.size() - 1, windowColumn).toDouble());
     }
 
     void orderMatchesTheWindow_data() {
         QTest::addColumn<QString>("item"); // the sheet's first column starts with it
         QTest::addColumn<QString>("unit");
         QTest::addColumn<int>("windowRow");
-        QTest::addColumn<int>("windowColumn");
+        QTest::addColumn<QString>("windowColumn");
         QTest::addColumn<QString>("pattern");
-        QTest::addRow("recorders") << u"录像机"_s << u"台"_s << 0 << 1 << u"^(\\d+) 台$"_s;
-        QTest::addRow("disks") << u"硬盘 8 TB"_s << u"块"_s << 1 << 1 << u"^(\\d+) 块$"_s;
+        namespace o = report::order_column;
+        const QString quantity = o::kQuantity.toString();
+        const QString note = o::kNote.toString();
+        QTest::addRow("recorders") << u"录像机"_s << u"台"_s << 0 << quantity << u"^(\\d+) 台$"_s;
+        QTest::addRow("disks") << u"硬盘 8 TB"_s << u"块"_s << 1 << quantity << u"^(\\d+) 块$"_s;
         QTest::addRow("hot spares")
-            << u"其中热备盘"_s << u"块"_s << 1 << 2 << u"^含热备盘(\\d+)块$"_s;
+            << u"其中热备盘"_s << u"块"_s << 1 << note << u"^含热备盘(\\d+)块$"_s;
         QTest::addRow("usable TB")
-            << u"可用容量合计"_s << u"TB"_s << 2 << 1 << u"^(\\d+(?:\\.\\d+)?) TB$"_s;
-        QTest::addRow("usable TiB") << u"可用容量合计"_s << u"TiB"_s << 2 << 2 << kTib;
+            << u"可用容量合计"_s << u"TB"_s << 2 << quantity << u"^(\\d+(?:\\.\\d+)?) TB$"_s;
+        QTest::addRow("usable TiB") << u"可用容量合计"_s << u"TiB"_s << 2 << note << kTib;
     }
 
     void orderMatchesTheWindow() {
         QFETCH(QString, item);
         QFETCH(QString, unit);
         QFETCH(int, windowRow);
-        QFETCH(int, windowColumn);
+        QFETCH(QString, windowColumn);
         QFETCH(QString, pattern);
         const model::SitePlan site = SiteNamed(u"three groups"_s);
         const auto document = DocumentOf(site);
-        const exports::PlanReport report = exports::MakePlanReport(*document, ".", kToday);
+        const report::PlanReport report = report::MakePlanReport(*document, ".", kToday);
         QJsonObject book;
         QVERIFY(Written(site, &book));
         const QJsonObject order = SheetNamed(book, u"采购清单"_s);
@@ -357,7 +378,9 @@ private Q_SLOTS:
             }
         }
         QVERIFY2(found >= 0, qPrintable(item + u" "_s + unit));
-        const QString shown = report.order.rows.value(windowRow).value(windowColumn);
+        // The window's rows: the order's rows but those the workbook alone has.
+        const QList<qsizetype> shownRows = report::RowsIn(report.order, report::kWindow);
+        const QString shown = Shown(report.order, shownRows.value(windowRow), windowColumn);
         const QRegularExpressionMatch match = QRegularExpression(pattern).match(shown);
         QVERIFY2(match.hasMatch(), qPrintable(shown));
         const QJsonObject cell = CellAt(order, found, 1);

@@ -1,8 +1,8 @@
 #include "ui/plan_window/group_delegate.h"
 
-#include "exports/group_columns.h"
 #include "model/camera_group.h"
 #include "model/number_text.h"
+#include "report/group_columns.h"
 #include "ui/plan_window/group_table_model.h"
 #include "ui/plan_window/line_text_validator.h"
 #include "ui/plan_window/number_box.h"
@@ -16,9 +16,9 @@ namespace sorvanta::ui {
 namespace {
 
 using namespace Qt::StringLiterals;
-using exports::GroupColumn;
-using exports::GroupColumnKind;
-using exports::GroupColumns;
+using report::GroupColumn;
+using report::GroupColumnKind;
+using report::GroupColumns;
 using K = GroupColumnKind;
 
 const GroupColumn& ColumnOf(const QModelIndex& index) {
@@ -26,7 +26,7 @@ const GroupColumn& ColumnOf(const QModelIndex& index) {
 }
 
 QString HeadingOf(const QModelIndex& index) {
-    return exports::GroupHeadings().value(index.column());
+    return report::GroupHeadings().value(index.column());
 }
 
 } // namespace

@@ -1,9 +1,8 @@
 #include "ui/plan_window/group_table_model.h"
 
-#include "exports/group_columns.h"
-#include "exports/recorder_tables.h"
 #include "model/number_text.h"
 #include "project/field_problem_text.h"
+#include "report/group_columns.h"
 #include "ui/plan_window/number_box.h"
 
 #include <QBrush>
@@ -13,9 +12,9 @@
 namespace sorvanta::ui {
 namespace {
 
-using exports::GroupColumn;
-using exports::GroupColumnKind;
-using exports::GroupColumns;
+using report::GroupColumn;
+using report::GroupColumnKind;
+using report::GroupColumns;
 using K = GroupColumnKind;
 using namespace Qt::StringLiterals;
 
@@ -40,7 +39,11 @@ GroupTableModel::GroupTableModel(document::PlanDocument& document, QObject* pare
     // A change anywhere may move cameras between recorders: every group's days are shown
     // again.
     connect(&document, &Document::Changed, this, [this] {
-        const int days = int(GroupColumns().size()) - 1;
+        const auto columns = GroupColumns();
+        const int days =
+            int(std::find_if(columns.begin(), columns.end(),
+                             [](const GroupColumn& column) { return column.kind == K::DaysHeld; }) -
+                columns.begin());
         if (rowCount() > 0) {
             Q_EMIT dataChanged(index(0, days), index(rowCount() - 1, days));
         }
@@ -48,10 +51,14 @@ GroupTableModel::GroupTableModel(document::PlanDocument& document, QObject* pare
     connect(&document, &Document::WasReset, this, [this] { endResetModel(); });
 }
 
-QString GroupTableModel::DaysHeld(int row) const {
+report::Cell GroupTableModel::Cell(int row, const report::GroupColumn& column) const {
     const auto& days = document_.Assignment().groups;
-    return std::size_t(row) < days.size() ? exports::GroupDaysText(days[std::size_t(row)])
-                                          : QString();
+    const report::GroupRowSource source{
+        Groups()[std::size_t(row)], document_.Figures()[std::size_t(row)],
+        std::size_t(row) < days.size() ? std::optional<model::GroupDays>(days[std::size_t(row)])
+                                       : std::nullopt};
+    // A column's first cell is the window's.
+    return column.cells(source).value(0);
 }
 
 int GroupTableModel::rowCount(const QModelIndex& parent) const {
@@ -69,9 +76,7 @@ QVariant GroupTableModel::data(const QModelIndex& index, int role) const {
     const model::CameraGroup& group = Groups()[std::size_t(index.row())];
     const GroupColumn& column = GroupColumns()[std::size_t(index.column())];
     if (role == Qt::DisplayRole || role == Qt::ToolTipRole) {
-        return exports::GroupRowTexts(group, document_.Figures()[std::size_t(index.row())],
-                                      DaysHeld(index.row()), model::kDefaultSeparator)
-            .at(index.column());
+        return report::ShownText(Cell(index.row(), column), model::kDefaultSeparator);
     }
     if (role == kEditRole) {
         switch (column.kind) {
@@ -87,13 +92,10 @@ QVariant GroupTableModel::data(const QModelIndex& index, int role) const {
             return {};
         }
     }
-    if (role == Qt::ForegroundRole && column.kind == K::DaysHeld) {
-        const auto& days = document_.Assignment().groups;
-        if (std::size_t(index.row()) < days.size() &&
-            exports::IsShort(days[std::size_t(index.row())])) {
-            return QBrush(QColor(0xb0, 0, 0));
-        }
-        return {};
+    if (role == Qt::ForegroundRole) {
+        // Days below the asked ones read in red.
+        return Cell(index.row(), column).isShort ? QVariant(QBrush(QColor(0xb0, 0, 0)))
+                                                 : QVariant();
     }
     if (role == Qt::TextAlignmentRole && column.kind != K::Name) {
         return int(Qt::AlignCenter);
@@ -108,7 +110,7 @@ QVariant GroupTableModel::headerData(int section, Qt::Orientation orientation, i
     if (orientation == Qt::Horizontal) {
         // The unit on a line of its own, so that a column is as wide as its figures, not
         // as its heading: "每路码流" over "(Mbit/s)".
-        QString heading = exports::GroupHeadings().value(section);
+        QString heading = report::GroupHeadings().value(section);
         return heading.replace(u'(', u"\n("_s);
     }
     return section + 1;
@@ -132,7 +134,7 @@ bool GroupTableModel::setData(const QModelIndex& index, const QVariant& value, i
     }
     model::CameraGroup changed = Groups()[std::size_t(index.row())];
     const GroupColumn& column = GroupColumns()[std::size_t(index.column())];
-    const QString heading = exports::GroupHeadings().value(index.column());
+    const QString heading = report::GroupHeadings().value(index.column());
     // A value the group cannot hold is refused with its reason; the cell keeps what it had.
     const auto refuse = [this](const QString& reason) {
         Q_EMIT Refused(reason);

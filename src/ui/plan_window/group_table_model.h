@@ -2,6 +2,7 @@
 
 #include "document/plan_document.h"
 #include "model/camera_group.h"
+#include "report/group_columns.h"
 
 #include <QAbstractTableModel>
 #include <string>
@@ -35,7 +36,8 @@ Q_SIGNALS:
 
 private:
     const std::vector<model::CameraGroup>& Groups() const { return document_.Plan().groups; }
-    QString DaysHeld(int row) const;
+    // The cell a column of the window shows for a group.
+    report::Cell Cell(int row, const report::GroupColumn& column) const;
 
     document::PlanDocument& document_;
 };

@@ -21,8 +21,8 @@ PlanSheet MakePlanSheet(const PlanInputs& inputs, const model::SitePlan& site,
                         std::span<const model::GroupFigures> figures,
                         const model::RecorderAssignment* assignment) {
     PlanSheet sheet;
-    static_cast<exports::PlanSummary&>(sheet) =
-        exports::MakePlanSummary(site, figures, model::kDefaultSeparator, assignment);
+    static_cast<report::PlanSummary&>(sheet) =
+        report::MakePlanSummary(site, figures, model::kDefaultSeparator, assignment);
     sheet.choices = inputs.choices;
     sheet.bitrate = QString::fromStdString(
         model::CalculateStreamFigures(inputs.state, model::kDefaultSeparator).bitrate);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "exports/plan_summary.h"
 #include "model/site_plan.h"
+#include "report/plan_summary.h"
 #include "ui/common/plan_inputs.h"
 
 #include <QString>
@@ -14,7 +14,7 @@ namespace sorvanta::ui {
 // choices on the left, and the plan's figures, as the exports show them too. The plan's
 // decimal point is the full stop in every box, table and export, whatever the main window's
 // region uses, so that a plan reads alike on every machine and on the command line.
-struct PlanSheet : exports::PlanSummary {
+struct PlanSheet : report::PlanSummary {
     std::array<QString, model::kParameterCount> choices; // the main window's, in start-up order
     QString bitrate;                                     // per camera of those choices
 };

@@ -6,13 +6,13 @@
 #include "exports/group_import.h"
 #include "exports/picture_reader.h"
 #include "exports/plan_export.h"
-#include "exports/plan_report.h"
-#include "exports/recorder_tables.h"
 #include "model/disk_count.h"
 #include "model/field_text.h"
 #include "model/number_text.h"
 #include "model/recorder_ranges.h"
 #include "model/site_plan.h"
+#include "report/plan_report.h"
+#include "report/recorder_tables.h"
 #include "ui/common/window_fonts.h"
 #include "ui/plan_window/group_delegate.h"
 #include "ui/plan_window/group_table_model.h"
@@ -398,23 +398,26 @@ void PlanWindow::Refresh() {
     ShowValue(recorders_, sheet_.recorders);
     recorderNote_->setText(sheet_.recorderNote);
 
-    Fill(layouts_, sheet_.layoutHeadings, sheet_.layouts, sheet_.chosenLayout);
-    const exports::RecorderTables& tables = sheet_.recorderTables;
-    Fill(recorderTable_, tables.recorderHeadings, tables.recorders);
+    const std::string_view separator = model::kDefaultSeparator;
+    const report::RecorderTables& tables = sheet_.recorderTables;
+    Fill(layouts_, report::ShownTable(sheet_.layouts, separator));
+    Fill(recorderTable_, report::ShownTable(tables.recorders, separator));
     // A run of recorders whose days fall below a group's asked ones reads in red.
-    for (int row = 0; row < tables.recorderShort.size(); ++row) {
-        if (tables.recorderShort.at(row)) {
+    for (int row = 0; row < tables.recorders.rows.size(); ++row) {
+        if (tables.recorders.At(row, report::recorder_column::kDays).isShort) {
             for (int column = 0; column < recorderTable_->columnCount(); ++column) {
                 recorderTable_->item(row, column)->setForeground(QColor(0xb0, 0, 0));
             }
         }
     }
-    Fill(order_, tables.orderHeadings, tables.order);
+    Fill(order_, report::ShownTable(tables.order, separator));
     ShowValue(totalDisks_, tables.totalDisks);
 }
 
-void PlanWindow::Fill(QTableWidget* table, const QStringList& headings,
-                      const QList<QStringList>& rows, int marked) {
+void PlanWindow::Fill(QTableWidget* table, const report::TextTable& shown) {
+    const QStringList& headings = shown.headings;
+    const QList<QStringList>& rows = shown.rows;
+    const int marked = shown.markedRow;
     table->setUpdatesEnabled(false);
     table->setColumnCount(int(headings.size()));
     table->setHorizontalHeaderLabels(headings);
@@ -491,9 +494,9 @@ model::SitePlan PlanWindow::NewPlan() const {
     return plan;
 }
 
-exports::PlanReport PlanWindow::Document() const {
-    exports::PlanReport report =
-        exports::MakePlanReport(document_, model::kDefaultSeparator, services_.today());
+report::PlanReport PlanWindow::Document() const {
+    report::PlanReport report =
+        report::MakePlanReport(document_, model::kDefaultSeparator, services_.today());
     if (services_.logo) {
         report.logo = services_.logo();
     }

@@ -2,8 +2,8 @@
 
 #include "document/plan_document.h"
 #include "exports/export_formats.h"
-#include "exports/plan_report.h"
 #include "model/site_plan.h"
+#include "report/plan_report.h"
 #include "ui/common/plan_inputs.h"
 #include "ui/plan_window/number_box.h"
 #include "ui/plan_window/plan_services.h"
@@ -61,7 +61,7 @@ public:
     model::SitePlan NewPlan() const;
 
     // The document the copy, the CSV and the PDF are made from.
-    exports::PlanReport Document() const;
+    report::PlanReport Document() const;
 
     // The suggested export path: "Sorvanta方案-yyyyMMdd.<suffix>" in the documents folder.
     QString SuggestedPath(const QString& suffix) const;
@@ -86,9 +86,8 @@ private:
     QWidget* BuildHardware();
     QWidget* BuildOrder();
     QLayout* BuildHandOver();
-    // A read-only table filled from the plan's texts; `marked` is the selected row.
-    static void Fill(QTableWidget* table, const QStringList& headings,
-                     const QList<QStringList>& rows, int marked = -1);
+    // A read-only table filled from the plan's texts; its marked row is the selected one.
+    static void Fill(QTableWidget* table, const report::TextTable& shown);
     void BuildCommands(QToolBar* bar);
     void ConnectFields();
     // A number box of the plan: its range, and the reason the status line gives when a key or

@@ -1,10 +1,10 @@
 // The plan window's controls and their places: the current choices and the totals on top,
 // the groups and the site's recorders under a splitter, the hardware and the order list
 // below, the hand-over fields and the status line at the foot.
-#include "exports/plan_summary.h"
 #include "model/field_text.h"
 #include "model/option_lists.h"
 #include "model/recorder_ranges.h"
+#include "report/plan_summary.h"
 #include "ui/plan_window/group_delegate.h"
 #include "ui/plan_window/group_table_model.h"
 #include "ui/plan_window/line_text_validator.h"
@@ -151,7 +151,7 @@ QWidget* PlanWindow::BuildSiteTabs() {
     layouts_->setSelectionMode(QAbstractItemView::NoSelection);
     layouts_->setMinimumHeight(70);
     layoutsColumn->addWidget(layouts_, 1);
-    auto* countNote = new QLabel(exports::CountNote());
+    auto* countNote = new QLabel(report::CountNote());
     countNote->setObjectName(u"Label_CountNote"_s);
     countNote->setWordWrap(true);
     layoutsColumn->addWidget(countNote);

@@ -1,13 +1,13 @@
-#include "exports/plan_report.h"
+#include "report/plan_report.h"
 
-#include "exports/group_columns.h"
-#include "exports/model_text.h"
-#include "exports/plan_summary.h"
 #include "model/layout_table.h"
 #include "model/number_text.h"
 #include "model/program_texts.h"
+#include "report/group_columns.h"
+#include "report/model_text.h"
+#include "report/plan_summary.h"
 
-namespace sorvanta::exports {
+namespace sorvanta::report {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -25,6 +25,7 @@ PlanReport MakePlanReport(const model::SitePlan& site, std::span<const model::Gr
     const RecorderTables& recorders = sheet.recorderTables;
     PlanReport document;
     document.title = u"视频监控存储方案"_s;
+    document.separator = std::string(separator);
     document.header = {
         {u"客户"_s, QString::fromStdString(site.customer), {}},
         {u"项目"_s, QString::fromStdString(site.site), {}},
@@ -33,6 +34,8 @@ PlanReport MakePlanReport(const model::SitePlan& site, std::span<const model::Gr
     };
     document.customer = QString::fromStdString(site.customer);
     document.site = QString::fromStdString(site.site);
+    document.author = QString::fromStdString(site.author);
+    document.today = today;
     document.company = QString::fromStdString(site.company);
     document.planNumber = QString::fromStdString(site.planNumber);
     if (!document.planNumber.isEmpty()) {
@@ -42,23 +45,19 @@ PlanReport MakePlanReport(const model::SitePlan& site, std::span<const model::Gr
         document.header.append({u"公司"_s, document.company, {}});
     }
 
-    document.groups.headings = GroupHeadings();
-    for (std::size_t i = 0; i < site.groups.size() && i < figures.size(); ++i) {
-        document.groups.rows << GroupRowTexts(site.groups[i], figures[i],
-                                              recorders.groupDays.value(qsizetype(i)), separator);
+    document.groups.columns = GroupTableColumns();
+    const std::size_t count = std::min(site.groups.size(), figures.size());
+    const auto& days = sheet.groupDays;
+    for (std::size_t i = 0; i < count; ++i) {
+        document.groups.rows << GroupRow(
+            {site.groups[i], figures[i],
+             i < days.size() ? std::optional<model::GroupDays>(days[i]) : std::nullopt});
     }
-    document.groups.rows << TotalRowTexts(model::TotalOf(figures), separator);
-    document.groups.lastRowIsTotal = true;
-
-    document.csvGroups.headings = CsvGroupHeadings();
-    for (std::size_t i = 0; i < site.groups.size() && i < figures.size(); ++i) {
-        document.csvGroups.rows << GroupCsvRow(site.groups[i], figures[i],
-                                               recorders.csvGroupDays.value(qsizetype(i)));
+    Row total = GroupTotalRow(model::TotalOf(figures));
+    if (count == 0) {
+        total.views = kWindow | kWorkbook;
     }
-    if (!document.csvGroups.rows.isEmpty()) {
-        document.csvGroups.rows << TotalCsvRow(model::TotalOf(figures));
-        document.csvGroups.lastRowIsTotal = true;
-    }
+    document.groups.rows << total;
 
     document.totals = {
         {u"摄像头总数"_s, sheet.totalCameras, u"路"_s},
@@ -67,24 +66,19 @@ PlanReport MakePlanReport(const model::SitePlan& site, std::span<const model::Gr
         {u"所需容量"_s, sheet.requiredCapacity, u"TB"_s},
         {u"单盘容量"_s, sheet.diskSize, u"TB"_s},
     };
-    if (sheet.chosenLayout >= 0) {
-        document.totals.append({u"所选阵列布局"_s, sheet.layouts.at(sheet.chosenLayout).at(0), {}});
+    if (sheet.layouts.markedRow >= 0) {
+        document.totals.append(
+            {u"所选阵列布局"_s,
+             ShownText(sheet.layouts.At(sheet.layouts.markedRow, layout_column::kLayout),
+                       separator),
+             {}});
     }
 
-    document.order.headings = recorders.orderHeadings;
-    document.order.rows = recorders.order;
-    document.recorders.headings = recorders.recorderHeadings;
-    document.recorders.rows = recorders.recorders;
-    document.layouts.headings = sheet.layoutHeadings;
-    document.layouts.rows = sheet.layouts;
-    document.layouts.markedRow = sheet.chosenLayout;
-    document.csvOrder.headings = recorders.csvOrderHeadings;
-    document.csvOrder.rows = recorders.csvOrder;
-    document.csvRecorders.headings = recorders.csvRecorderHeadings;
-    document.csvRecorders.rows = recorders.csvRecorders;
-    document.csvLayouts.headings = sheet.csvLayoutHeadings;
-    document.csvLayouts.rows = sheet.csvLayouts;
-    document.csvLayouts.markedRow = sheet.chosenLayout;
+    document.order = recorders.order;
+    document.recorders = recorders.recorders;
+    document.layouts = sheet.layouts;
+    document.recorderNotes = recorders.notes;
+    document.recordersFit = sheet.recordersFit;
 
     const model::RecorderLimits& limits = site.recorder;
     document.recorder << u"录像机限制：路数 %1，接入带宽 %2，盘位 %3，每台热备盘 %4 块"_s.arg(
@@ -140,4 +134,4 @@ PlanReport MakePlanReport(const document::PlanDocument& document, std::string_vi
                           &document.Assignment());
 }
 
-} // namespace sorvanta::exports
+} // namespace sorvanta::report

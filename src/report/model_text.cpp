@@ -1,8 +1,8 @@
-#include "exports/model_text.h"
+#include "report/model_text.h"
 
 #include "model/layout_table.h"
 
-namespace sorvanta::exports {
+namespace sorvanta::report {
 
 QString FromModel(std::string_view text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
@@ -12,4 +12,4 @@ QString Dash() {
     return FromModel(model::kNoFigure);
 }
 
-} // namespace sorvanta::exports
+} // namespace sorvanta::report

@@ -1,13 +1,13 @@
-#include "exports/plan_summary.h"
+#include "report/plan_summary.h"
 
-#include "exports/model_text.h"
 #include "model/disk_count.h"
 #include "model/layout_table.h"
 #include "model/recorder_assignment.h"
+#include "report/model_text.h"
 
 #include <optional>
 
-namespace sorvanta::exports {
+namespace sorvanta::report {
 
 using namespace Qt::StringLiterals;
 
@@ -33,27 +33,24 @@ PlanSummary MakePlanSummary(const model::SitePlan& site,
 
     // The whole site in every layout, each with its own recorders: no row describes an array
     // that no recorder builds.
-    sheet.layoutHeadings = LayoutComparisonHeadings();
-    sheet.csvLayoutHeadings = LayoutComparisonCsvHeadings();
+    sheet.layouts.columns = LayoutComparisonColumns();
     std::optional<model::RecorderAssignment> chosen;
     for (int layout = 0; layout < model::kLayoutCount; ++layout) {
         if (layout == site.layoutIndex && assignment != nullptr) {
-            sheet.layouts.append(LayoutComparisonRow(layout, site, *assignment, separator));
-            sheet.csvLayouts.append(LayoutComparisonCsvRow(layout, site, *assignment));
+            sheet.layouts.rows.append(LayoutComparisonRow(layout, site, *assignment));
             continue;
         }
         // Another layout's row reads only the totals, which come without the shares' work.
         model::RecorderAssignment inLayout = model::AssignRecorders(
             site, figures, layout,
             layout == site.layoutIndex ? model::Detail::Full : model::Detail::TotalsOnly);
-        sheet.layouts.append(LayoutComparisonRow(layout, site, inLayout, separator));
-        sheet.csvLayouts.append(LayoutComparisonCsvRow(layout, site, inLayout));
+        sheet.layouts.rows.append(LayoutComparisonRow(layout, site, inLayout));
         if (layout == site.layoutIndex) {
             chosen = std::move(inLayout);
         }
     }
-    if (site.layoutIndex >= 0 && site.layoutIndex < sheet.layouts.size()) {
-        sheet.chosenLayout = site.layoutIndex;
+    if (site.layoutIndex >= 0 && site.layoutIndex < sheet.layouts.rows.size()) {
+        sheet.layouts.markedRow = site.layoutIndex;
     }
     const model::RecorderAssignment& own =
         assignment != nullptr
@@ -61,9 +58,11 @@ PlanSummary MakePlanSummary(const model::SitePlan& site,
             : (chosen ? *chosen
                       : *(chosen = model::AssignRecorders(site, figures, site.layoutIndex)));
     sheet.recorderTables = MakeRecorderTables(site, own, separator);
+    sheet.groupDays = own.groups;
+    sheet.recordersFit = own.fits;
     sheet.recorders = sheet.recorderTables.count;
     sheet.recorderNote = sheet.recorderTables.notes.join(u"；"_s);
     return sheet;
 }
 
-} // namespace sorvanta::exports
+} // namespace sorvanta::report

@@ -1,16 +1,18 @@
 #pragma once
 
-#include "exports/recorder_tables.h"
 #include "model/camera_group.h"
 #include "model/site_plan.h"
+#include "report/recorder_tables.h"
+#include "report/table.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <span>
 #include <string_view>
+#include <vector>
 
-namespace sorvanta::exports {
+namespace sorvanta::report {
 
 // The texts of a plan's figures, made once from the plan; the window and every export read
 // these, so a figure reads the same everywhere.
@@ -22,18 +24,15 @@ struct PlanSummary {
     QString requiredCapacity;
     QString diskSize;
     // The site in each layout: recorders, disks to buy, usable capacity, disks each
-    // recorder's array may lose; the plan's own layout is the chosen row.
-    QStringList layoutHeadings;
-    QList<QStringList> layouts;
-    int chosenLayout = -1;
-    // The same rows for the CSV, their figures plain numbers.
-    QStringList csvLayoutHeadings;
-    QList<QStringList> csvLayouts;
+    // recorder's array may lose.
+    Table layouts;        // its marked row the plan's own layout
     QString recorders;    // how many recorders, the number alone, or a dash
     QString recorderNote; // how the count came about, what was not counted
-    // The recorders one by one, the order list and the days each group holds, in the plan's
-    // layout.
+    // The recorders one by one and the order list, in the plan's layout.
     RecorderTables recorderTables;
+    // Per group, in the plan's order, the days its cameras' recorders hold.
+    std::vector<model::GroupDays> groupDays;
+    bool recordersFit = false;
 };
 
 // Under the layout table: what its counts mean beside the main window's quick count.
@@ -46,4 +45,4 @@ PlanSummary MakePlanSummary(const model::SitePlan& plan,
                             std::string_view separator,
                             const model::RecorderAssignment* assignment = nullptr);
 
-} // namespace sorvanta::exports
+} // namespace sorvanta::report

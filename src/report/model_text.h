@@ -3,7 +3,7 @@
 #include <QString>
 #include <string_view>
 
-namespace sorvanta::exports {
+namespace sorvanta::report {
 
 // A text of the model, which holds UTF-8, as the exports and the window show it.
 QString FromModel(std::string_view text);
@@ -11,4 +11,4 @@ QString FromModel(std::string_view text);
 // The mark of a figure there is none of, "—", as the model writes it.
 QString Dash();
 
-} // namespace sorvanta::exports
+} // namespace sorvanta::report

@@ -1,0 +1,291 @@
+#include "report/recorder_tables.h"
+
+#include "model/disk_count.h"
+#include "model/layout_table.h"
+#include "model/number_text.h"
+#include "model/option_lists.h"
+#include "model/recorder_rows.h"
+#include "report/model_text.h"
+
+#include <algorithm>
+
+namespace sorvanta::report {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// The least days a run of recorders holds over its groups, if any.
+std::optional<int> LeastDays(const model::AssignedRecorder& recorder) {
+    std::optional<int> least;
+    for (const model::RecorderShare& share : recorder.shares) {
+        if (share.days) {
+            least = least ? std::min(*least, *share.days) : *share.days;
+        }
+    }
+    return least;
+}
+
+// The limit an assignment breaks, or the one that decides the count.
+model::BindingLimit LimitOf(const model::RecorderAssignment& assignment) {
+    switch (assignment.problem) {
+    case model::AssignmentProblem::Channels:
+        return model::BindingLimit::Channels;
+    case model::AssignmentProblem::Bandwidth:
+        return model::BindingLimit::Bandwidth;
+    case model::AssignmentProblem::Bays:
+        return model::BindingLimit::Bays;
+    default:
+        break;
+    }
+    return assignment.binding;
+}
+
+QString ProblemText(const model::SitePlan& site, const model::RecorderAssignment& assignment) {
+    switch (assignment.problem) {
+    case model::AssignmentProblem::DisksOverBays:
+        return u"每台硬盘数超过录像机的盘位"_s;
+    case model::AssignmentProblem::DisksTooFewForLayout:
+        return u"每台硬盘数（除去热备盘）不够组成所选阵列"_s;
+    case model::AssignmentProblem::ArrayTooLarge:
+        return u"方案过大，单台录像机所需硬盘超过%1块，无法计算"_s.arg(
+            qint64(model::kMostCountedDisks));
+    case model::AssignmentProblem::TooManyRecorders:
+        return u"%1台以内无法满足（受限于%2）"_s.arg(model::kMostRecorders)
+            .arg(LimitName(LimitOf(assignment)));
+    default:
+        break;
+    }
+    if (site.recorderCount) {
+        return u"%1台录像机无法满足：超出%2"_s.arg(*site.recorderCount)
+            .arg(LimitName(LimitOf(assignment)));
+    }
+    return u"%1台以内无法满足（受限于%2）"_s.arg(model::kMostRecorders)
+        .arg(LimitName(LimitOf(assignment)));
+}
+
+// The limits the recorders were planned for, as an order names them.
+QString LimitsText(const model::SitePlan& site, std::string_view separator) {
+    QStringList parts;
+    const model::RecorderLimits& limits = site.recorder;
+    if (limits.channels) {
+        parts << u"%1路"_s.arg(*limits.channels);
+    }
+    if (limits.bandwidth) {
+        parts << u"接入带宽%1 Mbit/s"_s.arg(
+            FromModel(model::PlainTextDouble(*limits.bandwidth, separator)));
+    }
+    if (limits.bays) {
+        parts << u"%1盘位"_s.arg(*limits.bays);
+    }
+    return parts.isEmpty() ? u"路数、带宽和盘位不限"_s : parts.join(u"，"_s);
+}
+
+// The days a run of recorders holds, least to most over its groups.
+QString DaysText(const model::AssignedRecorder& recorder, std::span<const model::GroupDays> groups,
+                 bool* isShort) {
+    std::optional<int> least;
+    std::optional<int> most;
+    *isShort = false;
+    for (const model::RecorderShare& share : recorder.shares) {
+        if (!share.days) {
+            continue;
+        }
+        least = least ? std::min(*least, *share.days) : *share.days;
+        most = most ? std::max(*most, *share.days) : *share.days;
+        if (*share.days < groups[std::size_t(share.group)].askedDays) {
+            *isShort = true;
+        }
+    }
+    if (!least) {
+        return Dash();
+    }
+    QString text = *least == *most ? QString::number(*least)
+                                   : QString::number(*least) + u'–' + QString::number(*most);
+    return *isShort ? text + u" 不足"_s : text;
+}
+
+} // namespace
+
+QString LimitName(model::BindingLimit limit) {
+    switch (limit) {
+    case model::BindingLimit::Channels:
+        return u"路数"_s;
+    case model::BindingLimit::Bandwidth:
+        return u"接入带宽"_s;
+    case model::BindingLimit::Bays:
+        return u"盘位"_s;
+    case model::BindingLimit::None:
+        break;
+    }
+    return QString();
+}
+
+RecorderTables MakeRecorderTables(const model::SitePlan& site,
+                                  const model::RecorderAssignment& assignment,
+                                  std::string_view separator) {
+    namespace r = recorder_column;
+    namespace o = order_column;
+    RecorderTables tables;
+    tables.recorders.columns = {
+        {r::kRecorder.toString(), u"录像机"_s, kWindow | kWorkbook},
+        {r::kRange.toString(), u"录像机"_s, kCsv},
+        {r::kCount.toString(), u"台数"_s, kSheets},
+        {r::kShare.toString(), u"分配"_s},
+        {r::kChannels.toString(), u"路数"_s},
+        {r::kBandwidth.toString(), u"带宽(Mbit/s)"_s},
+        {r::kRequired.toString(), u"所需容量(TB)"_s},
+        {r::kArray.toString(), u"阵列"_s},
+        {r::kUsable.toString(), u"可用容量(TB)"_s},
+        {r::kUsableTib.toString(), u"可用容量(TiB)"_s, kSheets},
+        {r::kUsage.toString(), u"使用率(%)"_s},
+        {r::kDays.toString(), u"可存天数"_s, kWindow},
+        {r::kLeastDays.toString(), u"最少可存天数"_s, kCsv},
+        {r::kLeastDays.toString() + u"InWorkbook"_s, u"可存天数(最少)"_s, kWorkbook},
+    };
+    tables.order.columns = {
+        {o::kItem.toString(), u"项目"_s},
+        {o::kQuantity.toString(), u"数量"_s},
+        {o::kUnit.toString(), u"单位"_s, kSheets},
+        {o::kNote.toString(), u"说明"_s},
+    };
+    const bool hasDisks = site.diskTb > 0;
+    const int layout = site.layoutIndex;
+
+    if (!assignment.fits) {
+        tables.count = Dash();
+        tables.totalDisks = Dash();
+        tables.notes << ProblemText(site, assignment);
+        tables.order.rows << Row{{Cell::Text(u"录像机"_s), Cell::NoFigure(), Cell::Text(u"台"_s),
+                                  Cell::Text(tables.notes.first())},
+                                 kWorkbook};
+        return tables;
+    }
+
+    const auto& recorders = assignment.recorders;
+    for (const model::RecorderRow& row : model::MergeRecorders(recorders)) {
+        const model::AssignedRecorder& recorder = recorders[std::size_t(row.first)];
+        const bool hasArray = hasDisks && recorder.arrayDisks > 0;
+        bool isShort = false;
+        Cell days = Cell::Text(DaysText(recorder, assignment.groups, &isShort));
+        days.isShort = isShort;
+        const std::optional<int> least = LeastDays(recorder);
+        Cell leastDays = least ? Cell::Whole(*least) : Cell::NoFigure();
+        leastDays.isShort = isShort;
+        Cell usable =
+            hasArray ? Cell::Figure(recorder.usableTb, Decimals::UpToThree) : Cell::NoFigure();
+        usable.withTib = true;
+        const QString range =
+            u"录像机"_s + QString::number(row.first + 1) +
+            (row.count > 1 ? u'–' + QString::number(row.first + row.count) : QString());
+        tables.recorders.rows << Row{{
+            Cell::Text(FromModel(model::RecorderLabel(row))),
+            Cell::Text(range),
+            Cell::Whole(row.count),
+            Cell::Text(FromModel(model::ShareText(recorder, site.groups))),
+            Cell::Whole(recorder.channels),
+            Cell::Figure(recorder.bandwidth, Decimals::Two),
+            Cell::Figure(recorder.requiredTb, Decimals::UpToThree),
+            Cell::Text(FromModel(model::ArrayText(recorder, layout))),
+            usable,
+            hasArray ? Cell::Figure(recorder.usableTb, Decimals::Tib) : Cell::NoFigure(),
+            hasArray && recorder.usableTb > 0
+                ? Cell::Figure(100 * recorder.requiredTb / recorder.usableTb, Decimals::One)
+                : Cell::NoFigure(),
+            days,
+            leastDays,
+            leastDays,
+        }};
+    }
+
+    const model::AssignmentTotals& totals = assignment.totals;
+    tables.count = QString::number(totals.recorders);
+    tables.order.rows << Row{{Cell::Text(u"录像机"_s), Cell::Whole(totals.recorders, u"台"_s),
+                              Cell::Text(u"台"_s), Cell::Text(LimitsText(site, separator))}};
+    if (hasDisks) {
+        const QString disk = FromModel(model::PlanDiskSizeText(site.diskTb, separator));
+        tables.totalDisks = QString::number(totals.disks);
+        tables.order.rows << Row{
+            {Cell::Text(u"硬盘 %1 TB"_s.arg(disk)), Cell::Whole(totals.disks, u"块"_s),
+             Cell::Text(u"块"_s),
+             Cell::Text(totals.hotSpares > 0 ? u"含热备盘%1块"_s.arg(totals.hotSpares)
+                                             : u"不含热备盘"_s)}};
+        tables.order.rows << Row{{Cell::Text(u"其中热备盘"_s), Cell::Whole(totals.hotSpares),
+                                  Cell::Text(u"块"_s), Cell::Blank()},
+                                 kWorkbook};
+        // The window gives the TiB a recorder displays beside the TB; a sheet, a row of its own.
+        const Cell usable = Cell::Figure(totals.usableTb, Decimals::UpToThree, u"TB"_s);
+        const Cell usableTib = Cell::Figure(totals.usableTb, Decimals::Tib);
+        tables.order.rows << Row{{Cell::Text(u"可用容量合计"_s), usable, Cell::Blank(), usableTib},
+                                 kWindow};
+        tables.order.rows << Row{
+            {Cell::Text(u"可用容量合计"_s), usable, Cell::Text(u"TB"_s), Cell::Blank()}, kSheets};
+        tables.order.rows << Row{{Cell::Text(u"可用容量合计"_s), usableTib, Cell::Text(u"TiB"_s),
+                                  Cell::Text(u"录像机显示的二进制容量"_s)},
+                                 kSheets};
+    } else {
+        tables.totalDisks = Dash();
+        tables.order.rows << Row{{Cell::Text(u"硬盘"_s), Cell::NoFigure(), Cell::Text(u"块"_s),
+                                  Cell::Text(u"未填单盘容量，无法计算硬盘数"_s)}};
+    }
+
+    if (assignment.recorders.size() > std::size_t(std::max(assignment.lowerBound, 0)) &&
+        assignment.lowerBound > 0 && !site.recorderCount) {
+        tables.notes << u"按整路分配需%1台（平均分摊下限%2台）"_s.arg(totals.recorders)
+                            .arg(assignment.lowerBound);
+    } else if (site.recorderCount) {
+        tables.notes << u"按指定的%1台录像机分配"_s.arg(*site.recorderCount);
+    } else if (totals.recorders <= 1) {
+        tables.notes << u"一台即可"_s;
+    } else {
+        tables.notes << u"受限于"_s + LimitName(LimitOf(assignment));
+    }
+    if (site.disksPerRecorder) {
+        tables.notes << u"每台%1块硬盘（按现有硬件），可存天数按此计算"_s.arg(
+            *site.disksPerRecorder);
+    }
+    if (site.reservePercent > 0) {
+        tables.notes << u"每个阵列预留%1%的空间"_s.arg(site.reservePercent);
+    }
+    if (assignment.sparesNotCounted) {
+        tables.notes << u"跨区卷(JBOD)和条带集(RAID 0)没有冗余，不能使用热备盘，热备盘未计入"_s;
+    }
+    return tables;
+}
+
+QList<Column> LayoutComparisonColumns() {
+    namespace l = layout_column;
+    return {
+        {l::kLayout.toString(), u"阵列布局"_s},
+        {l::kRecorders.toString(), u"录像机(台)"_s},
+        {l::kDisks.toString(), u"硬盘(块)"_s},
+        {l::kUsable.toString(), u"可用容量(TB)"_s},
+        {l::kUsableTib.toString(), u"可用容量(TiB)"_s, kSheets},
+        {l::kMayFail.toString(), u"每台可坏盘数"_s},
+    };
+}
+
+Row LayoutComparisonRow(int layoutIndex, const model::SitePlan& site,
+                        const model::RecorderAssignment& assignment) {
+    const auto& texts = model::GetOptionList(model::ListId::Array).texts;
+    const Cell name = Cell::Text(FromModel(texts.at(std::size_t(layoutIndex))));
+    if (!assignment.fits) {
+        return {{name, Cell::NoFigure(), Cell::NoFigure(), Cell::NoFigure(), Cell::NoFigure(),
+                 Cell::NoFigure()}};
+    }
+    const model::AssignmentTotals& totals = assignment.totals;
+    const bool hasDisks = site.diskTb > 0;
+    // The layout's own words for what its array survives ("每对1块" for the mirrors); a
+    // number where it is one.
+    static const std::vector<model::LayoutRow> kLayoutWords = model::CalculateLayoutTable(0, 0);
+    const std::string& mayFail = kLayoutWords.at(std::size_t(layoutIndex)).mayFail;
+    const bool whole =
+        !mayFail.empty() && mayFail.find_first_not_of("0123456789") == std::string::npos;
+    Cell usable = hasDisks ? Cell::Figure(totals.usableTb, Decimals::UpToThree) : Cell::NoFigure();
+    usable.withTib = true;
+    return {{name, Cell::Whole(totals.recorders),
+             hasDisks ? Cell::Whole(totals.disks) : Cell::NoFigure(), usable,
+             hasDisks ? Cell::Figure(totals.usableTb, Decimals::Tib) : Cell::NoFigure(),
+             whole ? Cell::Whole(std::stoll(mayFail)) : Cell::Text(FromModel(mayFail))}};
+}
+
+} // namespace sorvanta::report

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "model/recorder_assignment.h"
+#include "model/site_plan.h"
+#include "report/table.h"
+
+#include <QString>
+#include <QStringList>
+#include <string_view>
+
+namespace sorvanta::report {
+
+// The recorders of a site: a row per recorder, or per run of identical ones, and the order list
+// a supplier is sent.
+struct RecorderTables {
+    Table recorders;
+    Table order;
+    QString totalDisks; // the disks to buy, the number alone, or a dash
+    QString count;      // how many recorders, the number alone, or a dash
+    QStringList notes;  // how the count came about, and what was not counted
+};
+
+// The ids of the recorders' and the order list's columns.
+namespace recorder_column {
+inline constexpr QStringView kRecorder = u"recorder"; // "录像机1–3 ×3"
+inline constexpr QStringView kRange = u"range";       // "录像机1–3", beside its count
+inline constexpr QStringView kCount = u"count";
+inline constexpr QStringView kShare = u"share";
+inline constexpr QStringView kChannels = u"channels";
+inline constexpr QStringView kBandwidth = u"bandwidth";
+inline constexpr QStringView kRequired = u"required";
+inline constexpr QStringView kArray = u"array";
+inline constexpr QStringView kUsable = u"usable";
+inline constexpr QStringView kUsableTib = u"usableTib";
+inline constexpr QStringView kUsage = u"usage";
+inline constexpr QStringView kDays = u"days"; // least to most over its groups
+inline constexpr QStringView kLeastDays = u"leastDays";
+} // namespace recorder_column
+namespace order_column {
+inline constexpr QStringView kItem = u"item";
+inline constexpr QStringView kQuantity = u"quantity";
+inline constexpr QStringView kUnit = u"unit";
+inline constexpr QStringView kNote = u"note";
+} // namespace order_column
+
+RecorderTables MakeRecorderTables(const model::SitePlan& site,
+                                  const model::RecorderAssignment& assignment,
+                                  std::string_view separator);
+
+// The layout comparison for the whole site: per layout the recorders, the disks to buy, the
+// usable capacity and the disks each recorder's array may lose.
+namespace layout_column {
+inline constexpr QStringView kLayout = u"layout";
+inline constexpr QStringView kRecorders = u"recorders";
+inline constexpr QStringView kDisks = u"disks";
+inline constexpr QStringView kUsable = u"usable";
+inline constexpr QStringView kUsableTib = u"usableTib";
+inline constexpr QStringView kMayFail = u"mayFail";
+} // namespace layout_column
+QList<Column> LayoutComparisonColumns();
+Row LayoutComparisonRow(int layoutIndex, const model::SitePlan& site,
+                        const model::RecorderAssignment& assignment);
+
+// The name of a recorder's limit as the plan's notes give it: 路数, 接入带宽 or 盘位.
+QString LimitName(model::BindingLimit limit);
+
+} // namespace sorvanta::report
