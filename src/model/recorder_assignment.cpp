@@ -28,18 +28,11 @@ int AskedDays(const CameraGroup& group) {
     return days;
 }
 
-AssignmentProblem ProblemOf(BindingLimit limit) {
-    switch (limit) {
-    case BindingLimit::Channels:
-        return AssignmentProblem::Channels;
-    case BindingLimit::Bandwidth:
-        return AssignmentProblem::Bandwidth;
-    case BindingLimit::Bays:
-        return AssignmentProblem::Bays;
-    case BindingLimit::None:
-        break;
-    }
-    return AssignmentProblem::TooManyRecorders;
+// Refuses the assignment for the limit broken; none broken is more recorders than counted.
+void Refuse(RecorderAssignment& result, BindingLimit limit) {
+    result.problem = limit == BindingLimit::None ? AssignmentProblem::TooManyRecorders
+                                                 : AssignmentProblem::OverLimit;
+    result.over = limit;
 }
 
 // The limit that a single camera breaks on a recorder of its own.
@@ -243,12 +236,12 @@ RecorderAssignment AssignRecorders(const SitePlan& plan, std::span<const GroupFi
         limits.milliTb = LargestHeldMilli(
             layoutIndex, arrays.diskTb, *plan.recorder.bays - arrays.spares, arrays.reservePercent);
         if (!limits.milliTb) {
-            result.problem = AssignmentProblem::Bays; // not even the least array fits
+            Refuse(result, BindingLimit::Bays); // not even the least array fits
             return result;
         }
     }
     if (const BindingLimit lone = LoneCameraBreaks(groups, limits); lone != BindingLimit::None) {
-        result.problem = ProblemOf(lone);
+        Refuse(result, lone);
         return result;
     }
 
@@ -258,7 +251,7 @@ RecorderAssignment AssignRecorders(const SitePlan& plan, std::span<const GroupFi
         packing = DealCameras(groups, count, limits);
         if (!packing.fits) {
             const BindingLimit split = SplitBreaks(groups, count, limits);
-            result.problem = ProblemOf(split != BindingLimit::None ? split : packing.failing);
+            Refuse(result, split != BindingLimit::None ? split : packing.failing);
             return result;
         }
     } else {

@@ -38,9 +38,7 @@ struct GroupDays {
 // Why a site's cameras do not go onto recorders.
 enum class AssignmentProblem {
     None,
-    Channels,             // 路数: more cameras than the recorders take
-    Bandwidth,            // 接入带宽
-    Bays,                 // 盘位: the array for the cameras and the spares
+    OverLimit,            // a recorder's limit, `over`, cannot be kept
     TooManyRecorders,     // the fewest that keep the limits are more than kMostRecorders
     DisksOverBays,        // 每台硬盘数 more than a recorder's bays
     DisksTooFewForLayout, // 每台硬盘数 less the spares, fewer than the layout's least array
@@ -63,6 +61,9 @@ struct RecorderAssignment {
     // the reserve; 0 when no count up to kMostRecorders does. The limit that decides it.
     int lowerBound = 0;
     BindingLimit binding = BindingLimit::None;
+    // With OverLimit, the limit the cameras break: 路数, more cameras than the recorders
+    // take; 接入带宽; 盘位, the array for the cameras and the spares.
+    BindingLimit over = BindingLimit::None;
     // Empty when it does not fit; more than the bound when whole cameras need more.
     std::vector<AssignedRecorder> recorders;
     std::vector<GroupDays> groups; // in the plan's order

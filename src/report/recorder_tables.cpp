@@ -27,17 +27,8 @@ std::optional<int> LeastDays(const model::AssignedRecorder& recorder) {
 
 // The limit an assignment breaks, or the one that decides the count.
 model::BindingLimit LimitOf(const model::RecorderAssignment& assignment) {
-    switch (assignment.problem) {
-    case model::AssignmentProblem::Channels:
-        return model::BindingLimit::Channels;
-    case model::AssignmentProblem::Bandwidth:
-        return model::BindingLimit::Bandwidth;
-    case model::AssignmentProblem::Bays:
-        return model::BindingLimit::Bays;
-    default:
-        break;
-    }
-    return assignment.binding;
+    return assignment.problem == model::AssignmentProblem::OverLimit ? assignment.over
+                                                                     : assignment.binding;
 }
 
 QString ProblemText(const model::SitePlan& site, const model::RecorderAssignment& assignment) {

@@ -555,27 +555,29 @@ private Q_SLOTS:
     // school: 62 cameras on 32 channels, 468.69 Mbit/s, 125.290 TB into 48 TB arrays.
     void recorderCount_data() {
         QTest::addColumn<int>("count");
-        QTest::addColumn<double>("incoming"); // 0: no limit
-        QTest::addColumn<AssignmentProblem>("problem");
-        QTest::addRow("one: 62 cameras") << 1 << 0.0 << AssignmentProblem::Channels;
-        QTest::addRow("two: 62.6 TB each") << 2 << 0.0 << AssignmentProblem::Bays;
-        QTest::addRow("two: 234 Mbit/s each") << 2 << 200.0 << AssignmentProblem::Bandwidth;
-        QTest::addRow("five") << 5 << 0.0 << AssignmentProblem::None;
-        QTest::addRow("more than the cameras") << 100 << 0.0 << AssignmentProblem::None;
+        QTest::addColumn<double>("incoming");   // 0: no limit
+        QTest::addColumn<BindingLimit>("over"); // None: the count is kept
+        QTest::addRow("one: 62 cameras") << 1 << 0.0 << BindingLimit::Channels;
+        QTest::addRow("two: 62.6 TB each") << 2 << 0.0 << BindingLimit::Bays;
+        QTest::addRow("two: 234 Mbit/s each") << 2 << 200.0 << BindingLimit::Bandwidth;
+        QTest::addRow("five") << 5 << 0.0 << BindingLimit::None;
+        QTest::addRow("more than the cameras") << 100 << 0.0 << BindingLimit::None;
     }
 
     void recorderCount() {
         QFETCH(int, count);
         QFETCH(double, incoming);
-        QFETCH(AssignmentProblem, problem);
+        QFETCH(BindingLimit, over);
         SitePlan plan = School();
         plan.recorderCount = count;
         if (incoming > 0) {
             plan.recorder.bandwidth = incoming;
         }
         const RecorderAssignment assignment = AssignRecorders(plan, FiguresOf(plan), kLayoutRaid5);
-        QCOMPARE(assignment.problem, problem);
-        QCOMPARE(assignment.fits, problem == AssignmentProblem::None);
+        QCOMPARE(assignment.problem, over == BindingLimit::None ? AssignmentProblem::None
+                                                                : AssignmentProblem::OverLimit);
+        QCOMPARE(assignment.over, over);
+        QCOMPARE(assignment.fits, over == BindingLimit::None);
         QCOMPARE(int(assignment.recorders.size()), assignment.fits ? count : 0);
         int empty = 0;
         for (const AssignedRecorder& recorder : assignment.recorders) {
@@ -635,7 +637,7 @@ private Q_SLOTS:
             << AssignmentProblem::TooManyRecorders;
         QTest::addRow("30 groups, the largest recorders, the most of them")
             << 30 << kDiskTbMost << 0 << 0 << true << kRecorderCountMost << 0 << none
-            << AssignmentProblem::Bandwidth;
+            << AssignmentProblem::OverLimit; // 接入带宽
     }
 
     void absurdSites() {
@@ -672,6 +674,10 @@ private Q_SLOTS:
                 tooLarge.contains(layout) ? AssignmentProblem::ArrayTooLarge : otherwise;
             QVERIFY2(assignment.problem == expected,
                      qPrintable(at + u": problem %1"_s.arg(int(assignment.problem))));
+            // The only limit these sites break is the incoming bandwidth.
+            QVERIFY2((assignment.over == BindingLimit::Bandwidth) ==
+                         (expected == AssignmentProblem::OverLimit),
+                     qPrintable(at));
             if (expected != AssignmentProblem::None) {
                 QVERIFY2(!assignment.fits && assignment.recorders.empty(), qPrintable(at));
                 continue;
