@@ -356,6 +356,20 @@ private Q_SLOTS:
         QCOMPARE(project::WriteProject(ThreeGroupSite()), stored);
     }
 
+    // Every text of every list and counts beyond the lists' own texts, as the program wrote
+    // them when a group kept its choices as texts: held as entries and numbers, the plan
+    // reads back the same and is written back to the byte.
+    void everyKindOfChoiceIsWrittenAsBefore() {
+        QFile file(QFINDTESTDATA("every_choice.sorvanta"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray stored = file.readAll();
+        const project::ProjectReadResult read = project::ReadProject(stored);
+        QVERIFY2(read.plan, qPrintable(Describe(read)));
+        QVERIFY(*read.plan == EveryChoiceSite());
+        QCOMPARE(project::WriteProject(EveryChoiceSite()), stored);
+        QCOMPARE(project::WriteProject(*read.plan), stored);
+    }
+
     // Files of this version written before the reserve, the disks per recorder and the count
     // of recorders were stored: each missing one is its default, the others are kept.
     void fieldsAddedLaterMayBeMissing_data() {
