@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QTest>
 #include <algorithm>
 
 namespace sorvanta::testing {
@@ -12,7 +13,11 @@ inline model::CameraGroup Group(const QString& name, const QStringList& choices)
     model::CameraGroup group = model::DefaultGroup();
     group.name = name.toStdString();
     for (qsizetype i = 0; i < choices.size(); ++i) {
-        group.choices[std::size_t(i)] = choices[i].toStdString();
+        if (model::SetChoice(group, model::ParameterLists()[std::size_t(i)],
+                             choices[i].toStdString()) != model::ChoiceProblem::None) {
+            QTest::qFail(qPrintable(QStringLiteral("not a choice: ") + choices[i]), __FILE__,
+                         __LINE__);
+        }
     }
     return group;
 }
