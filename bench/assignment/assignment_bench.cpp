@@ -43,11 +43,13 @@ model::SitePlan Site(int groups) {
     for (int i = 0; i < groups; ++i) {
         model::CameraGroup group = model::DefaultGroup();
         group.name = "分组" + std::to_string(i + 1);
-        group.choices[0] = std::to_string(kCamerasEach);
-        group.choices[1] = std::to_string(7 + i % 84);
-        group.choices[2] = std::to_string(8 + i % 17);
-        group.choices[3] = codecs[1 + std::size_t(i) % (codecs.size() - 1)]; // no MJPEG
-        group.choices[4] = resolutions[4 + std::size_t(i) % (resolutions.size() - 5)];
+        group.cameras = kCamerasEach;
+        group.days = 7 + i % 84;
+        group.hours = 8 + i % 17;
+        model::SetChoice(group, model::ListId::FormatNum,
+                         codecs[1 + std::size_t(i) % (codecs.size() - 1)]); // no MJPEG
+        model::SetChoice(group, model::ListId::ResolvingPowerNum,
+                         resolutions[4 + std::size_t(i) % (resolutions.size() - 5)]);
         group.eventRecording = i % 5 == 4;
         group.eventShare = 30;
         if (i % 7 == 6) {

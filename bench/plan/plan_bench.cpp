@@ -82,11 +82,12 @@ model::SitePlan Site(int groups) {
     for (int i = 0; i < groups; ++i) {
         model::CameraGroup group = model::DefaultGroup();
         group.name = "分组" + std::to_string(i + 1);
-        group.choices[0] = std::to_string(1 + i % 32);
-        group.choices[1] = std::to_string(7 + i % 90);
-        group.choices[3] = codecs[std::size_t(i) % codecs.size()];
-        group.choices[4] = resolutions[std::size_t(i) % resolutions.size()];
-        group.choices[7] = frames[std::size_t(i) % frames.size()];
+        group.cameras = 1 + i % 32;
+        group.days = 7 + i % 90;
+        model::SetChoice(group, model::ListId::FormatNum, codecs[std::size_t(i) % codecs.size()]);
+        model::SetChoice(group, model::ListId::ResolvingPowerNum,
+                         resolutions[std::size_t(i) % resolutions.size()]);
+        model::SetChoice(group, model::ListId::FrameNum, frames[std::size_t(i) % frames.size()]);
         group.eventRecording = i % 5 == 4;
         group.eventShare = 30;
         if (i % 7 == 6) {
@@ -168,19 +169,13 @@ double ResidentBytes() {
     return bench::ResidentBytes();
 }
 
-// The heap one group's texts take beyond the group itself: a text longer than the
-// library's short-string buffer is allocated, rounded up to the allocator's 16 bytes.
+// The heap one group's name takes beyond the group itself, its only text: a text longer
+// than the library's short-string buffer is allocated, rounded up to the allocator's 16 bytes.
 double HeapOfTexts(const model::CameraGroup& group) {
-    const auto heap = [](const std::string& text) {
-        return text.capacity() > std::string().capacity()
-                   ? double((text.capacity() + 1 + 8 + 15) / 16 * 16)
-                   : 0.0;
-    };
-    double bytes = heap(group.name);
-    for (const std::string& choice : group.choices) {
-        bytes += heap(choice);
-    }
-    return bytes;
+    const std::string& text = group.name;
+    return text.capacity() > std::string().capacity()
+               ? double((text.capacity() + 1 + 8 + 15) / 16 * 16)
+               : 0.0;
 }
 
 void MemoryPerGroup(const QString& folder) {

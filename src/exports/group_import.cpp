@@ -100,7 +100,7 @@ bool ReadName(const Row& row, std::string* name, QString* error) {
                     project::FieldProblemText(problem, model::kGroupNameMostCharacters), error);
 }
 
-bool ReadChoice(const Row& row, model::ListId list, std::string* out, QString* error) {
+bool ReadChoice(const Row& row, model::ListId list, model::CameraGroup* group, QString* error) {
     const model::OptionList& options = model::GetOptionList(list);
     const QString heading = ChoiceHeading(list);
     QString text = row.Value(heading);
@@ -108,9 +108,10 @@ bool ReadChoice(const Row& row, model::ListId list, std::string* out, QString* e
         return row.Fail(heading, u"为空"_s, error);
     }
     // A number typed with a Chinese input method ("１６") is the number.
-    *out = options.rule == model::ListRule::Numeric ? model::HalfWidthNumberText(text.toStdString())
-                                                    : text.toStdString();
-    switch (model::CheckChoice(list, *out)) {
+    const std::string choice = options.rule == model::ListRule::Numeric
+                                   ? model::HalfWidthNumberText(text.toStdString())
+                                   : text.toStdString();
+    switch (model::SetChoice(*group, list, choice)) {
     case model::ChoiceProblem::None:
         return true;
     case model::ChoiceProblem::NotInList:
@@ -194,7 +195,7 @@ bool ReadGroup(const Row& row, model::CameraGroup* group, QString* error) {
         return false;
     }
     for (const model::ListId list : model::ParameterLists()) {
-        if (!ReadChoice(row, list, &group->choices[model::ParameterIndex(list)], error)) {
+        if (!ReadChoice(row, list, group, error)) {
             return false;
         }
     }

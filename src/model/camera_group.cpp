@@ -6,7 +6,11 @@
 #include "model/list_choice.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <stdexcept>
+#include <type_traits>
+#include <utility>
 
 namespace sorvanta::model {
 namespace {
@@ -27,15 +31,88 @@ std::optional<int> WholeNumber(std::string_view text) {
     return value;
 }
 
+// What the main window's rule stores for each text of a list, in the list's order: worked
+// out once by that rule, so that a group's figures are those of the same choices there.
+float ValueOf(ListId list, int index) {
+    static const std::array<std::vector<float>, kListCount> values = [] {
+        std::array<std::vector<float>, kListCount> all;
+        for (const OptionList& options : OptionLists()) {
+            // Counts are held as numbers, and the layout list stores nothing.
+            if (options.field == nullptr || options.least != 0 || options.most != 0) {
+                continue;
+            }
+            for (const std::string& text : options.texts) {
+                EstimationState state;
+                ApplyListChoice(state, options.id, text);
+                all[std::size_t(options.id)].push_back(state.*options.field);
+            }
+        }
+        return all;
+    }();
+    return values[std::size_t(list)].at(std::size_t(index));
+}
+
+template <ListId List> float ValueOf(const ListEntry<List>& entry) {
+    return ValueOf(List, entry.Index());
+}
+
+// Where a group holds each choice: its text as the list writes it, and a setter for a text
+// CheckChoice has accepted.
+struct ChoiceField {
+    ListId list;
+    std::string (*text)(const CameraGroup&);
+    void (*set)(CameraGroup&, std::string_view);
+};
+
+template <auto Member> constexpr ChoiceField FieldOf(ListId list) {
+    using Held = std::remove_cvref_t<decltype(std::declval<CameraGroup&>().*Member)>;
+    if constexpr (std::is_same_v<Held, int>) {
+        return {list, [](const CameraGroup& group) { return std::to_string(group.*Member); },
+                [](CameraGroup& group, std::string_view text) {
+                    if (const auto value = WholeNumber(text)) {
+                        group.*Member = *value;
+                    }
+                }};
+    } else {
+        return {list, [](const CameraGroup& group) { return (group.*Member).Text(); },
+                [](CameraGroup& group, std::string_view text) {
+                    if (const auto entry = Held::Of(text)) {
+                        group.*Member = *entry;
+                    }
+                }};
+    }
+}
+
+constexpr std::array<ChoiceField, kParameterCount> kFields = {
+    FieldOf<&CameraGroup::cameras>(ListId::CameraNum),
+    FieldOf<&CameraGroup::days>(ListId::DaysNum),
+    FieldOf<&CameraGroup::hours>(ListId::TimesNum),
+    FieldOf<&CameraGroup::codec>(ListId::FormatNum),
+    FieldOf<&CameraGroup::resolution>(ListId::ResolvingPowerNum),
+    FieldOf<&CameraGroup::quality>(ListId::QualityNum),
+    FieldOf<&CameraGroup::activity>(ListId::ActFreNum),
+    FieldOf<&CameraGroup::frames>(ListId::FrameNum),
+};
+
+// Throws std::out_of_range for the layout list, which a group does not hold.
+const ChoiceField& FieldOf(ListId list) {
+    const auto at = std::find_if(kFields.begin(), kFields.end(),
+                                 [list](const ChoiceField& field) { return field.list == list; });
+    if (at == kFields.end()) {
+        throw std::out_of_range("not a parameter list");
+    }
+    return *at;
+}
+
 } // namespace
 
+int StartUpCount(ListId list) {
+    const OptionList& options = GetOptionList(list);
+    return WholeNumber(options.texts.at(std::size_t(options.defaultIndex))).value_or(options.least);
+}
+
 CameraGroup DefaultGroup() {
-    CameraGroup group;
-    for (const ListId id : ParameterLists()) {
-        const OptionList& list = GetOptionList(id);
-        group.choices[ParameterIndex(id)] = list.texts.at(std::size_t(list.defaultIndex));
-    }
-    return group;
+    return CameraGroup();
 }
 
 ChoiceProblem CheckChoice(ListId list, std::string_view text) {
@@ -49,7 +126,7 @@ ChoiceProblem CheckChoice(ListId list, std::string_view text) {
     if (!value) {
         return ChoiceProblem::NotWhole;
     }
-    // A number is kept as its text: "0016" would show and save as it was read, not as 16.
+    // A count is written back in its digits alone: "0016" would not be saved as it was read.
     if (text.size() > 1 && text.front() == '0') {
         return ChoiceProblem::LeadingZero;
     }
@@ -57,17 +134,29 @@ ChoiceProblem CheckChoice(ListId list, std::string_view text) {
                                                              : ChoiceProblem::OutOfRange;
 }
 
-const std::string& ChoiceOf(const CameraGroup& group, ListId list) {
-    return group.choices.at(ParameterIndex(list));
+ChoiceProblem SetChoice(CameraGroup& group, ListId list, std::string_view text) {
+    const ChoiceField& field = FieldOf(list);
+    const ChoiceProblem problem = CheckChoice(list, text);
+    if (problem == ChoiceProblem::None) {
+        field.set(group, text);
+    }
+    return problem;
+}
+
+std::string ChoiceOf(const CameraGroup& group, ListId list) {
+    return FieldOf(list).text(group);
 }
 
 GroupFigures CalculateGroup(const CameraGroup& group) {
     EstimationState state;
-    for (const ListId id : ParameterLists()) {
-        if (CheckChoice(id, ChoiceOf(group, id)) == ChoiceProblem::None) {
-            ApplyListChoice(state, id, ChoiceOf(group, id));
-        }
-    }
+    state.CameraNum = float(group.cameras);
+    state.DaysNum = float(group.days);
+    state.TimesNum = float(group.hours);
+    state.FormatNum = ValueOf(group.codec);
+    state.ResolvingPowerNum = ValueOf(group.resolution);
+    state.QualityNum = ValueOf(group.quality);
+    state.ActFreNum = ValueOf(group.activity);
+    state.FrameNum = ValueOf(group.frames);
     GroupFigures figures;
     figures.cameras = int(state.CameraNum);
     const double share =

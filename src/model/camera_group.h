@@ -4,10 +4,11 @@
 #include "model/number_text.h"
 #include "model/option_lists.h"
 
-#include <array>
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace sorvanta::model {
 
@@ -17,12 +18,50 @@ inline constexpr int kEventShareMost = 100;
 inline constexpr double kBitrateLeast = 0.01;
 inline constexpr double kBitrateMost = 100000;
 
-// One kind of camera on a site: how many, how long they are kept and what they record.
+// One of a list's own texts, held as its place in the list's texts: a group's list choice
+// can only be what its list offers, and an entry of one list cannot stand in another's place.
+template <ListId List> class ListEntry {
+public:
+    // The list's start-up choice.
+    ListEntry() : index_(GetOptionList(List).defaultIndex) {}
+
+    // The entry of this text, if the list has it.
+    static std::optional<ListEntry> Of(std::string_view text) {
+        const std::vector<std::string>& texts = GetOptionList(List).texts;
+        const auto at = std::find(texts.begin(), texts.end(), text);
+        if (at == texts.end()) {
+            return std::nullopt;
+        }
+        return ListEntry(int(at - texts.begin()));
+    }
+
+    int Index() const { return index_; }
+    const std::string& Text() const { return GetOptionList(List).texts[std::size_t(index_)]; }
+
+    bool operator==(const ListEntry&) const = default;
+
+private:
+    explicit ListEntry(int index) : index_(index) {}
+
+    int index_;
+};
+
+// The count a group starts with: its list's start-up text.
+int StartUpCount(ListId list);
+
+// One kind of camera on a site: how many, how long they are kept and what they record. A
+// new group holds the lists' start-up choices, continuous, with no measured bitrate.
 struct CameraGroup {
     std::string name;
-    // The eight choices as their lists' texts, in the order of ParameterLists(). Cameras,
-    // days and hours may be any whole number in their OptionList's least to most.
-    std::array<std::string, kParameterCount> choices;
+    // Any whole number in its OptionList's least to most, not only the list's own texts.
+    int cameras = StartUpCount(ListId::CameraNum);
+    int days = StartUpCount(ListId::DaysNum);
+    int hours = StartUpCount(ListId::TimesNum);
+    ListEntry<ListId::FormatNum> codec;
+    ListEntry<ListId::ResolvingPowerNum> resolution;
+    ListEntry<ListId::QualityNum> quality;
+    ListEntry<ListId::ActFreNum> activity;
+    ListEntry<ListId::FrameNum> frames;
     // Recording on events only, for this share of the recording hours in percent; the
     // share scales what is stored, not the stream a recording camera sends.
     bool eventRecording = false;
@@ -48,8 +87,13 @@ enum class ChoiceProblem {
 
 ChoiceProblem CheckChoice(ListId list, std::string_view text);
 
-// The choice of a group by its list.
-const std::string& ChoiceOf(const CameraGroup& group, ListId list);
+// Sets a choice from a text, as a file, the import or an editor gives it: a text that
+// CheckChoice refuses leaves the group as it was, and its problem is returned.
+ChoiceProblem SetChoice(CameraGroup& group, ListId list, std::string_view text);
+
+// The choice of a group by its list, as the list writes it: the entry's text, or the count in
+// digits.
+std::string ChoiceOf(const CameraGroup& group, ListId list);
 
 // The figures of one group, in decimal units, unrounded but for the required capacity,
 // which is rounded to three decimals as the result box shows it.
@@ -62,7 +106,7 @@ struct GroupFigures {
 };
 
 // A continuous group with the estimate has exactly the figures of the same choices made in
-// the main window. A choice that is not valid counts as 0.
+// the main window.
 GroupFigures CalculateGroup(const CameraGroup& group);
 
 // The texts of a row of figures: bitrate and bandwidth with two decimals, storage a day

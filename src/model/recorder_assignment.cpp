@@ -6,7 +6,6 @@
 #include "model/recorder_ranges.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <numeric>
@@ -18,15 +17,6 @@ namespace {
 // to buy add up without overflowing.
 static_assert((kMostCountedDisks + kHotSparesMost) * kMostRecorders <
               double(std::numeric_limits<std::int64_t>::max()));
-
-int AskedDays(const CameraGroup& group) {
-    const std::string& text = ChoiceOf(group, ListId::DaysNum);
-    int days = 0;
-    if (CheckChoice(ListId::DaysNum, text) == ChoiceProblem::None) {
-        std::from_chars(text.data(), text.data() + text.size(), days);
-    }
-    return days;
-}
 
 // Refuses the assignment for the limit broken; none broken is more recorders than counted.
 void Refuse(RecorderAssignment& result, BindingLimit limit) {
@@ -197,7 +187,7 @@ RecorderAssignment AssignRecorders(const SitePlan& plan, std::span<const GroupFi
     std::vector<int> askedDays;
     std::vector<PackGroup> groups;
     for (std::size_t i = 0; i < groupCount; ++i) {
-        askedDays.push_back(AskedDays(plan.groups[i]));
+        askedDays.push_back(plan.groups[i].days);
         result.groups.push_back({.askedDays = askedDays.back(), .days = std::nullopt});
         const int cameras = std::max(figures[i].cameras, 0);
         groups.push_back({.cameras = cameras,

@@ -71,13 +71,14 @@ public:
                Fail(Subject(name) + FieldProblemText(problem, most));
     }
 
-    bool Choice(model::ListId list, std::string* out) {
+    bool Choice(model::ListId list, model::CameraGroup* group) {
         const QString name = PromptOf(list);
-        if (!Text(KeyOf(list), name, out)) {
+        std::string text;
+        if (!Text(KeyOf(list), name, &text)) {
             return false;
         }
-        const QString shown = Subject(name) + Quoted(QString::fromStdString(*out));
-        switch (model::CheckChoice(list, *out)) {
+        const QString shown = Subject(name) + Quoted(QString::fromStdString(text));
+        switch (model::SetChoice(*group, list, text)) {
         case model::ChoiceProblem::None:
             return true;
         case model::ChoiceProblem::NotInList:
@@ -288,7 +289,7 @@ bool ReadGroup(const QJsonValue& value, qsizetype index, model::CameraGroup* gro
         return false;
     }
     for (const model::ListId list : model::ParameterLists()) {
-        if (!fields.Choice(list, &group->choices[model::ParameterIndex(list)])) {
+        if (!fields.Choice(list, group)) {
             return false;
         }
     }

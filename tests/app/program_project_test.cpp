@@ -32,7 +32,7 @@ sorvanta::model::SitePlan ThreeGroups() {
         site.groups.push_back(sorvanta::model::DefaultGroup());
         site.groups.back().name = name;
     }
-    site.groups[1].choices[0] = "4";
+    site.groups[1].cameras = 4;
     site.groups[2].eventRecording = true;
     site.groups[2].eventShare = 20;
     site.diskTb = 8;

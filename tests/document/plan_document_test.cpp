@@ -93,7 +93,7 @@ private Q_SLOTS:
         }) << duplicated << u"复制2个分组"_s;
 
         model::SitePlan changed = site;
-        changed.groups[1].choices[0] = "12";
+        changed.groups[1].cameras = 12;
         changed.groups[1].measuredBitrate = 4;
         QTest::addRow("change a group")
             << Edit([changed](auto& d) { d.ChangeGroup(1, changed.groups[1]); }) << changed

@@ -34,7 +34,10 @@ model::CameraGroup Group(const std::string& name, const QStringList& choices) {
                                         model::ListId::ActFreNum,         model::ListId::FrameNum,
                                         model::ListId::TimesNum,          model::ListId::DaysNum};
     for (qsizetype i = 0; i < order.size(); ++i) {
-        group.choices[model::ParameterIndex(order[i])] = choices.value(i).toStdString();
+        if (model::SetChoice(group, order[i], choices.value(i).toStdString()) !=
+            model::ChoiceProblem::None) {
+            QTest::qFail(qPrintable(u"not a choice: "_s + choices.value(i)), __FILE__, __LINE__);
+        }
     }
     return group;
 }

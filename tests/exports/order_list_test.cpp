@@ -19,7 +19,10 @@ model::CameraGroup Group(const QString& name, const QStringList& choices) {
     model::CameraGroup group = model::DefaultGroup();
     group.name = name.toStdString();
     for (qsizetype i = 0; i < choices.size(); ++i) {
-        group.choices[std::size_t(i)] = choices[i].toStdString();
+        if (model::SetChoice(group, model::ParameterLists()[std::size_t(i)],
+                             choices[i].toStdString()) != model::ChoiceProblem::None) {
+            QTest::qFail(qPrintable(u"not a choice: "_s + choices[i]), __FILE__, __LINE__);
+        }
     }
     return group;
 }

@@ -242,7 +242,7 @@ inline sorvanta::report::PlanReport OneRecorderPlan(int groups, const QString& p
     for (int i = 1; i <= groups; ++i) {
         model::CameraGroup group = model::DefaultGroup();
         group.name = QString(prefix + u"%1"_s.arg(i, 4, 10, QChar(u'0'))).toStdString();
-        group.choices[0] = std::to_string(1 + i % 12);
+        group.cameras = 1 + i % 12;
         site.groups.push_back(group);
         figures.push_back(model::CalculateGroup(group));
     }

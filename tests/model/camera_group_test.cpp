@@ -16,7 +16,10 @@ namespace {
 CameraGroup GroupOf(const QStringList& choices) {
     CameraGroup group = DefaultGroup();
     for (qsizetype i = 0; i < choices.size(); ++i) {
-        group.choices[std::size_t(i)] = S(choices[i]);
+        if (SetChoice(group, ParameterLists()[std::size_t(i)], S(choices[i])) !=
+            ChoiceProblem::None) {
+            QTest::qFail(qPrintable(u"not a choice: "_s + choices[i]), __FILE__, __LINE__);
+        }
     }
     return group;
 }
@@ -160,6 +163,61 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(ChoiceProblem, problem);
         QCOMPARE(CheckChoice(list, S(text)), problem);
+    }
+
+    // A text the list takes becomes the choice and reads back as written, the other choices
+    // untouched; a text it refuses leaves the whole group as it was.
+    void setChoice_data() {
+        QTest::addColumn<ListId>("list");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<ChoiceProblem>("problem");
+        QTest::addRow("37 cameras") << ListId::CameraNum << u"37"_s << ChoiceProblem::None;
+        QTest::addRow("3650 days") << ListId::DaysNum << u"3650"_s << ChoiceProblem::None;
+        QTest::addRow("1 hour") << ListId::TimesNum << u"1"_s << ChoiceProblem::None;
+        QTest::addRow("codec") << ListId::FormatNum << u"MJPEG"_s << ChoiceProblem::None;
+        QTest::addRow("resolution")
+            << ListId::ResolvingPowerNum << u"CIF (352x240)"_s << ChoiceProblem::None;
+        QTest::addRow("quality") << ListId::QualityNum << u"高"_s << ChoiceProblem::None;
+        QTest::addRow("activity") << ListId::ActFreNum << u"低"_s << ChoiceProblem::None;
+        QTest::addRow("frames") << ListId::FrameNum << u"30"_s << ChoiceProblem::None;
+        QTest::addRow("cameras 0016")
+            << ListId::CameraNum << u"0016"_s << ChoiceProblem::LeadingZero;
+        QTest::addRow("days 3651") << ListId::DaysNum << u"3651"_s << ChoiceProblem::OutOfRange;
+        QTest::addRow("hours 1.5") << ListId::TimesNum << u"1.5"_s << ChoiceProblem::NotWhole;
+        QTest::addRow("codec in lower case")
+            << ListId::FormatNum << u"h.265"_s << ChoiceProblem::NotInList;
+        QTest::addRow("frames 13") << ListId::FrameNum << u"13"_s << ChoiceProblem::NotInList;
+        QTest::addRow("quality empty")
+            << ListId::QualityNum << QString() << ChoiceProblem::NotInList;
+    }
+
+    void setChoice() {
+        QFETCH(ListId, list);
+        QFETCH(QString, text);
+        QFETCH(ChoiceProblem, problem);
+        const CameraGroup before = DefaultGroup();
+        CameraGroup group = before;
+        QCOMPARE(SetChoice(group, list, S(text)), problem);
+        if (problem != ChoiceProblem::None) {
+            QVERIFY(group == before);
+            return;
+        }
+        QVERIFY(group != before);
+        for (const ListId other : ParameterLists()) {
+            QCOMPARE(Q(ChoiceOf(group, other)), other == list ? text : Q(ChoiceOf(before, other)));
+        }
+    }
+
+    // A count is a number, not a text: the group's figures count the cameras and days set.
+    void countsAreNumbers() {
+        CameraGroup group = DefaultGroup();
+        QCOMPARE(SetChoice(group, ListId::CameraNum, "37"), ChoiceProblem::None);
+        QCOMPARE(SetChoice(group, ListId::DaysNum, "400"), ChoiceProblem::None);
+        QCOMPARE(group.cameras, 37);
+        QCOMPARE(group.days, 400);
+        QCOMPARE(CalculateGroup(group).cameras, 37);
+        group.cameras = 9999;
+        QCOMPARE(Q(ChoiceOf(group, ListId::CameraNum)), u"9999"_s);
     }
 
     void characterCount_data() {

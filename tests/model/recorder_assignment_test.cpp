@@ -22,7 +22,10 @@ CameraGroup Group(const QString& name, const QStringList& choices) {
     CameraGroup group = DefaultGroup();
     group.name = S(name);
     for (qsizetype i = 0; i < choices.size(); ++i) {
-        group.choices[std::size_t(i)] = S(choices[i]);
+        if (SetChoice(group, ParameterLists()[std::size_t(i)], S(choices[i])) !=
+            ChoiceProblem::None) {
+            QTest::qFail(qPrintable(u"not a choice: "_s + choices[i]), __FILE__, __LINE__);
+        }
     }
     return group;
 }
@@ -52,12 +55,12 @@ SitePlan RandomSite(std::mt19937& random) {
     for (int i = 0; i < groups; ++i) {
         CameraGroup group = DefaultGroup();
         group.name = "分组" + std::to_string(i + 1);
-        group.choices[0] = std::to_string(Between(random, 1, 80));
-        group.choices[1] = std::to_string(Between(random, 1, 90));
-        group.choices[2] = std::to_string(Between(random, 1, 24));
-        group.choices[3] = Pick(random, ListId::FormatNum);
-        group.choices[4] = Pick(random, ListId::ResolvingPowerNum);
-        group.choices[7] = Pick(random, ListId::FrameNum);
+        group.cameras = Between(random, 1, 80);
+        group.days = Between(random, 1, 90);
+        group.hours = Between(random, 1, 24);
+        for (const ListId list : {ListId::FormatNum, ListId::ResolvingPowerNum, ListId::FrameNum}) {
+            SetChoice(group, list, Pick(random, list));
+        }
         group.eventRecording = Between(random, 0, 3) == 0;
         group.eventShare = Between(random, 1, 100);
         if (Between(random, 0, 4) == 0) {

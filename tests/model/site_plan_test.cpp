@@ -15,7 +15,10 @@ namespace {
 CameraGroup Group(const QStringList& choices) {
     CameraGroup group = DefaultGroup();
     for (qsizetype i = 0; i < choices.size(); ++i) {
-        group.choices[std::size_t(i)] = S(choices[i]);
+        if (SetChoice(group, ParameterLists()[std::size_t(i)], S(choices[i])) !=
+            ChoiceProblem::None) {
+            QTest::qFail(qPrintable(u"not a choice: "_s + choices[i]), __FILE__, __LINE__);
+        }
     }
     return group;
 }

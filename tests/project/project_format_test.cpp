@@ -140,12 +140,11 @@ private:
         group.name = Name();
         for (const model::ListId list : model::ParameterLists()) {
             const model::OptionList& options = model::GetOptionList(list);
-            std::string& choice = group.choices[model::ParameterIndex(list)];
-            if (options.most > 0 && Chance(2)) {
-                choice = std::to_string(Between(options.least, options.most));
-            } else {
-                choice = options.texts[std::size_t(Between(0, int(options.texts.size()) - 1))];
-            }
+            const std::string choice =
+                options.most > 0 && Chance(2)
+                    ? std::to_string(Between(options.least, options.most))
+                    : options.texts[std::size_t(Between(0, int(options.texts.size()) - 1))];
+            model::SetChoice(group, list, choice);
         }
         group.eventRecording = Chance(2);
         group.eventShare = Between(model::kEventShareLeast, model::kEventShareMost);
@@ -248,9 +247,10 @@ private Q_SLOTS:
         for (const model::ListId list : model::ParameterLists()) {
             const model::OptionList& options = model::GetOptionList(list);
             if (options.most > 0) {
-                edges.groups[0].choices[model::ParameterIndex(list)] = std::to_string(options.most);
-                edges.groups[1].choices[model::ParameterIndex(list)] =
-                    std::to_string(options.least);
+                QCOMPARE(model::SetChoice(edges.groups[0], list, std::to_string(options.most)),
+                         model::ChoiceProblem::None);
+                QCOMPARE(model::SetChoice(edges.groups[1], list, std::to_string(options.least)),
+                         model::ChoiceProblem::None);
             }
         }
         edges.groups[0].eventRecording = true;
@@ -354,6 +354,20 @@ private Q_SLOTS:
         QVERIFY2(read.plan, qPrintable(Describe(read)));
         QVERIFY(*read.plan == ThreeGroupSite());
         QCOMPARE(project::WriteProject(ThreeGroupSite()), stored);
+    }
+
+    // Every text of every list and counts beyond the lists' own texts, as the program wrote
+    // them when a group kept its choices as texts: held as entries and numbers, the plan
+    // reads back the same and is written back to the byte.
+    void everyKindOfChoiceIsWrittenAsBefore() {
+        QFile file(QFINDTESTDATA("every_choice.sorvanta"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray stored = file.readAll();
+        const project::ProjectReadResult read = project::ReadProject(stored);
+        QVERIFY2(read.plan, qPrintable(Describe(read)));
+        QVERIFY(*read.plan == EveryChoiceSite());
+        QCOMPARE(project::WriteProject(EveryChoiceSite()), stored);
+        QCOMPARE(project::WriteProject(*read.plan), stored);
     }
 
     // Files of this version written before the reserve, the disks per recorder and the count

@@ -4,6 +4,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <QTest>
+#include <algorithm>
 
 namespace sorvanta::testing {
 
@@ -11,7 +13,11 @@ inline model::CameraGroup Group(const QString& name, const QStringList& choices)
     model::CameraGroup group = model::DefaultGroup();
     group.name = name.toStdString();
     for (qsizetype i = 0; i < choices.size(); ++i) {
-        group.choices[std::size_t(i)] = choices[i].toStdString();
+        if (model::SetChoice(group, model::ParameterLists()[std::size_t(i)],
+                             choices[i].toStdString()) != model::ChoiceProblem::None) {
+            QTest::qFail(qPrintable(QStringLiteral("not a choice: ") + choices[i]), __FILE__,
+                         __LINE__);
+        }
     }
     return group;
 }
@@ -40,6 +46,41 @@ inline model::SitePlan ThreeGroupSite() {
     plan.recorder.bandwidth = 320;
     plan.recorder.bays = 8;
     plan.recorder.hotSpares = 1;
+    return plan;
+}
+
+// Groups that together hold every text of every list, and counts that are not their lists'
+// own texts (37 cameras, 400 days, 9999 cameras): each kind of choice as a file holds it.
+inline model::SitePlan EveryChoiceSite() {
+    using namespace Qt::StringLiterals;
+    const QStringList cameras = {u"37"_s, u"1"_s, u"9999"_s, u"64"_s, u"13"_s, u"8"_s};
+    const QStringList days = {u"400"_s, u"1"_s, u"3650"_s, u"365"_s, u"15"_s};
+    const QStringList hours = {u"7"_s, u"1"_s, u"24"_s, u"12"_s};
+    const auto texts = [](model::ListId list) { return model::GetOptionList(list).texts; };
+    const model::ListId entries[] = {model::ListId::FormatNum, model::ListId::ResolvingPowerNum,
+                                     model::ListId::QualityNum, model::ListId::ActFreNum,
+                                     model::ListId::FrameNum};
+    std::size_t most = 0;
+    for (const model::ListId list : entries) {
+        most = std::max(most, texts(list).size());
+    }
+    model::SitePlan plan = ThreeGroupSite();
+    plan.groups.clear();
+    for (std::size_t i = 0; i < most; ++i) {
+        QStringList choices = {cameras[qsizetype(i) % cameras.size()],
+                               days[qsizetype(i) % days.size()],
+                               hours[qsizetype(i) % hours.size()]};
+        for (const model::ListId list : entries) {
+            choices << QString::fromStdString(texts(list)[i % texts(list).size()]);
+        }
+        model::CameraGroup group = Group(u"分组%1"_s.arg(i + 1), choices);
+        group.eventRecording = i % 3 == 2;
+        group.eventShare = int(1 + i * 7 % 100);
+        if (i % 4 == 1) {
+            group.measuredBitrate = 0.25 * double(i + 1);
+        }
+        plan.groups.push_back(group);
+    }
     return plan;
 }
 

@@ -167,12 +167,11 @@ bool GroupTableModel::setData(const QModelIndex& index, const QVariant& value, i
             const std::size_t first = text.find_first_not_of('0');
             text = first == std::string::npos ? (text.empty() ? text : "0") : text.substr(first);
         }
-        if (model::CheckChoice(column.list, text) != model::ChoiceProblem::None) {
+        if (model::SetChoice(changed, column.list, text) != model::ChoiceProblem::None) {
             return refuse(number
                               ? RangeText(heading, list.least, list.most)
                               : u"“%1”不在%2列表中"_s.arg(QString::fromStdString(text), heading));
         }
-        changed.choices[model::ParameterIndex(column.list)] = text;
         break;
     }
     case K::Recording: {

@@ -476,8 +476,8 @@ const model::SitePlan& PlanWindow::Site() const {
 model::SitePlan PlanWindow::NewPlan() const {
     model::SitePlan plan;
     model::CameraGroup group = model::DefaultGroup();
-    for (std::size_t i = 0; i < group.choices.size(); ++i) {
-        group.choices[i] = inputs_.choices[i].toStdString();
+    for (std::size_t i = 0; i < model::kParameterCount; ++i) {
+        model::SetChoice(group, model::ParameterLists()[i], inputs_.choices[i].toStdString());
     }
     group.name = model::NextGroupName({});
     plan.groups.push_back(std::move(group));
@@ -532,8 +532,8 @@ QString PlanWindow::SuggestedPath(const QString& suffix) const {
 
 void PlanWindow::Button_AddGroup_Click() {
     model::CameraGroup group = model::DefaultGroup();
-    for (std::size_t i = 0; i < group.choices.size(); ++i) {
-        group.choices[i] = inputs_.choices[i].toStdString();
+    for (std::size_t i = 0; i < model::kParameterCount; ++i) {
+        model::SetChoice(group, model::ParameterLists()[i], inputs_.choices[i].toStdString());
     }
     group.name = model::NextGroupName(document_.Plan().groups);
     if (!document_.AddGroup(std::move(group))) {
