@@ -70,12 +70,12 @@ ui::PlanInputs StartUpInputs() {
 // with a measured bitrate.
 model::SitePlan Site(int groups) {
     model::SitePlan site;
-    site.customer = "华东建设集团有限公司";
-    site.site = "滨江花园二期 3 号楼";
-    site.author = "张工";
-    site.recorder.channels = 64;
-    site.recorder.bays = 8;
-    site.recorder.hotSpares = 1;
+    site.fields.customer = "华东建设集团有限公司";
+    site.fields.site = "滨江花园二期 3 号楼";
+    site.fields.author = "张工";
+    site.fields.recorder.channels = 64;
+    site.fields.recorder.bays = 8;
+    site.fields.recorder.hotSpares = 1;
     const auto& codecs = model::GetOptionList(model::ListId::FormatNum).texts;
     const auto& resolutions = model::GetOptionList(model::ListId::ResolvingPowerNum).texts;
     const auto& frames = model::GetOptionList(model::ListId::FrameNum).texts;

@@ -22,7 +22,7 @@ PlanSummary MakePlanSummary(const model::SitePlan& site,
                             std::string_view separator,
                             const model::RecorderAssignment* assignment) {
     PlanSummary sheet;
-    sheet.diskSize = FromModel(model::PlanDiskSizeText(site.diskTb, separator));
+    sheet.diskSize = FromModel(model::PlanDiskSizeText(site.fields.diskTb, separator));
     // A plan is its groups: without any, every total is nought.
     const model::GroupFigures total = model::TotalOf(figures);
     const model::FigureTexts texts = model::FormatFigures(total, separator);
@@ -37,7 +37,7 @@ PlanSummary MakePlanSummary(const model::SitePlan& site,
     sheet.csvLayoutHeadings = LayoutComparisonCsvHeadings();
     std::optional<model::RecorderAssignment> chosen;
     for (int layout = 0; layout < model::kLayoutCount; ++layout) {
-        if (layout == site.layoutIndex && assignment != nullptr) {
+        if (layout == site.fields.layoutIndex && assignment != nullptr) {
             sheet.layouts.append(LayoutComparisonRow(layout, site, *assignment, separator));
             sheet.csvLayouts.append(LayoutComparisonCsvRow(layout, site, *assignment));
             continue;
@@ -45,21 +45,21 @@ PlanSummary MakePlanSummary(const model::SitePlan& site,
         // Another layout's row reads only the totals, which come without the shares' work.
         model::RecorderAssignment inLayout = model::AssignRecorders(
             site, figures, layout,
-            layout == site.layoutIndex ? model::Detail::Full : model::Detail::TotalsOnly);
+            layout == site.fields.layoutIndex ? model::Detail::Full : model::Detail::TotalsOnly);
         sheet.layouts.append(LayoutComparisonRow(layout, site, inLayout, separator));
         sheet.csvLayouts.append(LayoutComparisonCsvRow(layout, site, inLayout));
-        if (layout == site.layoutIndex) {
+        if (layout == site.fields.layoutIndex) {
             chosen = std::move(inLayout);
         }
     }
-    if (site.layoutIndex >= 0 && site.layoutIndex < sheet.layouts.size()) {
-        sheet.chosenLayout = site.layoutIndex;
+    if (site.fields.layoutIndex >= 0 && site.fields.layoutIndex < sheet.layouts.size()) {
+        sheet.chosenLayout = site.fields.layoutIndex;
     }
     const model::RecorderAssignment& own =
         assignment != nullptr
             ? *assignment
             : (chosen ? *chosen
-                      : *(chosen = model::AssignRecorders(site, figures, site.layoutIndex)));
+                      : *(chosen = model::AssignRecorders(site, figures, site.fields.layoutIndex)));
     sheet.recorderTables = MakeRecorderTables(site, own, separator);
     sheet.recorders = sheet.recorderTables.count;
     sheet.recorderNote = sheet.recorderTables.notes.join(u"；"_s);

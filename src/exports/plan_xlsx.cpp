@@ -286,9 +286,9 @@ std::optional<int> WholeNumber(const std::string& text) {
 void OrderSheet(Sheet& sheet, const model::SitePlan& site, const model::RecorderAssignment& own,
                 const RecorderTables& tables, QDate today) {
     const QStringList labels = {u"客户"_s, u"项目"_s, u"编制人"_s, u"日期"_s};
-    const QStringList values = {QString::fromStdString(site.customer),
-                                QString::fromStdString(site.site),
-                                QString::fromStdString(site.author)};
+    const QStringList values = {QString::fromStdString(site.fields.customer),
+                                QString::fromStdString(site.fields.site),
+                                QString::fromStdString(site.fields.author)};
     for (int row = 0; row < labels.size(); ++row) {
         sheet.Text(row, 0, labels.at(row), true);
         if (row < values.size()) {
@@ -312,8 +312,8 @@ void OrderSheet(Sheet& sheet, const model::SitePlan& site, const model::Recorder
         sheet.Number(row, 1, totals.recorders, Shape::Whole);
         sheet.Text(row, 2, u"台"_s);
         sheet.Text(row++, 3, said(0));
-        if (site.diskTb > 0) {
-            const QString disk = FromModel(model::PlanDiskSizeText(site.diskTb));
+        if (site.fields.diskTb > 0) {
+            const QString disk = FromModel(model::PlanDiskSizeText(site.fields.diskTb));
             sheet.Text(row, 0, u"硬盘 %1 TB"_s.arg(disk));
             sheet.Number(row, 1, double(totals.disks), Shape::Whole);
             sheet.Text(row, 2, u"块"_s);
@@ -427,7 +427,7 @@ void RecorderSheet(Sheet& sheet, const model::SitePlan& site, const model::Recor
         sheet.Note(1, 0, tables.notes.value(0));
         return;
     }
-    const bool hasDisks = site.diskTb > 0;
+    const bool hasDisks = site.fields.diskTb > 0;
     int row = 1;
     for (const model::RecorderRow& merged : model::MergeRecorders(own.recorders)) {
         const model::AssignedRecorder& recorder = own.recorders[std::size_t(merged.first)];
@@ -448,7 +448,7 @@ void RecorderSheet(Sheet& sheet, const model::SitePlan& site, const model::Recor
         sheet.Number(row, 3, recorder.channels, Shape::Whole);
         sheet.Number(row, 4, recorder.bandwidth, Shape::TwoDecimals);
         sheet.Number(row, 5, recorder.requiredTb, Shape::UpToThree);
-        sheet.Text(row, 6, FromModel(model::ArrayText(recorder, site.layoutIndex)));
+        sheet.Text(row, 6, FromModel(model::ArrayText(recorder, site.fields.layoutIndex)));
         const auto ifArray = [hasArray](double value) {
             return hasArray ? std::optional<double>(value) : std::nullopt;
         };
@@ -473,13 +473,13 @@ void LayoutSheet(Sheet& sheet, const model::SitePlan& site,
     const auto& names = model::GetOptionList(model::ListId::Array).texts;
     // The layout's own words for what its array survives; a number where it is one.
     const std::vector<model::LayoutRow> words = model::CalculateLayoutTable(0, 0);
-    const bool hasDisks = site.diskTb > 0;
+    const bool hasDisks = site.fields.diskTb > 0;
     for (int layout = 0; layout < model::kLayoutCount; ++layout) {
         const int row = layout + 1;
         // The plan's own layout is the assignment at hand; another one's row needs only its
         // totals, which come without the shares' work.
         std::optional<model::RecorderAssignment> other;
-        if (layout != site.layoutIndex) {
+        if (layout != site.fields.layoutIndex) {
             other = model::AssignRecorders(site, figures, layout, model::Detail::TotalsOnly);
         }
         const model::RecorderAssignment& in = other ? *other : own;
@@ -500,7 +500,7 @@ void LayoutSheet(Sheet& sheet, const model::SitePlan& site,
         } else {
             sheet.Text(row, 5, FromModel(mayFail));
         }
-        if (layout == site.layoutIndex) {
+        if (layout == site.fields.layoutIndex) {
             sheet.Text(row, 6, u"√"_s, true);
         }
     }
@@ -521,9 +521,9 @@ lxw_error WriteWorkbook(const QString& path, const QString& scratch, const model
 
     // Dated by the plan's day, not the clock, so that the same plan gives the same bytes.
     QByteArray title = XmlText(u"视频监控存储方案"_s);
-    QByteArray subject = XmlText(QString::fromStdString(site.site));
-    QByteArray author = XmlText(QString::fromStdString(site.author));
-    QByteArray company = XmlText(QString::fromStdString(site.customer));
+    QByteArray subject = XmlText(QString::fromStdString(site.fields.site));
+    QByteArray author = XmlText(QString::fromStdString(site.fields.author));
+    QByteArray company = XmlText(QString::fromStdString(site.fields.customer));
     lxw_doc_properties properties{};
     properties.title = title.data();
     properties.subject = subject.data();
@@ -563,7 +563,7 @@ QByteArray PlanXlsx(const model::SitePlan& site, std::span<const model::GroupFig
     };
     std::optional<model::RecorderAssignment> computed;
     if (assignment == nullptr) {
-        computed = model::AssignRecorders(site, figures, site.layoutIndex);
+        computed = model::AssignRecorders(site, figures, site.fields.layoutIndex);
         assignment = &*computed;
     }
     // The library writes only to a file; it is made in a folder of its own, read back and

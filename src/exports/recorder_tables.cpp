@@ -92,8 +92,8 @@ QString ProblemText(const model::SitePlan& site, const model::RecorderAssignment
     default:
         break;
     }
-    if (site.recorderCount) {
-        return u"%1台录像机无法满足：超出%2"_s.arg(*site.recorderCount)
+    if (site.fields.recorderCount) {
+        return u"%1台录像机无法满足：超出%2"_s.arg(*site.fields.recorderCount)
             .arg(LimitName(assignment.problem, assignment.binding));
     }
     return u"%1台以内无法满足（受限于%2）"_s.arg(model::kMostRecorders)
@@ -103,7 +103,7 @@ QString ProblemText(const model::SitePlan& site, const model::RecorderAssignment
 // The limits the recorders were planned for, as an order names them.
 QString LimitsText(const model::SitePlan& site, std::string_view separator) {
     QStringList parts;
-    const model::RecorderLimits& limits = site.recorder;
+    const model::RecorderLimits& limits = site.fields.recorder;
     if (limits.channels) {
         parts << u"%1路"_s.arg(*limits.channels);
     }
@@ -156,8 +156,8 @@ RecorderTables MakeRecorderTables(const model::SitePlan& site,
                                   u"阵列"_s,      u"可用容量(TB)"_s, u"可用容量(TiB)"_s,
                                   u"使用率(%)"_s, u"最少可存天数"_s};
     tables.csvOrderHeadings = {u"项目"_s, u"数量"_s, u"单位"_s, u"说明"_s};
-    const bool hasDisks = site.diskTb > 0;
-    const int layout = site.layoutIndex;
+    const bool hasDisks = site.fields.diskTb > 0;
+    const int layout = site.fields.layoutIndex;
 
     for (const model::GroupDays& group : assignment.groups) {
         tables.groupDays << GroupDaysText(group);
@@ -218,7 +218,7 @@ RecorderTables MakeRecorderTables(const model::SitePlan& site,
     tables.csvOrder << QStringList{u"录像机"_s, QString::number(totals.recorders), u"台"_s,
                                    LimitsText(site, model::kDefaultSeparator)};
     if (hasDisks) {
-        const QString disk = FromModel(model::PlanDiskSizeText(site.diskTb, separator));
+        const QString disk = FromModel(model::PlanDiskSizeText(site.fields.diskTb, separator));
         tables.totalDisks = QString::number(totals.disks);
         tables.order << QStringList{u"硬盘 %1 TB"_s.arg(disk), u"%1 块"_s.arg(totals.disks),
                                     totals.hotSpares > 0 ? u"含热备盘%1块"_s.arg(totals.hotSpares)
@@ -228,7 +228,7 @@ RecorderTables MakeRecorderTables(const model::SitePlan& site,
             FromModel(model::UpToThreeDecimals(totals.usableTb, separator)) + u" TB"_s,
             FromModel(model::TibText(totals.usableTb, separator))};
         tables.csvOrder << QStringList{
-            u"硬盘 %1 TB"_s.arg(FromModel(model::PlanDiskSizeText(site.diskTb))),
+            u"硬盘 %1 TB"_s.arg(FromModel(model::PlanDiskSizeText(site.fields.diskTb))),
             QString::number(totals.disks), u"块"_s, tables.order.at(1).at(2)};
         tables.csvOrder << QStringList{u"可用容量合计"_s, CsvTb(totals.usableTb), u"TB"_s, {}};
         tables.csvOrder << QStringList{u"可用容量合计"_s, CsvTib(totals.usableTb), u"TiB"_s,
@@ -240,22 +240,22 @@ RecorderTables MakeRecorderTables(const model::SitePlan& site,
     }
 
     if (assignment.recorders.size() > std::size_t(std::max(assignment.lowerBound, 0)) &&
-        assignment.lowerBound > 0 && !site.recorderCount) {
+        assignment.lowerBound > 0 && !site.fields.recorderCount) {
         tables.notes << u"按整路分配需%1台（平均分摊下限%2台）"_s.arg(totals.recorders)
                             .arg(assignment.lowerBound);
-    } else if (site.recorderCount) {
-        tables.notes << u"按指定的%1台录像机分配"_s.arg(*site.recorderCount);
+    } else if (site.fields.recorderCount) {
+        tables.notes << u"按指定的%1台录像机分配"_s.arg(*site.fields.recorderCount);
     } else if (totals.recorders <= 1) {
         tables.notes << u"一台即可"_s;
     } else {
         tables.notes << u"受限于"_s + LimitName(assignment.problem, assignment.binding);
     }
-    if (site.disksPerRecorder) {
+    if (site.fields.disksPerRecorder) {
         tables.notes << u"每台%1块硬盘（按现有硬件），可存天数按此计算"_s.arg(
-            *site.disksPerRecorder);
+            *site.fields.disksPerRecorder);
     }
-    if (site.reservePercent > 0) {
-        tables.notes << u"每个阵列预留%1%的空间"_s.arg(site.reservePercent);
+    if (site.fields.reservePercent > 0) {
+        tables.notes << u"每个阵列预留%1%的空间"_s.arg(site.fields.reservePercent);
     }
     if (assignment.sparesNotCounted) {
         tables.notes << u"跨区卷(JBOD)和条带集(RAID 0)没有冗余，不能使用热备盘，热备盘未计入"_s;
@@ -276,7 +276,7 @@ QStringList LayoutComparisonCsvRow(int layoutIndex, const model::SitePlan& site,
         return {row.at(0), {}, {}, {}, {}, {}};
     }
     const model::AssignmentTotals& totals = assignment.totals;
-    const bool hasDisks = site.diskTb > 0;
+    const bool hasDisks = site.fields.diskTb > 0;
     return {row.at(0),
             QString::number(totals.recorders),
             hasDisks ? QString::number(totals.disks) : QString(),
@@ -305,7 +305,7 @@ QStringList LayoutComparisonRow(int layoutIndex, const model::SitePlan& site,
         return {name, Dash(), Dash(), Dash(), Dash()};
     }
     const model::AssignmentTotals& totals = assignment.totals;
-    const bool hasDisks = site.diskTb > 0;
+    const bool hasDisks = site.fields.diskTb > 0;
     // The layout's own words for what its array survives ("每对1块" for the mirrors).
     static const std::vector<model::LayoutRow> kLayoutWords = model::CalculateLayoutTable(0, 0);
     return {name, QString::number(totals.recorders),

@@ -212,7 +212,7 @@ private Q_SLOTS:
         QCOMPARE(plan_test::CellAt(plan_test::SheetNamed(book, u"采购清单"_s), 0, 1)
                      .value(u"value"_s)
                      .toString(),
-                 QString::fromStdString(window.Plan().Plan().customer));
+                 QString::fromStdString(window.Plan().Plan().fields.customer));
     }
 
     void failuresSayWhy_data() {

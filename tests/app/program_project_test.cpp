@@ -27,7 +27,7 @@ namespace {
 // The site of three groups with 8 TB disks in RAID 6.
 sorvanta::model::SitePlan ThreeGroups() {
     sorvanta::model::SitePlan site;
-    site.customer = "某某物流园";
+    site.fields.customer = "某某物流园";
     for (const char* name : {"分组1", "分组2", "分组3"}) {
         site.groups.push_back(sorvanta::model::DefaultGroup());
         site.groups.back().name = name;
@@ -35,9 +35,9 @@ sorvanta::model::SitePlan ThreeGroups() {
     site.groups[1].choices[0] = "4";
     site.groups[2].eventRecording = true;
     site.groups[2].eventShare = 20;
-    site.diskTb = 8;
-    site.layoutIndex = 5;
-    site.recorder.channels = 16;
+    site.fields.diskTb = 8;
+    site.fields.layoutIndex = 5;
+    site.fields.recorder.channels = 16;
     return site;
 }
 

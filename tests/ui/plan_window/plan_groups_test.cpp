@@ -356,12 +356,12 @@ private Q_SLOTS:
         QTest::keyClicks(channels, u"12000"_s);
         QCOMPARE(channels->text(), u"1200"_s);
         QCOMPARE(status->text(), u"路数应为1–9999"_s);
-        QCOMPARE(window.Site().recorder.channels, std::optional<int>(1200));
+        QCOMPARE(window.Site().fields.recorder.channels, std::optional<int>(1200));
 
         auto* bays = Find<QLineEdit>(window, u"Text_RecorderBays"_s);
         bays->setFocus();
         QTest::keyClicks(bays, u"0"_s);
-        QCOMPARE(window.Site().recorder.bays, std::nullopt);
+        QCOMPARE(window.Site().fields.recorder.bays, std::nullopt);
         channels->setFocus(); // leaves "0" behind
         QCOMPARE(status->text(), u"盘位应为1–999"_s);
         QTRY_COMPARE_WITH_TIMEOUT(bays->text(), QString(), 5000);
@@ -382,7 +382,7 @@ private Q_SLOTS:
         auto* disks = Find<QLineEdit>(window, u"Text_DisksPerRecorder"_s);
         disks->setFocus();
         QTest::keyClicks(disks, u"3"_s); // RAID 5 of three 8 TB disks: 16 TB usable
-        QCOMPARE(window.Site().disksPerRecorder, std::optional<int>(3));
+        QCOMPARE(window.Site().fields.disksPerRecorder, std::optional<int>(3));
         const QString days = Cell(table, 0, u"可存天数"_s);
         QVERIFY2(days.endsWith(u"不足"_s), qPrintable(days));
         QVERIFY(days.section(u' ', 0, 0).toInt() < 30);
@@ -391,7 +391,7 @@ private Q_SLOTS:
         QCOMPARE(TextOf(window, u"Text_TotalDisks"_s), u"3"_s);
         // One step back and the plan sizes the disks again.
         Click(window, u"Button_Undo"_s);
-        QCOMPARE(window.Site().disksPerRecorder, std::nullopt);
+        QCOMPARE(window.Site().fields.disksPerRecorder, std::nullopt);
         QVERIFY(!Cell(table, 0, u"可存天数"_s).contains(u"不足"_s));
     }
 
@@ -628,8 +628,8 @@ private Q_SLOTS:
         auto* layout = Find<QComboBox>(window, u"Combo_Layout"_s);
         layout->setCurrentIndex(3);
         Q_EMIT layout->activated(3);
-        QCOMPARE(window.Site().diskTb, 8.0);
-        QCOMPARE(window.Site().layoutIndex, 3);
+        QCOMPARE(window.Site().fields.diskTb, 8.0);
+        QCOMPARE(window.Site().fields.layoutIndex, 3);
         QTableView* table = Groups(window);
         QVERIFY(table->model()->setData(table->model()->index(2, ColumnOf(table, u"录像方式"_s)),
                                         20, Qt::UserRole + 1));
@@ -643,7 +643,7 @@ private Q_SLOTS:
         QCOMPARE(TextOf(window, u"Text_Recorders"_s), u"1"_s);
         // Typed with a Chinese input method's full-width digits.
         Find<QLineEdit>(window, u"Text_RecorderChannels"_s)->insert(u"１６"_s);
-        QCOMPARE(window.Site().recorder.channels, std::optional<int>(16));
+        QCOMPARE(window.Site().fields.recorder.channels, std::optional<int>(16));
         QCOMPARE(TextOf(window, u"Text_Recorders"_s), u"2"_s);
         const auto* note = window.findChild<QLabel*>(u"Label_RecorderNote"_s);
         QVERIFY2(note->text().contains(u"路数"_s), qPrintable(note->text()));

@@ -221,8 +221,8 @@ private Q_SLOTS:
         sorvanta::model::SitePlan site;
         site.groups.push_back(sorvanta::model::DefaultGroup());
         site.groups.back().name = "分组1";
-        site.diskTb = 8;
-        site.layoutIndex = 5;
+        site.fields.diskTb = 8;
+        site.fields.layoutIndex = 5;
         QString error;
         QVERIFY2(sorvanta::project::SaveProjectFile(path, site, &error), qPrintable(error));
 
@@ -294,7 +294,7 @@ private Q_SLOTS:
         QCOMPARE(desktop_.askedChanged, asked ? QStringList{u"shared.sorvanta"_s} : QStringList());
         const sorvanta::project::ProjectReadResult read = sorvanta::project::OpenProjectFile(path);
         QVERIFY2(read.plan, qPrintable(read.message));
-        QCOMPARE(read.plan->customer == "新客户", overwritten);
+        QCOMPARE(read.plan->fields.customer == "新客户", overwritten);
         if (!overwritten) {
             QCOMPARE(Bytes(path), theirs);
         }
@@ -347,9 +347,9 @@ private Q_SLOTS:
         sorvanta::model::SitePlan site;
         site.groups.push_back(sorvanta::model::DefaultGroup());
         site.groups.back().name = "分组1";
-        site.customer = customer.toStdString();
-        site.diskTb = diskTb;
-        site.layoutIndex = 3;
+        site.fields.customer = customer.toStdString();
+        site.fields.diskTb = diskTb;
+        site.fields.layoutIndex = 3;
         QString error;
         QVERIFY2(sorvanta::project::SaveProjectFile(path, site, &error), qPrintable(error));
         const QByteArray stored = Bytes(path);
@@ -431,7 +431,7 @@ private Q_SLOTS:
         PlanWindow window(desktop_.Services());
         window.Show(InputsFor(StartUpChoices()));
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QCOMPARE(window.Site().company, std::string("华安安防"));
+        QCOMPARE(window.Site().fields.company, std::string("华安安防"));
         QCOMPARE(Find<QLineEdit>(window, u"Text_Company"_s)->text(), u"华安安防"_s);
 
         auto* company = Find<QLineEdit>(window, u"Text_Company"_s);
@@ -440,7 +440,7 @@ private Q_SLOTS:
         QCOMPARE(desktop_.company, u"华东工程"_s);
         desktop_.unsavedAnswer = Answer::Discard;
         Click(window, u"Button_New"_s);
-        QCOMPARE(window.Site().company, std::string("华东工程"));
+        QCOMPARE(window.Site().fields.company, std::string("华东工程"));
         QVERIFY(!window.isWindowModified());
     }
 
