@@ -128,7 +128,7 @@ struct EditFigures {
 EditFigures TimeEdits(int groups, int edits, const QString& folder) {
     ui::PlanWindow window(Services(folder));
     window.Update(StartUpInputs());
-    window.Plan().Reset(Site(groups));
+    window.PlanDocument().Reset(Site(groups));
     window.show();
     auto* view = window.findChild<QTableView*>(u"Table_Groups"_s);
     auto* total = window.findChild<QLineEdit*>(u"Text_TotalCameras"_s);
@@ -192,7 +192,7 @@ void MemoryPerGroup(const QString& folder) {
         window.Update(StartUpInputs());
         window.show();
         const double before = ResidentBytes();
-        window.Plan().Reset(Site(groups));
+        window.PlanDocument().Reset(Site(groups));
         const double after = ResidentBytes();
         std::printf("%8d %14.0f %16.0f\n", groups, (after - before) / 1024,
                     (after - before) / groups);
@@ -223,14 +223,14 @@ int PageCount(const QString& path) {
 void TimePdf(int groups, int runs, const QString& folder, const QString& keep) {
     ui::PlanWindow window(Services(folder));
     window.Update(StartUpInputs());
-    window.Plan().Reset(Site(groups));
+    window.PlanDocument().Reset(Site(groups));
     std::vector<double> documents;
     std::vector<double> writes;
     const QString path =
         QDir(keep.isEmpty() ? folder : keep).filePath(u"plan-%1-groups.pdf"_s.arg(groups));
     for (int run = 0; run < runs; ++run) {
         const auto start = Clock::now();
-        const exports::PlanReport document = window.Document();
+        const exports::PlanReport document = window.Report();
         const auto made = Clock::now();
         QString error;
         if (!exports::WritePlanPdf(path, document, &error)) {
@@ -250,10 +250,10 @@ void TimePdf(int groups, int runs, const QString& folder, const QString& keep) {
 void KeepSmallSite(const QString& keep) {
     ui::PlanWindow window(Services(keep));
     window.Update(StartUpInputs());
-    window.Plan().Reset(SmallSite());
+    window.PlanDocument().Reset(SmallSite());
     const QString path = QDir(keep).filePath(u"plan-site-3-groups.pdf"_s);
     QString error;
-    if (!exports::WritePlanPdf(path, window.Document(), &error)) {
+    if (!exports::WritePlanPdf(path, window.Report(), &error)) {
         std::fprintf(stderr, "the PDF was not written: %s\n", qPrintable(error));
         std::exit(1);
     }

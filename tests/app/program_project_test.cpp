@@ -80,7 +80,7 @@ private Q_SLOTS:
         sorvanta::ui::PlanWindow* plan = program.PlanOpener().Window();
         QVERIFY(plan != nullptr);
         QVERIFY(plan->isVisible());
-        QCOMPARE(plan->Site(), ThreeGroups());
+        QCOMPARE(plan->SitePlan(), ThreeGroups());
         QVERIFY(!plan->isWindowModified());
         QCOMPARE(plan->windowTitle(), u"方案明细 - 物流园 site.sorvanta[*]"_s);
         // The disk size and layout are the plan's; the main window's calculators are as
@@ -89,7 +89,7 @@ private Q_SLOTS:
         QCOMPARE(Find<QComboBox>(*plan, u"Combo_Layout")->currentIndex(), 5);
         QCOMPARE(TextOf(program.Window(), u"Text_CapacityNums"), u"1"_s);
         QCOMPARE(Find<QComboBox>(program.Window(), u"Combo_Array")->currentIndex(), 0);
-        QVERIFY(&program.Plan() == &plan->Plan());
+        QVERIFY(&program.Plan() == &plan->PlanDocument());
         QCOMPARE(TextOf(*plan, u"Text_TotalCameras"), u"20"_s);
         QCOMPARE(TextOf(*plan, u"Text_Recorders"), u"2"_s);
     }

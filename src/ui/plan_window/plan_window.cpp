@@ -426,7 +426,7 @@ QSize PlanWindow::minimumSizeHint() const {
     return QSize(std::max(content.width(), bar.width()), content.height() + bar.height());
 }
 
-const model::SitePlan& PlanWindow::Site() const {
+const model::SitePlan& PlanWindow::SitePlan() const {
     return document_.Plan();
 }
 
@@ -451,7 +451,7 @@ model::SitePlan PlanWindow::NewPlan() const {
     return plan;
 }
 
-exports::PlanReport PlanWindow::Document() const {
+exports::PlanReport PlanWindow::Report() const {
     exports::PlanReport report =
         exports::MakePlanReport(document_, model::kDefaultSeparator, services_.today());
     if (services_.logo) {
@@ -570,7 +570,7 @@ void PlanWindow::ImportGroups(const QString& path) {
 }
 
 void PlanWindow::Button_Copy_Click() {
-    services_.putOnClipboard(exports::PlanClipboardText(Document()));
+    services_.putOnClipboard(exports::PlanClipboardText(Report()));
 }
 
 void PlanWindow::Export(const exports::ExportFormat& format) {

@@ -55,15 +55,16 @@ public:
     // window; they are what "加入方案" adds, and what a new plan starts from.
     void Update(const PlanInputs& inputs);
 
-    // The plan as it stands.
-    const model::SitePlan& Site() const;
-    document::PlanDocument& Plan() { return document_; }
+    // The plan's data as it stands.
+    const model::SitePlan& SitePlan() const;
+    // The plan document the window shows and edits.
+    document::PlanDocument& PlanDocument() { return document_; }
 
     // A new plan: the main window's current choices as "分组1", its disk size and layout.
     model::SitePlan NewPlan() const;
 
-    // The document the copy, the CSV and the PDF are made from.
-    exports::PlanReport Document() const;
+    // The report the copy, the CSV and the PDF are made from.
+    exports::PlanReport Report() const;
 
     // The suggested export path: "Sorvanta方案-yyyyMMdd.<suffix>" in the documents folder.
     QString SuggestedPath(const QString& suffix) const;
