@@ -33,11 +33,11 @@ double Median(std::vector<double> values) {
 // with a measured bitrate.
 model::SitePlan Site(int groups) {
     model::SitePlan site;
-    site.diskTb = 8;
-    site.layoutIndex = model::kLayoutRaid6;
-    site.recorder.channels = 64;
-    site.recorder.bays = 8;
-    site.recorder.hotSpares = 1;
+    site.fields.diskTb = 8;
+    site.fields.layoutIndex = model::kLayoutRaid6;
+    site.fields.recorder.channels = 64;
+    site.fields.recorder.bays = 8;
+    site.fields.recorder.hotSpares = 1;
     const auto& codecs = model::GetOptionList(model::ListId::FormatNum).texts;
     const auto& resolutions = model::GetOptionList(model::ListId::ResolvingPowerNum).texts;
     for (int i = 0; i < groups; ++i) {

@@ -70,12 +70,12 @@ ui::PlanInputs StartUpInputs() {
 // with a measured bitrate.
 model::SitePlan Site(int groups) {
     model::SitePlan site;
-    site.customer = "华东建设集团有限公司";
-    site.site = "滨江花园二期 3 号楼";
-    site.author = "张工";
-    site.recorder.channels = 64;
-    site.recorder.bays = 8;
-    site.recorder.hotSpares = 1;
+    site.fields.customer = "华东建设集团有限公司";
+    site.fields.site = "滨江花园二期 3 号楼";
+    site.fields.author = "张工";
+    site.fields.recorder.channels = 64;
+    site.fields.recorder.bays = 8;
+    site.fields.recorder.hotSpares = 1;
     const auto& codecs = model::GetOptionList(model::ListId::FormatNum).texts;
     const auto& resolutions = model::GetOptionList(model::ListId::ResolvingPowerNum).texts;
     const auto& frames = model::GetOptionList(model::ListId::FrameNum).texts;
@@ -129,7 +129,7 @@ struct EditFigures {
 EditFigures TimeEdits(int groups, int edits, const QString& folder) {
     ui::PlanWindow window(Services(folder));
     window.Update(StartUpInputs());
-    window.Plan().Reset(Site(groups));
+    window.PlanDocument().Reset(Site(groups));
     window.show();
     auto* view = window.findChild<QTableView*>(u"Table_Groups"_s);
     auto* total = window.findChild<QLineEdit*>(u"Text_TotalCameras"_s);
@@ -187,7 +187,7 @@ void MemoryPerGroup(const QString& folder) {
         window.Update(StartUpInputs());
         window.show();
         const double before = ResidentBytes();
-        window.Plan().Reset(Site(groups));
+        window.PlanDocument().Reset(Site(groups));
         const double after = ResidentBytes();
         std::printf("%8d %14.0f %16.0f\n", groups, (after - before) / 1024,
                     (after - before) / groups);
@@ -218,14 +218,14 @@ int PageCount(const QString& path) {
 void TimePdf(int groups, int runs, const QString& folder, const QString& keep) {
     ui::PlanWindow window(Services(folder));
     window.Update(StartUpInputs());
-    window.Plan().Reset(Site(groups));
+    window.PlanDocument().Reset(Site(groups));
     std::vector<double> documents;
     std::vector<double> writes;
     const QString path =
         QDir(keep.isEmpty() ? folder : keep).filePath(u"plan-%1-groups.pdf"_s.arg(groups));
     for (int run = 0; run < runs; ++run) {
         const auto start = Clock::now();
-        const report::PlanReport document = window.Document();
+        const report::PlanReport document = window.Report();
         const auto made = Clock::now();
         QString error;
         if (!exports::WritePlanPdf(path, document, &error)) {
@@ -245,10 +245,10 @@ void TimePdf(int groups, int runs, const QString& folder, const QString& keep) {
 void KeepSmallSite(const QString& keep) {
     ui::PlanWindow window(Services(keep));
     window.Update(StartUpInputs());
-    window.Plan().Reset(SmallSite());
+    window.PlanDocument().Reset(SmallSite());
     const QString path = QDir(keep).filePath(u"plan-site-3-groups.pdf"_s);
     QString error;
-    if (!exports::WritePlanPdf(path, window.Document(), &error)) {
+    if (!exports::WritePlanPdf(path, window.Report(), &error)) {
         std::fprintf(stderr, "the PDF was not written: %s\n", qPrintable(error));
         std::exit(1);
     }

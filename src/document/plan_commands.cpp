@@ -1,6 +1,7 @@
 #include "document/plan_commands.h"
 
 #include "document/plan_document.h"
+#include "model/plan_field.h"
 
 #include <QList>
 #include <utility>
@@ -13,30 +14,12 @@ namespace {
 
 // A change of the fields, named by the field it changed as the window labels it; a change of
 // several at once (a plan's fields put back) is "修改方案信息".
-QString FieldsStepText(const PlanFields& before, const PlanFields& after) {
-    const model::RecorderLimits& was = before.recorder;
-    const model::RecorderLimits& is = after.recorder;
-    const QList<std::pair<bool, QString>> fields = {
-        {before.customer != after.customer, u"客户"_s},
-        {before.site != after.site, u"项目"_s},
-        {before.author != after.author, u"编制人"_s},
-        {before.company != after.company, u"公司"_s},
-        {before.planNumber != after.planNumber, u"方案编号"_s},
-        {before.diskTb != after.diskTb, u"单盘容量"_s},
-        {before.layoutIndex != after.layoutIndex, u"阵列方式"_s},
-        {was.channels != is.channels, u"路数"_s},
-        {was.bandwidth != is.bandwidth, u"接入带宽"_s},
-        {was.bays != is.bays, u"盘位"_s},
-        {was.hotSpares != is.hotSpares, u"热备盘"_s},
-        {before.reservePercent != after.reservePercent, u"预留空间"_s},
-        {before.disksPerRecorder != after.disksPerRecorder, u"每台硬盘数"_s},
-        {before.recorderCount != after.recorderCount, u"录像机台数"_s},
-    };
+QString FieldsStepText(const model::PlanFields& before, const model::PlanFields& after) {
     QString changed;
     int count = 0;
-    for (const auto& [differs, name] : fields) {
-        if (differs) {
-            changed = name;
+    for (const model::PlanField& field : model::PlanFieldList()) {
+        if (!model::SameValue(field, before, after)) {
+            changed = QString::fromUtf8(field.name.data(), qsizetype(field.name.size()));
             ++count;
         }
     }
@@ -95,10 +78,11 @@ void ChangeGroupCommand::undo() {
     document_.DoChange(row_, before_);
 }
 
-ChangeFieldsCommand::ChangeFieldsCommand(PlanDocument& document, PlanFields before,
-                                         PlanFields after, FieldBox box)
+ChangeFieldsCommand::ChangeFieldsCommand(PlanDocument& document, model::PlanFields before,
+                                         model::PlanFields after,
+                                         std::optional<model::PlanFieldId> typedIn)
     : QUndoCommand(FieldsStepText(before, after)), document_(document), before_(std::move(before)),
-      after_(std::move(after)), box_(box) {}
+      after_(std::move(after)), typedIn_(typedIn) {}
 
 void ChangeFieldsCommand::redo() {
     document_.DoFields(after_);
@@ -110,7 +94,7 @@ void ChangeFieldsCommand::undo() {
 
 int ChangeFieldsCommand::id() const {
     // Qt merges commands of one id; -1 never merges.
-    return box_ == FieldBox::Apart ? -1 : int(box_);
+    return typedIn_ ? int(*typedIn_) : -1;
 }
 
 bool ChangeFieldsCommand::mergeWith(const QUndoCommand* other) {

@@ -1,9 +1,11 @@
 #pragma once
 
-#include "document/plan_fields.h"
 #include "model/camera_group.h"
+#include "model/plan_field.h"
+#include "model/plan_fields.h"
 
 #include <QUndoCommand>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -62,7 +64,8 @@ private:
 // it changed ("修改客户").
 class ChangeFieldsCommand : public QUndoCommand {
 public:
-    ChangeFieldsCommand(PlanDocument& document, PlanFields before, PlanFields after, FieldBox box);
+    ChangeFieldsCommand(PlanDocument& document, model::PlanFields before, model::PlanFields after,
+                        std::optional<model::PlanFieldId> typedIn);
     void redo() override;
     void undo() override;
     int id() const override;
@@ -70,9 +73,9 @@ public:
 
 private:
     PlanDocument& document_;
-    PlanFields before_;
-    PlanFields after_;
-    FieldBox box_;
+    model::PlanFields before_;
+    model::PlanFields after_;
+    std::optional<model::PlanFieldId> typedIn_;
 };
 
 } // namespace sorvanta::document

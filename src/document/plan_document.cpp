@@ -89,11 +89,12 @@ void PlanDocument::ChangeGroup(int row, model::CameraGroup group) {
         new ChangeGroupCommand(*this, row, plan_.groups[std::size_t(row)], std::move(group)));
 }
 
-void PlanDocument::ChangeFields(const PlanFields& fields, FieldBox box) {
+void PlanDocument::ChangeFields(const model::PlanFields& fields,
+                                std::optional<model::PlanFieldId> typedIn) {
     if (fields == Fields()) {
         return;
     }
-    history_.push(new ChangeFieldsCommand(*this, Fields(), fields, box));
+    history_.push(new ChangeFieldsCommand(*this, Fields(), fields, typedIn));
 }
 
 void PlanDocument::Reset(model::SitePlan plan, const QString& path) {
@@ -116,7 +117,7 @@ void PlanDocument::Reset(model::SitePlan plan, const QString& path) {
 
 const model::RecorderAssignment& PlanDocument::Assignment() const {
     if (!assignment_) {
-        assignment_ = model::AssignRecorders(plan_, figures_, plan_.layoutIndex);
+        assignment_ = model::AssignRecorders(plan_, figures_, plan_.fields.layoutIndex);
     }
     return *assignment_;
 }
@@ -184,9 +185,9 @@ void PlanDocument::DoChange(int row, const model::CameraGroup& group) {
     Q_EMIT Changed();
 }
 
-void PlanDocument::DoFields(const PlanFields& fields) {
+void PlanDocument::DoFields(const model::PlanFields& fields) {
     assignment_.reset();
-    PutFields(fields, plan_);
+    plan_.fields = fields;
     Q_EMIT FieldsChanged();
     Q_EMIT Changed();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/plan_fields.h"
+#include "model/plan_field.h"
 #include "model/recorder_assignment.h"
 #include "model/site_plan.h"
 #include "project/file_stamp.h"
@@ -25,7 +25,7 @@ public:
     explicit PlanDocument(QObject* parent = nullptr);
 
     const model::SitePlan& Plan() const { return plan_; }
-    PlanFields Fields() const { return FieldsOf(plan_); }
+    const model::PlanFields& Fields() const { return plan_.fields; }
     // Each group's figures, in the groups' order.
     const std::vector<model::GroupFigures>& Figures() const { return figures_; }
     model::GroupFigures Total() const;
@@ -50,8 +50,10 @@ public:
     // A copy of each group named, right after it, named as CopyName says; one step.
     bool DuplicateGroups(std::vector<int> rows);
     void ChangeGroup(int row, model::CameraGroup group);
-    // Consecutive changes typed in one box are one step.
-    void ChangeFields(const PlanFields& fields, FieldBox box = FieldBox::Apart);
+    // Consecutive changes typed in the box of one field are one step; a change not typed (a
+    // layout chosen) is one of its own, never one step with the next.
+    void ChangeFields(const model::PlanFields& fields,
+                      std::optional<model::PlanFieldId> typedIn = std::nullopt);
 
     // The file. A plan put in place (new or opened) starts a history of its own, saved.
     void Reset(model::SitePlan plan, const QString& path = QString());
@@ -97,7 +99,7 @@ private:
     // Removes `count` rows from `at`, giving back what they held.
     std::vector<model::CameraGroup> DoRemove(int at, int count);
     void DoChange(int row, const model::CameraGroup& group);
-    void DoFields(const PlanFields& fields);
+    void DoFields(const model::PlanFields& fields);
 
     model::SitePlan plan_;
     std::vector<model::GroupFigures> figures_;

@@ -176,12 +176,14 @@ RecorderAssignment AssignRecorders(const SitePlan& plan, std::span<const GroupFi
     const std::size_t groupCount = std::min(plan.groups.size(), figures.size());
     figures = figures.first(groupCount);
     Arrays arrays{.layoutIndex = layoutIndex,
-                  .diskTb = plan.diskTb > 0 && std::isfinite(plan.diskTb) ? plan.diskTb : 0,
-                  .reservePercent =
-                      std::clamp(plan.reservePercent, kReservePercentLeast, kReservePercentMost),
-                  .spares = CountedSpares(layoutIndex, plan.recorder.hotSpares),
+                  .diskTb = plan.fields.diskTb > 0 && std::isfinite(plan.fields.diskTb)
+                                ? plan.fields.diskTb
+                                : 0,
+                  .reservePercent = std::clamp(plan.fields.reservePercent, kReservePercentLeast,
+                                               kReservePercentMost),
+                  .spares = CountedSpares(layoutIndex, plan.fields.recorder.hotSpares),
                   .fixed = std::nullopt};
-    result.sparesNotCounted = plan.recorder.hotSpares > 0 && !TakesHotSpares(layoutIndex);
+    result.sparesNotCounted = plan.fields.recorder.hotSpares > 0 && !TakesHotSpares(layoutIndex);
     result.totals.failuresSurvived = FailuresSurvived(layoutIndex);
 
     std::vector<int> askedDays;
@@ -197,34 +199,35 @@ RecorderAssignment AssignRecorders(const SitePlan& plan, std::span<const GroupFi
 
     GroupFigures reserved = TotalOf(figures);
     reserved.requiredTb = ReservedRequirement(reserved.requiredTb, arrays.reservePercent);
-    RecorderLimits boundLimits = plan.recorder;
+    RecorderLimits boundLimits = plan.fields.recorder;
     boundLimits.hotSpares = arrays.spares;
-    if (plan.disksPerRecorder) {
+    if (plan.fields.disksPerRecorder) {
         boundLimits.bays.reset(); // the disks are fixed, the storage is no limit
     }
     const RecorderSizing sizing = SizeRecorders(reserved, layoutIndex, arrays.diskTb, boundLimits);
     result.lowerBound = sizing.fits ? sizing.recorders : 0;
     result.binding = sizing.binding;
 
-    if (plan.disksPerRecorder) {
-        const int disks =
-            std::clamp(*plan.disksPerRecorder, kDisksPerRecorderLeast, kDisksPerRecorderMost);
-        if (plan.recorder.bays && disks > *plan.recorder.bays) {
+    if (plan.fields.disksPerRecorder) {
+        const int disks = std::clamp(*plan.fields.disksPerRecorder, kDisksPerRecorderLeast,
+                                     kDisksPerRecorderMost);
+        if (plan.fields.recorder.bays && disks > *plan.fields.recorder.bays) {
             result.problem = AssignmentProblem::DisksOverBays;
             return result;
         }
-        arrays.fixed = SplitDisks(layoutIndex, disks, plan.recorder.hotSpares);
+        arrays.fixed = SplitDisks(layoutIndex, disks, plan.fields.recorder.hotSpares);
         if (!arrays.fixed) {
             result.problem = AssignmentProblem::DisksTooFewForLayout;
             return result;
         }
     }
-    PackLimits limits{.channels = plan.recorder.channels,
-                      .bandwidth = plan.recorder.bandwidth,
+    PackLimits limits{.channels = plan.fields.recorder.channels,
+                      .bandwidth = plan.fields.recorder.bandwidth,
                       .milliTb = std::nullopt};
-    if (arrays.diskTb > 0 && !arrays.fixed && plan.recorder.bays) {
-        limits.milliTb = LargestHeldMilli(
-            layoutIndex, arrays.diskTb, *plan.recorder.bays - arrays.spares, arrays.reservePercent);
+    if (arrays.diskTb > 0 && !arrays.fixed && plan.fields.recorder.bays) {
+        limits.milliTb =
+            LargestHeldMilli(layoutIndex, arrays.diskTb, *plan.fields.recorder.bays - arrays.spares,
+                             arrays.reservePercent);
         if (!limits.milliTb) {
             Refuse(result, BindingLimit::Bays); // not even the least array fits
             return result;
@@ -236,8 +239,9 @@ RecorderAssignment AssignRecorders(const SitePlan& plan, std::span<const GroupFi
     }
 
     Packing packing;
-    if (plan.recorderCount) {
-        const int count = std::clamp(*plan.recorderCount, kRecorderCountLeast, kMostRecorders);
+    if (plan.fields.recorderCount) {
+        const int count =
+            std::clamp(*plan.fields.recorderCount, kRecorderCountLeast, kMostRecorders);
         packing = DealCameras(groups, count, limits);
         if (!packing.fits) {
             const BindingLimit split = SplitBreaks(groups, count, limits);

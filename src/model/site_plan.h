@@ -2,6 +2,7 @@
 
 #include "model/camera_group.h"
 #include "model/number_text.h"
+#include "model/plan_fields.h"
 #include "model/recorder_ranges.h"
 
 #include <optional>
@@ -12,39 +13,15 @@
 
 namespace sorvanta::model {
 
-// What one recorder takes; no value is no limit.
-struct RecorderLimits {
-    std::optional<int> channels;     // cameras
-    std::optional<double> bandwidth; // incoming Mbit/s
-    std::optional<int> bays;         // disk bays
-    int hotSpares = 0;               // per recorder, in the bays too
-
-    bool operator==(const RecorderLimits&) const = default;
-};
-
 // The most groups a plan holds: far above any real site, and what a project file, an import
 // and every edit of the plan keep to, so that a plan saved is always a plan that opens.
 inline constexpr int kMostGroups = 10000;
 
-// A whole site: who it is for, its groups of cameras, the disks and layout chosen, and the
-// recorders' limits.
+// A whole site: its fields (who it is for, the disks and layout chosen, the recorders'
+// limits) and its groups of cameras.
 struct SitePlan {
-    std::string customer;
-    std::string site;
-    std::string author;
-    // Who makes the plan, for the head of every page, and its number in their files.
-    std::string company;
-    std::string planNumber;
+    PlanFields fields;
     std::vector<CameraGroup> groups;
-    double diskTb = 0;   // one disk, TB; 0 for none yet
-    int layoutIndex = 0; // in the layout list
-    RecorderLimits recorder;
-    // 预留空间: the share of each array kept free, in percent; the rest holds the footage.
-    int reservePercent = 0;
-    // 每台硬盘数: every recorder's disks, hot spares included; none: as many as it needs.
-    std::optional<int> disksPerRecorder;
-    // 录像机台数: none: the fewest that keep the limits.
-    std::optional<int> recorderCount;
 
     bool operator==(const SitePlan&) const = default;
 };

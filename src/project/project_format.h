@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/plan_field.h"
 #include "model/site_plan.h"
 
 #include <QLatin1StringView>
@@ -21,34 +22,25 @@ inline constexpr int kFormatVersion = 2;
 inline constexpr qsizetype kMostFileBytes = 16 * 1024 * 1024;
 inline constexpr qsizetype kMostGroups = model::kMostGroups;
 
-// The groups' choices are stored under their option lists' keys.
+// The plan's fields are stored under their descriptions' keys (FieldKey), the groups' choices
+// under their option lists' keys.
 namespace key {
 inline constexpr QLatin1StringView kFormat{"format"};
 inline constexpr QLatin1StringView kVersion{"version"};
-inline constexpr QLatin1StringView kCustomer{"customer"};
-inline constexpr QLatin1StringView kSite{"site"};
-inline constexpr QLatin1StringView kAuthor{"author"};
-// Written only when given, so that a plan without them keeps the bytes it had.
-inline constexpr QLatin1StringView kCompany{"company"};
-inline constexpr QLatin1StringView kPlanNumber{"planNumber"};
 inline constexpr QLatin1StringView kGroups{"groups"};
-inline constexpr QLatin1StringView kDiskTb{"diskTb"};
-inline constexpr QLatin1StringView kLayout{"layout"};
+// The object that holds the recorders' fields (model::FieldPlace::Recorder).
 inline constexpr QLatin1StringView kRecorder{"recorder"};
-inline constexpr QLatin1StringView kChannels{"channels"};
-inline constexpr QLatin1StringView kBandwidth{"bandwidth"};
-inline constexpr QLatin1StringView kBays{"bays"};
-inline constexpr QLatin1StringView kHotSpares{"hotSpares"};
-// Added to version 2 after its first files, which open without them as the defaults: no
-// reserve, no disks per recorder and no count of recorders fixed.
-inline constexpr QLatin1StringView kReservePercent{"reservePercent"};
-inline constexpr QLatin1StringView kDisksPerRecorder{"disksPerRecorder"};
-inline constexpr QLatin1StringView kRecorderCount{"recorderCount"};
 inline constexpr QLatin1StringView kName{"name"};
 inline constexpr QLatin1StringView kEventRecording{"eventRecording"};
 inline constexpr QLatin1StringView kEventShare{"eventShare"};
 inline constexpr QLatin1StringView kMeasuredBitrate{"measuredBitrate"};
 } // namespace key
+
+// The key of a plan's field in project files.
+inline QLatin1StringView FieldKey(model::PlanFieldId id) {
+    const std::string_view key = model::GetPlanField(id).key;
+    return QLatin1StringView(key.data(), qsizetype(key.size()));
+}
 
 // The message for a file over kMostFileBytes, from the reader and from the file's size alike.
 QString FileTooLargeMessage();

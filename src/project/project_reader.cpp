@@ -1,6 +1,7 @@
 #include "project/project_reader.h"
 
 #include "model/field_text.h"
+#include "model/plan_field.h"
 #include "model/recorder_ranges.h"
 #include "project/field_problem_text.h"
 #include "project/project_format.h"
@@ -301,48 +302,104 @@ bool ReadGroup(const QJsonValue& value, qsizetype index, model::CameraGroup* gro
            fields.NoOtherFields(owner);
 }
 
-bool ReadLayout(Fields& fields, int* index) {
+// One of the texts of an option list, held as its index.
+bool ReadChoiceIndex(Fields& fields, QLatin1StringView key, const QString& name, model::ListId list,
+                     int* index) {
     std::string text;
-    if (!fields.Text(key::kLayout, u"阵列布局"_s, &text)) {
+    if (!fields.Text(key, name, &text)) {
         return false;
     }
-    const auto& texts = model::GetOptionList(model::ListId::Array).texts;
+    const auto& texts = model::GetOptionList(list).texts;
     const auto at = std::find(texts.begin(), texts.end(), text);
     if (at == texts.end()) {
-        return fields.Fail(u"阵列布局"_s + Quoted(QString::fromStdString(text)) + u"不在列表中"_s);
+        return fields.Fail(fields.Subject(name) + Quoted(QString::fromStdString(text)) +
+                           u"不在列表中"_s);
     }
     *index = int(at - texts.begin());
     return true;
 }
 
-// The recorders' limits, and beside them what the plan fixes of the recorders: the share of
-// each array kept free, the disks in each and how many there are.
-bool ReadRecorder(Fields& file, model::SitePlan* plan, QString* problem) {
-    QJsonObject object;
-    if (!file.Object(key::kRecorder, u"录像机限制"_s, &object)) {
-        return false;
+// A field of the plan as its description says: its key, its name in the messages, its range.
+bool ReadField(Fields& fields, const model::PlanField& field, model::PlanFields* out) {
+    const QLatin1StringView key = FieldKey(field.id);
+    const QString name = QString::fromUtf8(field.fileName.data(), qsizetype(field.fileName.size()));
+    if (field.presence != model::FieldPresence::Always && !fields.Has(key)) {
+        return true;
     }
-    Fields fields(object, QString(), problem);
-    model::RecorderLimits* limits = &plan->recorder;
-    return fields.OptionalWhole(key::kChannels, u"录像机路数"_s, model::kChannelsLeast,
-                                model::kChannelsMost, &limits->channels) &&
-           fields.OptionalAmount(key::kBandwidth, u"录像机接入带宽"_s, model::kBandwidthLeast,
-                                 model::kBandwidthMost, &limits->bandwidth) &&
-           fields.OptionalWhole(key::kBays, u"录像机盘位"_s, model::kBaysLeast, model::kBaysMost,
-                                &limits->bays) &&
-           fields.Whole(key::kHotSpares, u"热备盘数"_s, model::kHotSparesLeast,
-                        model::kHotSparesMost, &limits->hotSpares) &&
-           (!fields.Has(key::kReservePercent) ||
-            fields.Whole(key::kReservePercent, u"预留空间"_s, model::kReservePercentLeast,
-                         model::kReservePercentMost, &plan->reservePercent)) &&
-           (!fields.Has(key::kDisksPerRecorder) ||
-            fields.OptionalWhole(key::kDisksPerRecorder, u"每台硬盘数"_s,
-                                 model::kDisksPerRecorderLeast, model::kDisksPerRecorderMost,
-                                 &plan->disksPerRecorder)) &&
-           (!fields.Has(key::kRecorderCount) ||
-            fields.OptionalWhole(key::kRecorderCount, u"录像机台数"_s, model::kRecorderCountLeast,
-                                 model::kRecorderCountMost, &plan->recorderCount)) &&
-           fields.NoOtherFields(u"录像机限制"_s);
+    const auto least = int(field.least);
+    const auto most = int(field.most);
+    switch (field.kind) {
+    case model::PlanFieldKind::Line: {
+        std::string text;
+        if (!fields.LineText(key, name, field.mostCharacters, &text)) {
+            return false;
+        }
+        field.putText(*out, std::move(text));
+        return true;
+    }
+    case model::PlanFieldKind::Whole:
+        if (field.optional) {
+            std::optional<int> value;
+            if (!fields.OptionalWhole(key, name, least, most, &value)) {
+                return false;
+            }
+            field.putNumber(*out, value ? std::optional<double>(*value) : std::nullopt);
+            return true;
+        } else {
+            int value = 0;
+            if (!fields.Whole(key, name, least, most, &value)) {
+                return false;
+            }
+            field.putNumber(*out, value);
+            return true;
+        }
+    case model::PlanFieldKind::Amount:
+        if (field.noneIsZero) {
+            double value = 0;
+            if (!fields.Amount(key, name, field.least, field.most, &value)) {
+                return false;
+            }
+            field.putNumber(*out, value);
+            return true;
+        } else {
+            std::optional<double> value;
+            if (!fields.OptionalAmount(key, name, field.least, field.most, &value)) {
+                return false;
+            }
+            field.putNumber(*out, value);
+            return true;
+        }
+    case model::PlanFieldKind::List: {
+        int index = 0;
+        if (!ReadChoiceIndex(fields, key, name, field.list, &index)) {
+            return false;
+        }
+        field.putNumber(*out, index);
+        return true;
+    }
+    }
+    return false;
+}
+
+// The plan's fields, in their order: those of the file itself, then in the recorders' object
+// the recorders' limits and what the plan fixes of the recorders (the share of each array
+// kept free, the disks in each and how many there are).
+bool ReadPlanFields(Fields& file, model::PlanFields* out, QString* problem) {
+    QJsonObject recorderObject;
+    std::optional<Fields> recorder;
+    for (const model::PlanField& field : model::PlanFieldList()) {
+        const bool inRecorder = field.place == model::FieldPlace::Recorder;
+        if (inRecorder && !recorder) {
+            if (!file.Object(key::kRecorder, u"录像机限制"_s, &recorderObject)) {
+                return false;
+            }
+            recorder.emplace(recorderObject, QString(), problem);
+        }
+        if (!ReadField(inRecorder ? *recorder : file, field, out)) {
+            return false;
+        }
+    }
+    return !recorder || recorder->NoOtherFields(u"录像机限制"_s);
 }
 
 bool ReadVersion(const QJsonObject& root, QString* problem) {
@@ -378,18 +435,7 @@ bool ReadPlan(const QJsonObject& root, model::SitePlan* plan, QString* problem) 
     }
     Fields file(root, QString(), problem);
     QJsonArray groups;
-    constexpr std::size_t kMost = model::kHandOverMostCharacters;
-    if (!file.LineText(key::kCustomer, u"客户名称"_s, kMost, &plan->customer) ||
-        !file.LineText(key::kSite, u"现场名称"_s, kMost, &plan->site) ||
-        !file.LineText(key::kAuthor, u"编制人"_s, kMost, &plan->author) ||
-        (file.Has(key::kCompany) &&
-         !file.LineText(key::kCompany, u"公司"_s, kMost, &plan->company)) ||
-        (file.Has(key::kPlanNumber) &&
-         !file.LineText(key::kPlanNumber, u"方案编号"_s, model::kPlanNumberMostCharacters,
-                        &plan->planNumber)) ||
-        !file.Amount(key::kDiskTb, u"单盘容量"_s, model::kDiskTbLeast, model::kDiskTbMost,
-                     &plan->diskTb) ||
-        !ReadLayout(file, &plan->layoutIndex) || !ReadRecorder(file, plan, problem) ||
+    if (!ReadPlanFields(file, &plan->fields, problem) ||
         !file.Array(key::kGroups, u"分组"_s, &groups)) {
         return false;
     }

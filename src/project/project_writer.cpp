@@ -35,12 +35,33 @@ QJsonObject GroupObject(const model::CameraGroup& group) {
     return object;
 }
 
-QJsonValue LayoutText(int index) {
-    const auto& texts = model::GetOptionList(model::ListId::Array).texts;
+QJsonValue ChoiceText(model::ListId list, int index) {
+    const auto& texts = model::GetOptionList(list).texts;
     if (index < 0 || std::size_t(index) >= texts.size()) {
         return QString();
     }
     return Text(texts[std::size_t(index)]);
+}
+
+// A field as its description says; none for a field written only when given.
+std::optional<QJsonValue> FieldValue(const model::PlanField& field,
+                                     const model::PlanFields& fields) {
+    if (field.kind == model::PlanFieldKind::Line) {
+        const std::string& text = field.text(fields);
+        if (field.presence == model::FieldPresence::WhenGiven && text.empty()) {
+            return std::nullopt;
+        }
+        return Text(text);
+    }
+    const std::optional<double> number = field.number(fields);
+    if (field.kind == model::PlanFieldKind::List) {
+        return ChoiceText(field.list, int(number.value_or(-1)));
+    }
+    if (!number) {
+        return field.noneIsZero ? QJsonValue(0) : QJsonValue(QJsonValue::Null);
+    }
+    return field.kind == model::PlanFieldKind::Whole ? QJsonValue(int(*number))
+                                                     : QJsonValue(*number);
 }
 
 } // namespace
@@ -50,29 +71,16 @@ QByteArray WriteProject(const model::SitePlan& plan) {
     for (const model::CameraGroup& group : plan.groups) {
         groups.append(GroupObject(group));
     }
-    QJsonObject recorder;
-    recorder.insert(key::kChannels, NumberOrNull(plan.recorder.channels));
-    recorder.insert(key::kBandwidth, NumberOrNull(plan.recorder.bandwidth));
-    recorder.insert(key::kBays, NumberOrNull(plan.recorder.bays));
-    recorder.insert(key::kHotSpares, plan.recorder.hotSpares);
-    recorder.insert(key::kReservePercent, plan.reservePercent);
-    recorder.insert(key::kDisksPerRecorder, NumberOrNull(plan.disksPerRecorder));
-    recorder.insert(key::kRecorderCount, NumberOrNull(plan.recorderCount));
-
     QJsonObject root;
+    QJsonObject recorder;
+    for (const model::PlanField& field : model::PlanFieldList()) {
+        if (const std::optional<QJsonValue> value = FieldValue(field, plan.fields)) {
+            (field.place == model::FieldPlace::Recorder ? recorder : root)
+                .insert(FieldKey(field.id), *value);
+        }
+    }
     root.insert(key::kFormat, kFormatName);
     root.insert(key::kVersion, kFormatVersion);
-    root.insert(key::kCustomer, Text(plan.customer));
-    root.insert(key::kSite, Text(plan.site));
-    root.insert(key::kAuthor, Text(plan.author));
-    if (!plan.company.empty()) {
-        root.insert(key::kCompany, Text(plan.company));
-    }
-    if (!plan.planNumber.empty()) {
-        root.insert(key::kPlanNumber, Text(plan.planNumber));
-    }
-    root.insert(key::kDiskTb, plan.diskTb);
-    root.insert(key::kLayout, LayoutText(plan.layoutIndex));
     root.insert(key::kRecorder, recorder);
     root.insert(key::kGroups, groups);
     return QJsonDocument(root).toJson(QJsonDocument::Indented);

@@ -2,6 +2,7 @@
 
 #include "model/layout_table.h"
 #include "model/number_text.h"
+#include "model/plan_field.h"
 #include "model/program_texts.h"
 #include "report/group_columns.h"
 #include "report/model_text.h"
@@ -11,6 +12,12 @@ namespace sorvanta::report {
 namespace {
 
 using namespace Qt::StringLiterals;
+
+// A field's name as the plan window labels it.
+QString NameOf(model::PlanFieldId id) {
+    const std::string_view name = model::GetPlanField(id).name;
+    return QString::fromUtf8(name.data(), qsizetype(name.size()));
+}
 
 QString LimitText(const std::optional<int>& limit) {
     return limit ? QString::number(*limit) : u"不限"_s;
@@ -27,22 +34,22 @@ PlanReport MakePlanReport(const model::SitePlan& site, std::span<const model::Gr
     document.title = u"视频监控存储方案"_s;
     document.separator = std::string(separator);
     document.header = {
-        {u"客户"_s, QString::fromStdString(site.customer), {}},
-        {u"项目"_s, QString::fromStdString(site.site), {}},
-        {u"编制人"_s, QString::fromStdString(site.author), {}},
+        {NameOf(model::PlanFieldId::Customer), QString::fromStdString(site.fields.customer), {}},
+        {NameOf(model::PlanFieldId::Site), QString::fromStdString(site.fields.site), {}},
+        {NameOf(model::PlanFieldId::Author), QString::fromStdString(site.fields.author), {}},
         {u"日期"_s, today.toString(u"yyyy-MM-dd"_s), {}},
     };
-    document.customer = QString::fromStdString(site.customer);
-    document.site = QString::fromStdString(site.site);
-    document.author = QString::fromStdString(site.author);
+    document.customer = QString::fromStdString(site.fields.customer);
+    document.site = QString::fromStdString(site.fields.site);
+    document.author = QString::fromStdString(site.fields.author);
     document.today = today;
-    document.company = QString::fromStdString(site.company);
-    document.planNumber = QString::fromStdString(site.planNumber);
+    document.company = QString::fromStdString(site.fields.company);
+    document.planNumber = QString::fromStdString(site.fields.planNumber);
     if (!document.planNumber.isEmpty()) {
-        document.header.append({u"方案编号"_s, document.planNumber, {}});
+        document.header.append({NameOf(model::PlanFieldId::PlanNumber), document.planNumber, {}});
     }
     if (!document.company.isEmpty()) {
-        document.header.append({u"公司"_s, document.company, {}});
+        document.header.append({NameOf(model::PlanFieldId::Company), document.company, {}});
     }
 
     document.groups.columns = GroupTableColumns();
@@ -80,18 +87,20 @@ PlanReport MakePlanReport(const model::SitePlan& site, std::span<const model::Gr
     document.recorderNotes = recorders.notes;
     document.recordersFit = sheet.recordersFit;
 
-    const model::RecorderLimits& limits = site.recorder;
+    const model::RecorderLimits& limits = site.fields.recorder;
     document.recorder << u"录像机限制：路数 %1，接入带宽 %2，盘位 %3，每台热备盘 %4 块"_s.arg(
         LimitText(limits.channels),
         limits.bandwidth
             ? FromModel(model::PlainTextDouble(*limits.bandwidth, separator)) + u" Mbit/s"_s
             : u"不限"_s,
         LimitText(limits.bays), QString::number(limits.hotSpares));
-    if (site.reservePercent > 0 || site.disksPerRecorder || site.recorderCount) {
+    if (site.fields.reservePercent > 0 || site.fields.disksPerRecorder ||
+        site.fields.recorderCount) {
         document.recorder << u"预留空间 %1%，每台硬盘数 %2，录像机台数 %3"_s.arg(
-            QString::number(site.reservePercent),
-            site.disksPerRecorder ? QString::number(*site.disksPerRecorder) : u"按需配置"_s,
-            site.recorderCount ? QString::number(*site.recorderCount) : u"最少"_s);
+            QString::number(site.fields.reservePercent),
+            site.fields.disksPerRecorder ? QString::number(*site.fields.disksPerRecorder)
+                                         : u"按需配置"_s,
+            site.fields.recorderCount ? QString::number(*site.fields.recorderCount) : u"最少"_s);
     }
     // The note has brackets of its own; a sentence after the count reads better than
     // brackets in brackets.
@@ -115,12 +124,13 @@ PlanReport MakePlanReport(const model::SitePlan& site, std::span<const model::Gr
         document.assumptions
             << u"事件录像的分组按录像时间中事件所占比例计算存储，带宽仍按完整码流计算。"_s;
     }
-    if (site.reservePercent > 0) {
+    if (site.fields.reservePercent > 0) {
         document.assumptions << u"每台录像机的阵列预留%1%的空间，其余容量存放录像。"_s.arg(
-            site.reservePercent);
+            site.fields.reservePercent);
     }
-    document.assumptions << (site.disksPerRecorder ? u"硬盘数按现有硬件计算，可存天数以此为准。"_s
-                                                   : u"硬盘数按所需容量足额配置，含热备盘。"_s);
+    document.assumptions << (site.fields.disksPerRecorder
+                                 ? u"硬盘数按现有硬件计算，可存天数以此为准。"_s
+                                 : u"硬盘数按所需容量足额配置，含热备盘。"_s);
     document.disclaimer = QString::fromUtf16(model::texts::kDisclaimer.data(),
                                              qsizetype(model::texts::kDisclaimer.size()))
                               .remove(u"\r\n"_s)

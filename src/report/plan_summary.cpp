@@ -22,7 +22,7 @@ PlanSummary MakePlanSummary(const model::SitePlan& site,
                             std::string_view separator,
                             const model::RecorderAssignment* assignment) {
     PlanSummary sheet;
-    sheet.diskSize = FromModel(model::PlanDiskSizeText(site.diskTb, separator));
+    sheet.diskSize = FromModel(model::PlanDiskSizeText(site.fields.diskTb, separator));
     // A plan is its groups: without any, every total is nought.
     const model::GroupFigures total = model::TotalOf(figures);
     const model::FigureTexts texts = model::FormatFigures(total, separator);
@@ -36,27 +36,27 @@ PlanSummary MakePlanSummary(const model::SitePlan& site,
     sheet.layouts.columns = LayoutComparisonColumns();
     std::optional<model::RecorderAssignment> chosen;
     for (int layout = 0; layout < model::kLayoutCount; ++layout) {
-        if (layout == site.layoutIndex && assignment != nullptr) {
+        if (layout == site.fields.layoutIndex && assignment != nullptr) {
             sheet.layouts.rows.append(LayoutComparisonRow(layout, site, *assignment));
             continue;
         }
         // Another layout's row reads only the totals, which come without the shares' work.
         model::RecorderAssignment inLayout = model::AssignRecorders(
             site, figures, layout,
-            layout == site.layoutIndex ? model::Detail::Full : model::Detail::TotalsOnly);
+            layout == site.fields.layoutIndex ? model::Detail::Full : model::Detail::TotalsOnly);
         sheet.layouts.rows.append(LayoutComparisonRow(layout, site, inLayout));
-        if (layout == site.layoutIndex) {
+        if (layout == site.fields.layoutIndex) {
             chosen = std::move(inLayout);
         }
     }
-    if (site.layoutIndex >= 0 && site.layoutIndex < sheet.layouts.rows.size()) {
-        sheet.layouts.markedRow = site.layoutIndex;
+    if (site.fields.layoutIndex >= 0 && site.fields.layoutIndex < sheet.layouts.rows.size()) {
+        sheet.layouts.markedRow = site.fields.layoutIndex;
     }
     const model::RecorderAssignment& own =
         assignment != nullptr
             ? *assignment
             : (chosen ? *chosen
-                      : *(chosen = model::AssignRecorders(site, figures, site.layoutIndex)));
+                      : *(chosen = model::AssignRecorders(site, figures, site.fields.layoutIndex)));
     sheet.recorderTables = MakeRecorderTables(site, own, separator);
     sheet.groupDays = own.groups;
     sheet.recordersFit = own.fits;

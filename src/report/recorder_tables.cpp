@@ -46,8 +46,8 @@ QString ProblemText(const model::SitePlan& site, const model::RecorderAssignment
     default:
         break;
     }
-    if (site.recorderCount) {
-        return u"%1台录像机无法满足：超出%2"_s.arg(*site.recorderCount)
+    if (site.fields.recorderCount) {
+        return u"%1台录像机无法满足：超出%2"_s.arg(*site.fields.recorderCount)
             .arg(LimitName(LimitOf(assignment)));
     }
     return u"%1台以内无法满足（受限于%2）"_s.arg(model::kMostRecorders)
@@ -57,7 +57,7 @@ QString ProblemText(const model::SitePlan& site, const model::RecorderAssignment
 // The limits the recorders were planned for, as an order names them.
 QString LimitsText(const model::SitePlan& site, std::string_view separator) {
     QStringList parts;
-    const model::RecorderLimits& limits = site.recorder;
+    const model::RecorderLimits& limits = site.fields.recorder;
     if (limits.channels) {
         parts << u"%1路"_s.arg(*limits.channels);
     }
@@ -139,8 +139,8 @@ RecorderTables MakeRecorderTables(const model::SitePlan& site,
         {o::kUnit.toString(), u"单位"_s, kSheets},
         {o::kNote.toString(), u"说明"_s},
     };
-    const bool hasDisks = site.diskTb > 0;
-    const int layout = site.layoutIndex;
+    const bool hasDisks = site.fields.diskTb > 0;
+    const int layout = site.fields.layoutIndex;
 
     if (!assignment.fits) {
         tables.count = Dash();
@@ -193,7 +193,7 @@ RecorderTables MakeRecorderTables(const model::SitePlan& site,
     tables.order.rows << Row{{Cell::Text(u"录像机"_s), Cell::Whole(totals.recorders, u"台"_s),
                               Cell::Text(u"台"_s), Cell::Text(LimitsText(site, separator))}};
     if (hasDisks) {
-        const QString disk = FromModel(model::PlanDiskSizeText(site.diskTb, separator));
+        const QString disk = FromModel(model::PlanDiskSizeText(site.fields.diskTb, separator));
         tables.totalDisks = QString::number(totals.disks);
         tables.order.rows << Row{
             {Cell::Text(u"硬盘 %1 TB"_s.arg(disk)), Cell::Whole(totals.disks, u"块"_s),
@@ -220,22 +220,22 @@ RecorderTables MakeRecorderTables(const model::SitePlan& site,
     }
 
     if (assignment.recorders.size() > std::size_t(std::max(assignment.lowerBound, 0)) &&
-        assignment.lowerBound > 0 && !site.recorderCount) {
+        assignment.lowerBound > 0 && !site.fields.recorderCount) {
         tables.notes << u"按整路分配需%1台（平均分摊下限%2台）"_s.arg(totals.recorders)
                             .arg(assignment.lowerBound);
-    } else if (site.recorderCount) {
-        tables.notes << u"按指定的%1台录像机分配"_s.arg(*site.recorderCount);
+    } else if (site.fields.recorderCount) {
+        tables.notes << u"按指定的%1台录像机分配"_s.arg(*site.fields.recorderCount);
     } else if (totals.recorders <= 1) {
         tables.notes << u"一台即可"_s;
     } else {
         tables.notes << u"受限于"_s + LimitName(LimitOf(assignment));
     }
-    if (site.disksPerRecorder) {
+    if (site.fields.disksPerRecorder) {
         tables.notes << u"每台%1块硬盘（按现有硬件），可存天数按此计算"_s.arg(
-            *site.disksPerRecorder);
+            *site.fields.disksPerRecorder);
     }
-    if (site.reservePercent > 0) {
-        tables.notes << u"每个阵列预留%1%的空间"_s.arg(site.reservePercent);
+    if (site.fields.reservePercent > 0) {
+        tables.notes << u"每个阵列预留%1%的空间"_s.arg(site.fields.reservePercent);
     }
     if (assignment.sparesNotCounted) {
         tables.notes << u"跨区卷(JBOD)和条带集(RAID 0)没有冗余，不能使用热备盘，热备盘未计入"_s;
@@ -264,7 +264,7 @@ Row LayoutComparisonRow(int layoutIndex, const model::SitePlan& site,
                  Cell::NoFigure()}};
     }
     const model::AssignmentTotals& totals = assignment.totals;
-    const bool hasDisks = site.diskTb > 0;
+    const bool hasDisks = site.fields.diskTb > 0;
     // The layout's own words for what its array survives ("每对1块" for the mirrors); a
     // number where it is one.
     static const std::vector<model::LayoutRow> kLayoutWords = model::CalculateLayoutTable(0, 0);

@@ -196,14 +196,14 @@ private Q_SLOTS:
             exports::ImportGroupsCsvFile(folder.filePath(u"command.csv"_s));
         QCOMPARE(groups.error, QString());
         QCOMPARE(groups.groups.size(), std::size_t(3));
-        QVERIFY(groups.groups == window.Plan().Plan().groups);
+        QVERIFY(groups.groups == window.PlanDocument().Plan().groups);
         QCOMPARE(WithoutCreationTime(Bytes(folder.filePath(u"command.pdf"_s))),
                  WithoutCreationTime(Bytes(folder.filePath(u"window.pdf"_s))));
         QCOMPARE(Bytes(folder.filePath(u"command.text"_s)), desktop.clipboard.toUtf8());
         // The workbook is dated by the plan's day, so that the same plan gives the same bytes:
         // those of the window's plan, and a workbook a spreadsheet reads.
         QString error;
-        const QByteArray workbook = exports::PlanXlsx(window.Plan(), desktop.today, &error);
+        const QByteArray workbook = exports::PlanXlsx(window.PlanDocument(), desktop.today, &error);
         QVERIFY2(!workbook.isEmpty(), qPrintable(error));
         QCOMPARE(Bytes(folder.filePath(u"command.xlsx"_s)), workbook);
         QJsonObject book;
@@ -212,7 +212,7 @@ private Q_SLOTS:
         QCOMPARE(plan_test::CellAt(plan_test::SheetNamed(book, u"采购清单"_s), 0, 1)
                      .value(u"value"_s)
                      .toString(),
-                 QString::fromStdString(window.Plan().Plan().customer));
+                 QString::fromStdString(window.PlanDocument().Plan().fields.customer));
     }
 
     void failuresSayWhy_data() {

@@ -27,7 +27,7 @@ namespace {
 // The site of three groups with 8 TB disks in RAID 6.
 sorvanta::model::SitePlan ThreeGroups() {
     sorvanta::model::SitePlan site;
-    site.customer = "某某物流园";
+    site.fields.customer = "某某物流园";
     for (const char* name : {"分组1", "分组2", "分组3"}) {
         site.groups.push_back(sorvanta::model::DefaultGroup());
         site.groups.back().name = name;
@@ -35,9 +35,9 @@ sorvanta::model::SitePlan ThreeGroups() {
     site.groups[1].cameras = 4;
     site.groups[2].eventRecording = true;
     site.groups[2].eventShare = 20;
-    site.diskTb = 8;
-    site.layoutIndex = 5;
-    site.recorder.channels = 16;
+    site.fields.diskTb = 8;
+    site.fields.layoutIndex = 5;
+    site.fields.recorder.channels = 16;
     return site;
 }
 
@@ -80,7 +80,7 @@ private Q_SLOTS:
         sorvanta::ui::PlanWindow* plan = program.PlanOpener().Window();
         QVERIFY(plan != nullptr);
         QVERIFY(plan->isVisible());
-        QCOMPARE(plan->Site(), ThreeGroups());
+        QCOMPARE(plan->SitePlan(), ThreeGroups());
         QVERIFY(!plan->isWindowModified());
         QCOMPARE(plan->windowTitle(), u"方案明细 - 物流园 site.sorvanta[*]"_s);
         // The disk size and layout are the plan's; the main window's calculators are as
@@ -89,7 +89,7 @@ private Q_SLOTS:
         QCOMPARE(Find<QComboBox>(*plan, u"Combo_Layout")->currentIndex(), 5);
         QCOMPARE(TextOf(program.Window(), u"Text_CapacityNums"), u"1"_s);
         QCOMPARE(Find<QComboBox>(program.Window(), u"Combo_Array")->currentIndex(), 0);
-        QVERIFY(&program.Plan() == &plan->Plan());
+        QVERIFY(&program.Plan() == &plan->PlanDocument());
         QCOMPARE(TextOf(*plan, u"Text_TotalCameras"), u"20"_s);
         QCOMPARE(TextOf(*plan, u"Text_Recorders"), u"2"_s);
     }

@@ -100,34 +100,34 @@ private Q_SLOTS:
             << u"修改分组"_s;
 
         model::SitePlan fields = site;
-        fields.customer = "新客户";
-        fields.diskTb = 12345.678;
-        fields.layoutIndex = 5;
-        fields.recorder.bays = 24;
+        fields.fields.customer = "新客户";
+        fields.fields.diskTb = 12345.678;
+        fields.fields.layoutIndex = 5;
+        fields.fields.recorder.bays = 24;
         QTest::addRow("change the fields")
-            << Edit([fields](auto& d) { d.ChangeFields(document::FieldsOf(fields)); }) << fields
+            << Edit([fields](auto& d) { d.ChangeFields(fields.fields); }) << fields
             << u"修改方案信息"_s;
 
         model::SitePlan reserved = site;
-        reserved.reservePercent = model::kReservePercentMost;
+        reserved.fields.reservePercent = model::kReservePercentMost;
         QTest::addRow("change the reserve")
-            << Edit([reserved](auto& d) { d.ChangeFields(document::FieldsOf(reserved)); })
-            << reserved << u"修改预留空间"_s;
+            << Edit([reserved](auto& d) { d.ChangeFields(reserved.fields); }) << reserved
+            << u"修改预留空间"_s;
 
         model::SitePlan fixed = site;
-        fixed.disksPerRecorder = 12;
-        fixed.recorderCount = 3;
+        fixed.fields.disksPerRecorder = 12;
+        fixed.fields.recorderCount = 3;
         QTest::addRow("fix the disks and the recorders")
-            << Edit([fixed](auto& d) { d.ChangeFields(document::FieldsOf(fixed)); }) << fixed
+            << Edit([fixed](auto& d) { d.ChangeFields(fixed.fields); }) << fixed
             << u"修改方案信息"_s;
 
         model::SitePlan typed = site;
-        typed.customer = "华东物流";
+        typed.fields.customer = "华东物流";
         QTest::addRow("type the customer") << Edit([](auto& d) {
-            document::PlanFields fields = d.Fields();
+            model::PlanFields fields = d.Fields();
             for (const char* text : {"华", "华东", "华东物流"}) {
                 fields.customer = text;
-                d.ChangeFields(fields, document::FieldBox::Customer);
+                d.ChangeFields(fields, model::PlanFieldId::Customer);
             }
         }) << typed << u"修改客户"_s;
     }
@@ -173,14 +173,14 @@ private Q_SLOTS:
     void typingInOneBoxIsOneStep() {
         document::PlanDocument document;
         document.Reset(ThreeGroupSite());
-        document::PlanFields fields = document.Fields();
+        model::PlanFields fields = document.Fields();
         for (const char* text : {"华", "华东", "华东物"}) {
             fields.customer = text;
-            document.ChangeFields(fields, document::FieldBox::Customer);
+            document.ChangeFields(fields, model::PlanFieldId::Customer);
         }
         QCOMPARE(document.History().count(), 1);
         fields.site = "二号仓库";
-        document.ChangeFields(fields, document::FieldBox::Site);
+        document.ChangeFields(fields, model::PlanFieldId::Site);
         QCOMPARE(document.History().count(), 2);
         document.History().undo();
         document.History().undo();
@@ -190,10 +190,10 @@ private Q_SLOTS:
         again.Reset(ThreeGroupSite());
         fields = again.Fields();
         fields.customer = "华";
-        again.ChangeFields(fields, document::FieldBox::Customer);
-        again.ChangeFields(again.Fields(), document::FieldBox::Customer);
-        fields.customer = ThreeGroupSite().customer;
-        again.ChangeFields(fields, document::FieldBox::Customer);
+        again.ChangeFields(fields, model::PlanFieldId::Customer);
+        again.ChangeFields(again.Fields(), model::PlanFieldId::Customer);
+        fields.customer = ThreeGroupSite().fields.customer;
+        again.ChangeFields(fields, model::PlanFieldId::Customer);
         QVERIFY(!again.IsModified());
     }
 
@@ -201,7 +201,7 @@ private Q_SLOTS:
         QTest::addColumn<Edit>("edit");
         QTest::addRow("remove a group") << Edit([](auto& d) { d.RemoveGroups({0}); });
         QTest::addRow("change the reserve") << Edit([](auto& d) {
-            document::PlanFields fields = d.Fields();
+            model::PlanFields fields = d.Fields();
             fields.reservePercent = 15;
             d.ChangeFields(fields);
         });
@@ -281,9 +281,9 @@ private Q_SLOTS:
     // A plan as full as every box and limit lets it be is saved and opened again whole.
     void aPlanAtTheLimitReopens() {
         model::SitePlan plan = ManyGroups(model::kMostGroups - 1);
-        plan.customer = std::string(model::kHandOverMostCharacters, 'c');
-        plan.site = plan.author = plan.company = plan.customer;
-        plan.planNumber = std::string(model::kPlanNumberMostCharacters, 'n');
+        plan.fields.customer = std::string(model::kHandOverMostCharacters, 'c');
+        plan.fields.site = plan.fields.author = plan.fields.company = plan.fields.customer;
+        plan.fields.planNumber = std::string(model::kPlanNumberMostCharacters, 'n');
         for (model::CameraGroup& group : plan.groups) {
             // As many characters as a name takes, of four bytes each.
             group.name.clear();
@@ -335,7 +335,7 @@ private Q_SLOTS:
         QVERIFY(document.SaveAs(path, &error));
         QVERIFY(!document.ChangedOnDisk());
         model::SitePlan theirs = ThreeGroupSite();
-        theirs.author = "别人";
+        theirs.fields.author = "别人";
         QVERIFY(project::SaveProjectFile(path, theirs, &error));
         QVERIFY(document.ChangedOnDisk());
         QVERIFY(QFile::remove(path));

@@ -75,14 +75,14 @@ private Q_SLOTS:
         const model::FigureTexts texts = model::FormatFigures(total);
         QCOMPARE(
             (QStringList{QString::number(total.cameras), Q(texts.bandwidth), Q(texts.dayStorage),
-                         Q(texts.required), Q(model::PlanDiskSizeText(plan.diskTb))}),
+                         Q(texts.required), Q(model::PlanDiskSizeText(plan.fields.diskTb))}),
             totals);
-        const auto rows = model::CalculateLayoutTable(total.requiredTb, plan.diskTb);
-        const model::LayoutRow& row = rows.at(std::size_t(plan.layoutIndex));
+        const auto rows = model::CalculateLayoutTable(total.requiredTb, plan.fields.diskTb);
+        const model::LayoutRow& row = rows.at(std::size_t(plan.fields.layoutIndex));
         QCOMPARE((QStringList{Q(row.layout), Q(row.diskCount), Q(row.usableTb), Q(row.mayFail)}),
                  layout);
-        const model::RecorderSizing sizing =
-            model::SizeRecorders(total, plan.layoutIndex, plan.diskTb, plan.recorder);
+        const model::RecorderSizing sizing = model::SizeRecorders(
+            total, plan.fields.layoutIndex, plan.fields.diskTb, plan.fields.recorder);
         QVERIFY(sizing.fits);
         QCOMPARE(sizing.recorders, recorders);
 

@@ -41,11 +41,11 @@ model::SitePlan School() {
     plan.groups.push_back(ptz);
     plan.groups.push_back(Group(u"出入口"_s, {u"6"_s, u"30"_s, u"12"_s, u"H.265"_s,
                                               u"4MP (2688x1520)"_s, u"中"_s, u"中"_s, u"25"_s}));
-    plan.diskTb = 8;
-    plan.layoutIndex = model::kLayoutRaid5;
-    plan.recorder.channels = 32;
-    plan.recorder.bays = 8;
-    plan.recorder.hotSpares = 1;
+    plan.fields.diskTb = 8;
+    plan.fields.layoutIndex = model::kLayoutRaid5;
+    plan.fields.recorder.channels = 32;
+    plan.fields.recorder.bays = 8;
+    plan.fields.recorder.hotSpares = 1;
     return plan;
 }
 
@@ -172,8 +172,8 @@ private Q_SLOTS:
     // the asked ones, marked so.
     void hardwareAtHandShowsTheDays() {
         model::SitePlan plan = School();
-        plan.disksPerRecorder = 4;
-        plan.recorderCount = 2;
+        plan.fields.disksPerRecorder = 4;
+        plan.fields.recorderCount = 2;
         const report::PlanReport report = ReportOf(plan);
         int shortGroups = 0;
         for (int group = 0; group < 4; ++group) {
@@ -200,9 +200,9 @@ private Q_SLOTS:
             group.measuredBitrate = model::kBitrateMost;
             plan.groups.push_back(group);
         }
-        plan.diskTb = model::kDiskTbLeast;
-        plan.layoutIndex = model::kLayoutRaid5;
-        plan.recorder.hotSpares = 1;
+        plan.fields.diskTb = model::kDiskTbLeast;
+        plan.fields.layoutIndex = model::kLayoutRaid5;
+        plan.fields.recorder.hotSpares = 1;
         const report::PlanReport report = ReportOf(plan);
         QCOMPARE(report.recorder.last(),
                  u"所需录像机：方案过大，单台录像机所需硬盘超过999999999999999块，无法计算。"_s);
@@ -217,7 +217,7 @@ private Q_SLOTS:
     // why.
     void noSparesForJbod() {
         model::SitePlan plan = School();
-        plan.layoutIndex = model::kLayoutJbod;
+        plan.fields.layoutIndex = model::kLayoutJbod;
         const report::PlanReport report = ReportOf(plan);
         QCOMPARE(ShownCell(report.order, 1, report::order_column::kNote), u"不含热备盘"_s);
         QVERIFY(report.recorder.join(QString()).contains(u"热备盘未计入"_s));

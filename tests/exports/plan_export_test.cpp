@@ -301,7 +301,7 @@ private Q_SLOTS:
     // template a spreadsheet fills in.
     void planWithoutGroupsExportsTheTemplate() {
         sorvanta::model::SitePlan plan;
-        plan.customer = "华东物流园";
+        plan.fields.customer = "华东物流园";
         const PlanReport document = report::MakePlanReport(plan, {}, ".", QDate(2026, 12, 13));
         const QList<QStringList> rows = CsvRows(PlanCsv(document));
         QCOMPARE(rows.size(), 8);

@@ -234,10 +234,10 @@ inline sorvanta::report::PlanReport ManyGroupPlan(int groups) {
 inline sorvanta::report::PlanReport OneRecorderPlan(int groups, const QString& prefix) {
     using namespace sorvanta;
     model::SitePlan site;
-    site.customer = "华东建设";
-    site.site = "滨江花园";
-    site.diskTb = 8;
-    site.recorder.channels = 9999;
+    site.fields.customer = "华东建设";
+    site.fields.site = "滨江花园";
+    site.fields.diskTb = 8;
+    site.fields.recorder.channels = 9999;
     std::vector<model::GroupFigures> figures;
     for (int i = 1; i <= groups; ++i) {
         model::CameraGroup group = model::DefaultGroup();

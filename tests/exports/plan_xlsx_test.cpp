@@ -51,9 +51,9 @@ model::SitePlan SiteNamed(const QString& name) {
         site.groups[1].measuredBitrate = 4.0;
     }
     if (name == u"short of days") {
-        site.disksPerRecorder = 4;
+        site.fields.disksPerRecorder = 4;
     } else if (name == u"no disk size") {
-        site.diskTb = 0;
+        site.fields.diskTb = 0;
     }
     return site;
 }
@@ -149,9 +149,9 @@ private Q_SLOTS:
 
         const QJsonObject order = SheetNamed(book, u"采购清单"_s);
         const QStringList labels{u"客户"_s, u"项目"_s, u"编制人"_s, u"日期"_s};
-        const QStringList values{QString::fromStdString(site.customer),
-                                 QString::fromStdString(site.site),
-                                 QString::fromStdString(site.author)};
+        const QStringList values{QString::fromStdString(site.fields.customer),
+                                 QString::fromStdString(site.fields.site),
+                                 QString::fromStdString(site.fields.author)};
         for (int row = 0; row < labels.size(); ++row) {
             QCOMPARE(CellAt(order, row, 0).value(u"value"_s).toString(), labels.at(row));
         }
@@ -398,7 +398,7 @@ private Q_SLOTS:
     void marksTheChosenLayout() {
         QFETCH(int, layout);
         model::SitePlan site = SiteNamed(u"three groups"_s);
-        site.layoutIndex = layout;
+        site.fields.layoutIndex = layout;
         QJsonObject book;
         QVERIFY(Written(site, &book));
         const QJsonObject layouts = SheetNamed(book, u"阵列比较"_s);
@@ -440,7 +440,7 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(QString, read);
         model::SitePlan site = SiteNamed(u"three groups"_s);
-        site.customer = text.toStdString();
+        site.fields.customer = text.toStdString();
         site.groups[0].name = text.toStdString();
         QJsonObject book;
         QVERIFY(Written(site, &book));

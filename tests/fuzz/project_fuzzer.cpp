@@ -46,32 +46,35 @@ void CheckPlan(const model::SitePlan& plan) {
         fuzz::Check(Within(group.measuredBitrate, model::kBitrateLeast, model::kBitrateMost),
                     "an accepted measured bitrate is in the editor's range");
     }
-    fuzz::Check(OneLine(plan.planNumber, model::kPlanNumberMostCharacters),
+    fuzz::Check(OneLine(plan.fields.planNumber, model::kPlanNumberMostCharacters),
                 "an accepted plan number is one line of at most 40 characters");
-    for (const std::string* text : {&plan.customer, &plan.site, &plan.author, &plan.company}) {
+    for (const std::string* text :
+         {&plan.fields.customer, &plan.fields.site, &plan.fields.author, &plan.fields.company}) {
         fuzz::Check(OneLine(*text, model::kHandOverMostCharacters),
                     "accepted hand-over fields are one line of at most 100 characters");
     }
-    fuzz::Check(plan.diskTb == 0 || Within(plan.diskTb, model::kDiskTbLeast, model::kDiskTbMost),
+    fuzz::Check(plan.fields.diskTb == 0 ||
+                    Within(plan.fields.diskTb, model::kDiskTbLeast, model::kDiskTbMost),
                 "an accepted disk size is none or in its range");
-    fuzz::Check(plan.layoutIndex >= 0 &&
-                    std::size_t(plan.layoutIndex) <
+    fuzz::Check(plan.fields.layoutIndex >= 0 &&
+                    std::size_t(plan.fields.layoutIndex) <
                         model::GetOptionList(model::ListId::Array).texts.size(),
                 "an accepted layout is one of the list");
     fuzz::Check(
-        InRange(plan.recorder.channels, model::kChannelsLeast, model::kChannelsMost) &&
-            InRange(plan.recorder.bays, model::kBaysLeast, model::kBaysMost) &&
-            InRange(plan.recorder.hotSpares, model::kHotSparesLeast, model::kHotSparesMost) &&
-            Within(plan.recorder.bandwidth, model::kBandwidthLeast, model::kBandwidthMost),
+        InRange(plan.fields.recorder.channels, model::kChannelsLeast, model::kChannelsMost) &&
+            InRange(plan.fields.recorder.bays, model::kBaysLeast, model::kBaysMost) &&
+            InRange(plan.fields.recorder.hotSpares, model::kHotSparesLeast,
+                    model::kHotSparesMost) &&
+            Within(plan.fields.recorder.bandwidth, model::kBandwidthLeast, model::kBandwidthMost),
         "accepted recorder limits are in their ranges");
-    fuzz::Check(plan.reservePercent >= model::kReservePercentLeast &&
-                    plan.reservePercent <= model::kReservePercentMost,
+    fuzz::Check(plan.fields.reservePercent >= model::kReservePercentLeast &&
+                    plan.fields.reservePercent <= model::kReservePercentMost,
                 "an accepted reserve is 0 to 50 percent");
-    fuzz::Check(
-        InRange(plan.disksPerRecorder, model::kDisksPerRecorderLeast,
-                model::kDisksPerRecorderMost) &&
-            InRange(plan.recorderCount, model::kRecorderCountLeast, model::kRecorderCountMost),
-        "accepted disks per recorder and recorder count are none or in their ranges");
+    fuzz::Check(InRange(plan.fields.disksPerRecorder, model::kDisksPerRecorderLeast,
+                        model::kDisksPerRecorderMost) &&
+                    InRange(plan.fields.recorderCount, model::kRecorderCountLeast,
+                            model::kRecorderCountMost),
+                "accepted disks per recorder and recorder count are none or in their ranges");
 }
 
 } // namespace

@@ -69,25 +69,25 @@ SitePlan RandomSite(std::mt19937& random) {
         plan.groups.push_back(group);
     }
     const double disks[] = {0, 1, 2.4, 4, 8, 16};
-    plan.diskTb = disks[Between(random, 0, 5)];
-    plan.layoutIndex = Between(random, 0, kLayoutCount - 1);
+    plan.fields.diskTb = disks[Between(random, 0, 5)];
+    plan.fields.layoutIndex = Between(random, 0, kLayoutCount - 1);
     if (Between(random, 0, 3) > 0) {
-        plan.recorder.channels = Between(random, 4, 128);
+        plan.fields.recorder.channels = Between(random, 4, 128);
     }
     if (Between(random, 0, 3) > 0) {
-        plan.recorder.bandwidth = Between(random, 1000, 80000) / 100.0;
+        plan.fields.recorder.bandwidth = Between(random, 1000, 80000) / 100.0;
     }
     if (Between(random, 0, 3) > 0) {
-        plan.recorder.bays = Between(random, 1, 36);
+        plan.fields.recorder.bays = Between(random, 1, 36);
     }
-    plan.recorder.hotSpares = Between(random, 0, 2);
+    plan.fields.recorder.hotSpares = Between(random, 0, 2);
     const int reserves[] = {0, 0, 5, 10, 20, 50};
-    plan.reservePercent = reserves[Between(random, 0, 5)];
+    plan.fields.reservePercent = reserves[Between(random, 0, 5)];
     if (Between(random, 0, 4) == 0) {
-        plan.disksPerRecorder = Between(random, 1, 24);
+        plan.fields.disksPerRecorder = Between(random, 1, 24);
     }
     if (Between(random, 0, 4) == 0) {
-        plan.recorderCount = Between(random, 1, 30);
+        plan.fields.recorderCount = Between(random, 1, 30);
     }
     return plan;
 }
@@ -114,10 +114,10 @@ SitePlan School() {
     plan.groups.push_back(ptz);
     plan.groups.push_back(Group(u"出入口"_s, {u"6"_s, u"30"_s, u"12"_s, u"H.265"_s,
                                               u"4MP (2688x1520)"_s, u"中"_s, u"中"_s, u"25"_s}));
-    plan.diskTb = 8;
-    plan.recorder.channels = 32;
-    plan.recorder.bays = 8;
-    plan.recorder.hotSpares = 1;
+    plan.fields.diskTb = 8;
+    plan.fields.recorder.channels = 32;
+    plan.fields.recorder.bays = 8;
+    plan.fields.recorder.hotSpares = 1;
     return plan;
 }
 
@@ -135,12 +135,12 @@ SitePlan Warehouse() {
     ptz.eventRecording = true;
     ptz.eventShare = 20;
     plan.groups.push_back(ptz);
-    plan.diskTb = 8;
-    plan.layoutIndex = kLayoutRaid5;
-    plan.recorder.channels = 32;
-    plan.recorder.bandwidth = 320;
-    plan.recorder.bays = 8;
-    plan.recorder.hotSpares = 1;
+    plan.fields.diskTb = 8;
+    plan.fields.layoutIndex = kLayoutRaid5;
+    plan.fields.recorder.channels = 32;
+    plan.fields.recorder.bandwidth = 320;
+    plan.fields.recorder.bays = 8;
+    plan.fields.recorder.hotSpares = 1;
     return plan;
 }
 
@@ -177,8 +177,9 @@ QString Broken(const SitePlan& plan, std::span<const GroupFigures> figures, int 
     if (!assignment.fits) {
         return {};
     }
-    const int spares = TakesHotSpares(layout) ? plan.recorder.hotSpares : 0;
-    if (assignment.sparesNotCounted != (plan.recorder.hotSpares > 0 && !TakesHotSpares(layout))) {
+    const int spares = TakesHotSpares(layout) ? plan.fields.recorder.hotSpares : 0;
+    if (assignment.sparesNotCounted !=
+        (plan.fields.recorder.hotSpares > 0 && !TakesHotSpares(layout))) {
         return u"the flag of uncounted spares"_s;
     }
     std::vector<int> cameras(figures.size());
@@ -205,39 +206,43 @@ QString Broken(const SitePlan& plan, std::span<const GroupFigures> figures, int 
             std::fabs(bandwidth - recorder.bandwidth) > 1e-9 * std::max(1.0, bandwidth)) {
             return u"recorder %1 counts its cameras or bandwidth wrong"_s.arg(r);
         }
-        if (plan.recorder.channels && channels > *plan.recorder.channels) {
+        if (plan.fields.recorder.channels && channels > *plan.fields.recorder.channels) {
             return u"recorder %1 over the channels"_s.arg(r);
         }
-        if (plan.recorder.bandwidth && bandwidth > *plan.recorder.bandwidth * (1 + 1e-9)) {
+        if (plan.fields.recorder.bandwidth &&
+            bandwidth > *plan.fields.recorder.bandwidth * (1 + 1e-9)) {
             return u"recorder %1 over the bandwidth"_s.arg(r);
         }
         if (channels == 0 && totalCameras >= int(assignment.recorders.size())) {
             return u"recorder %1 empty though there are cameras enough"_s.arg(r);
         }
         disks += recorder.arrayDisks + recorder.hotSpares;
-        if (plan.diskTb == 0) {
+        if (plan.fields.diskTb == 0) {
             if (recorder.arrayDisks != 0 || recorder.usableTb != 0) {
                 return u"an array without a disk size"_s;
             }
             continue;
         }
-        const double reserved = ReservedRequirement(recorder.requiredTb, plan.reservePercent);
-        if (plan.disksPerRecorder) {
-            if (recorder.arrayDisks + recorder.hotSpares != *plan.disksPerRecorder) {
+        const double reserved =
+            ReservedRequirement(recorder.requiredTb, plan.fields.reservePercent);
+        if (plan.fields.disksPerRecorder) {
+            if (recorder.arrayDisks + recorder.hotSpares != *plan.fields.disksPerRecorder) {
                 return u"recorder %1 has not the disks asked for"_s.arg(r);
             }
         } else if (channels > 0) {
-            const auto counts = CountDisks(layout, reserved, plan.diskTb);
+            const auto counts = CountDisks(layout, reserved, plan.fields.diskTb);
             if (!counts || double(recorder.arrayDisks) != counts->exact ||
                 recorder.hotSpares != spares) {
                 return u"recorder %1's array is not the exact count"_s.arg(r);
             }
-            const double usable = UsableCapacity(layout, counts->exact, plan.diskTb);
-            if (usable * (1 - plan.reservePercent / 100.0) < recorder.requiredTb * (1 - 1e-9)) {
+            const double usable = UsableCapacity(layout, counts->exact, plan.fields.diskTb);
+            if (usable * (1 - plan.fields.reservePercent / 100.0) <
+                recorder.requiredTb * (1 - 1e-9)) {
                 return u"recorder %1's array does not hold its requirement"_s.arg(r);
             }
         }
-        if (plan.recorder.bays && recorder.arrayDisks + recorder.hotSpares > *plan.recorder.bays) {
+        if (plan.fields.recorder.bays &&
+            recorder.arrayDisks + recorder.hotSpares > *plan.fields.recorder.bays) {
             return u"recorder %1 over the bays"_s.arg(r);
         }
     }
@@ -255,13 +260,13 @@ QString Broken(const SitePlan& plan, std::span<const GroupFigures> figures, int 
             return u"group %1's shares do not add up to its requirement"_s.arg(g);
         }
         const GroupDays& days = assignment.groups[g];
-        if (plan.diskTb > 0 && !plan.disksPerRecorder &&
+        if (plan.fields.diskTb > 0 && !plan.fields.disksPerRecorder &&
             (!days.days || *days.days < days.askedDays)) {
             return u"group %1 keeps fewer days than asked on arrays sized for it"_s.arg(g);
         }
     }
-    if (plan.recorderCount) {
-        if (int(assignment.recorders.size()) != *plan.recorderCount) {
+    if (plan.fields.recorderCount) {
+        if (int(assignment.recorders.size()) != *plan.fields.recorderCount) {
             return u"not the recorders asked for"_s;
         }
     } else if (int(assignment.recorders.size()) < assignment.lowerBound ||
@@ -295,11 +300,12 @@ private Q_SLOTS:
                 continue;
             }
             ++fitted;
-            if (!plan.recorderCount && int(assignment.recorders.size()) > assignment.lowerBound) {
+            if (!plan.fields.recorderCount &&
+                int(assignment.recorders.size()) > assignment.lowerBound) {
                 ++aboveBound;
             }
             // One group whose cameras the bound divides: the even split is whole cameras.
-            if (plan.groups.size() == 1 && !plan.recorderCount &&
+            if (plan.groups.size() == 1 && !plan.fields.recorderCount &&
                 figures[0].cameras % assignment.lowerBound == 0) {
                 ++evenlyDivided;
                 QCOMPARE(int(assignment.recorders.size()), assignment.lowerBound);
@@ -315,10 +321,11 @@ private Q_SLOTS:
     // array is the layout table's for the whole requirement, in every layout.
     void noLimitsIsTheLayoutTable() {
         SitePlan plan = School();
-        plan.recorder = {};
+        plan.fields.recorder = {};
         const std::vector<GroupFigures> figures = FiguresOf(plan);
         const GroupFigures total = TotalOf(figures);
-        const std::vector<LayoutRow> table = CalculateLayoutTable(total.requiredTb, plan.diskTb);
+        const std::vector<LayoutRow> table =
+            CalculateLayoutTable(total.requiredTb, plan.fields.diskTb);
         for (int layout = 0; layout < kLayoutCount; ++layout) {
             const RecorderAssignment assignment = AssignRecorders(plan, figures, layout);
             QVERIFY(assignment.fits);
@@ -410,14 +417,14 @@ private Q_SLOTS:
     void warehouseInOneRow() {
         const SitePlan plan = Warehouse();
         const RecorderAssignment assignment =
-            AssignRecorders(plan, FiguresOf(plan), plan.layoutIndex);
+            AssignRecorders(plan, FiguresOf(plan), plan.fields.layoutIndex);
         QVERIFY(assignment.fits);
         const std::vector<RecorderRow> rows = MergeRecorders(assignment.recorders);
         QCOMPARE(rows.size(), std::size_t(1));
         QCOMPARE(Q(RecorderLabel(rows[0])), u"录像机1–2 ×2"_s);
         const AssignedRecorder& recorder = assignment.recorders[0];
         QCOMPARE(Q(ShareText(recorder, plan.groups)), u"半球×8，枪机×2，云台×1"_s);
-        QCOMPARE(Q(ArrayText(recorder, plan.layoutIndex)), u"RAID5 7块 + 热备1块"_s);
+        QCOMPARE(Q(ArrayText(recorder, plan.fields.layoutIndex)), u"RAID5 7块 + 热备1块"_s);
         QCOMPARE(Disks(assignment), 16);
         QCOMPARE(assignment.groups[0].days, std::optional<int>(34));
         QCOMPARE(assignment.groups[1].days, std::optional<int>(102));
@@ -451,12 +458,12 @@ private Q_SLOTS:
         QFETCH(int, recorders);
         QFETCH(BindingLimit, binding);
         SitePlan plan = Measured(cameras, bitrate);
-        plan.diskTb = 1;
+        plan.fields.diskTb = 1;
         if (incoming > 0) {
-            plan.recorder.bandwidth = incoming;
+            plan.fields.recorder.bandwidth = incoming;
         }
         if (bays > 0) {
-            plan.recorder.bays = bays;
+            plan.fields.recorder.bays = bays;
         }
         const RecorderAssignment assignment = AssignRecorders(plan, FiguresOf(plan), kLayoutJbod);
         QVERIFY(assignment.fits);
@@ -488,9 +495,9 @@ private Q_SLOTS:
         QFETCH(int, disks);
         SitePlan plan = School();
         if (!limits) {
-            plan.recorder = {};
+            plan.fields.recorder = {};
         }
-        plan.reservePercent = reserve;
+        plan.fields.reservePercent = reserve;
         const RecorderAssignment assignment = AssignRecorders(plan, FiguresOf(plan), kLayoutRaid5);
         QVERIFY(assignment.fits);
         QCOMPARE(int(assignment.recorders.size()), recorders);
@@ -537,7 +544,7 @@ private Q_SLOTS:
         QFETCH(int, domeDays);
         QFETCH(int, bulletDays);
         SitePlan plan = School();
-        plan.disksPerRecorder = disksEach;
+        plan.fields.disksPerRecorder = disksEach;
         const RecorderAssignment assignment = AssignRecorders(plan, FiguresOf(plan), layout);
         QCOMPARE(assignment.problem, problem);
         if (problem != AssignmentProblem::None) {
@@ -572,9 +579,9 @@ private Q_SLOTS:
         QFETCH(double, incoming);
         QFETCH(BindingLimit, over);
         SitePlan plan = School();
-        plan.recorderCount = count;
+        plan.fields.recorderCount = count;
         if (incoming > 0) {
-            plan.recorder.bandwidth = incoming;
+            plan.fields.recorder.bandwidth = incoming;
         }
         const RecorderAssignment assignment = AssignRecorders(plan, FiguresOf(plan), kLayoutRaid5);
         QCOMPARE(assignment.problem, over == BindingLimit::None ? AssignmentProblem::None
@@ -654,19 +661,19 @@ private Q_SLOTS:
         QFETCH(QList<int>, tooLarge);
         QFETCH(AssignmentProblem, otherwise);
         SitePlan plan = Absurd(groups);
-        plan.diskTb = diskTb;
-        plan.reservePercent = reserve;
-        plan.recorder.hotSpares = hotSpares;
+        plan.fields.diskTb = diskTb;
+        plan.fields.reservePercent = reserve;
+        plan.fields.recorder.hotSpares = hotSpares;
         if (mostLimits) {
-            plan.recorder.channels = kChannelsMost;
-            plan.recorder.bandwidth = kBandwidthMost;
-            plan.recorder.bays = kBaysMost;
+            plan.fields.recorder.channels = kChannelsMost;
+            plan.fields.recorder.bandwidth = kBandwidthMost;
+            plan.fields.recorder.bays = kBaysMost;
         }
         if (recorderCount > 0) {
-            plan.recorderCount = recorderCount;
+            plan.fields.recorderCount = recorderCount;
         }
         if (disksPerRecorder > 0) {
-            plan.disksPerRecorder = disksPerRecorder;
+            plan.fields.disksPerRecorder = disksPerRecorder;
         }
         const std::vector<GroupFigures> figures = FiguresOf(plan);
         QVERIFY(TotalOf(figures).requiredTb > 0);
@@ -694,17 +701,17 @@ private Q_SLOTS:
                     continue;
                 }
                 QVERIFY2(recorder.arrayDisks >= LeastArrayDisks(layout), qPrintable(at));
-                if (plan.disksPerRecorder) {
+                if (plan.fields.disksPerRecorder) {
                     continue; // the disks at hand, whatever they hold
                 }
                 const double held =
-                    UsableCapacity(layout, double(recorder.arrayDisks), plan.diskTb) *
+                    UsableCapacity(layout, double(recorder.arrayDisks), plan.fields.diskTb) *
                     (1 - reserve / 100.0);
                 QVERIFY2(held >= recorder.requiredTb * (1 - 1e-9), qPrintable(at));
                 // What it may lack, in the last digits of the figures, is less than a disk.
                 const double dataDisks = UsableCapacity(layout, double(recorder.arrayDisks), 1);
                 QVERIFY2(dataDisks + 1 >
-                             ReservedRequirement(recorder.requiredTb, reserve) / plan.diskTb,
+                             ReservedRequirement(recorder.requiredTb, reserve) / plan.fields.diskTb,
                          qPrintable(at));
             }
         }
@@ -713,7 +720,7 @@ private Q_SLOTS:
     // Without a disk size only the channels count: 2 recorders, no arrays, no days.
     void withoutDiskSize() {
         SitePlan plan = School();
-        plan.diskTb = 0;
+        plan.fields.diskTb = 0;
         const RecorderAssignment assignment = AssignRecorders(plan, FiguresOf(plan), kLayoutRaid5);
         QVERIFY(assignment.fits);
         QCOMPARE(assignment.recorders.size(), std::size_t(2));

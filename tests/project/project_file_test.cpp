@@ -68,7 +68,7 @@ private Q_SLOTS:
         QVERIFY(project::SaveProjectFile(path, ThreeGroupSite(), nullptr));
         model::SitePlan changed = ThreeGroupSite();
         changed.groups.pop_back();
-        changed.customer = "新客户";
+        changed.fields.customer = "新客户";
         QVERIFY(project::SaveProjectFile(path, changed, nullptr));
         QCOMPARE(Contents(folder_).keys(), QStringList{u"site.sorvanta"_s});
         const project::ProjectReadResult read = project::OpenProjectFile(path);
@@ -95,7 +95,7 @@ private Q_SLOTS:
         const QString old = folder.filePath(u"site.sorvanta"_s);
         QString target = old;
         model::SitePlan plan = ThreeGroupSite();
-        plan.customer = "新客户";
+        plan.fields.customer = "新客户";
         switch (obstacle) {
         case Obstacle::PathBelowPlainFile:
             QVERIFY(Write(old, project::WriteProject(ThreeGroupSite())));

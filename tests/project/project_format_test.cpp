@@ -23,6 +23,25 @@ Q_DECLARE_METATYPE(sorvanta::model::SitePlan)
 
 namespace {
 
+// The plan's fields' keys as stored files hold them, written out here so that a key changed in
+// the program, which would lose every user's stored value, fails these tests.
+namespace stored {
+constexpr QLatin1StringView kCustomer{"customer"};
+constexpr QLatin1StringView kSite{"site"};
+constexpr QLatin1StringView kAuthor{"author"};
+constexpr QLatin1StringView kCompany{"company"};
+constexpr QLatin1StringView kPlanNumber{"planNumber"};
+constexpr QLatin1StringView kDiskTb{"diskTb"};
+constexpr QLatin1StringView kLayout{"layout"};
+constexpr QLatin1StringView kChannels{"channels"};
+constexpr QLatin1StringView kBandwidth{"bandwidth"};
+constexpr QLatin1StringView kBays{"bays"};
+constexpr QLatin1StringView kHotSpares{"hotSpares"};
+constexpr QLatin1StringView kReservePercent{"reservePercent"};
+constexpr QLatin1StringView kDisksPerRecorder{"disksPerRecorder"};
+constexpr QLatin1StringView kRecorderCount{"recorderCount"};
+} // namespace stored
+
 QString Describe(const project::ProjectReadResult& result) {
     return result.plan ? u"a plan"_s : u"refused: "_s + result.message;
 }
@@ -40,9 +59,9 @@ const QStringList kAwkwardNames = {
 
 model::SitePlan PlanWithNames(const QString& text) {
     model::SitePlan plan = ThreeGroupSite();
-    plan.customer = text.toStdString();
-    plan.site = text.toStdString();
-    plan.author = text.toStdString();
+    plan.fields.customer = text.toStdString();
+    plan.fields.site = text.toStdString();
+    plan.fields.author = text.toStdString();
     for (model::CameraGroup& group : plan.groups) {
         group.name = text.toStdString();
     }
@@ -58,33 +77,35 @@ public:
 
     model::SitePlan Next() {
         model::SitePlan plan;
-        plan.customer = Name();
-        plan.site = Name();
-        plan.author = Name();
+        plan.fields.customer = Name();
+        plan.fields.site = Name();
+        plan.fields.author = Name();
         const int groups = Between(0, Chance(10) ? 200 : 6);
         for (int i = 0; i < groups; ++i) {
             plan.groups.push_back(Group());
         }
-        plan.diskTb = Chance(3) ? 0 : Amount(model::kDiskTbLeast, model::kDiskTbMost);
-        plan.layoutIndex =
+        plan.fields.diskTb = Chance(3) ? 0 : Amount(model::kDiskTbLeast, model::kDiskTbMost);
+        plan.fields.layoutIndex =
             Between(0, int(model::GetOptionList(model::ListId::Array).texts.size()) - 1);
         if (Chance(2)) {
-            plan.recorder.channels = Between(model::kChannelsLeast, model::kChannelsMost);
+            plan.fields.recorder.channels = Between(model::kChannelsLeast, model::kChannelsMost);
         }
         if (Chance(2)) {
-            plan.recorder.bandwidth = Amount(model::kBandwidthLeast, model::kBandwidthMost);
+            plan.fields.recorder.bandwidth = Amount(model::kBandwidthLeast, model::kBandwidthMost);
         }
         if (Chance(2)) {
-            plan.recorder.bays = Between(model::kBaysLeast, model::kBaysMost);
+            plan.fields.recorder.bays = Between(model::kBaysLeast, model::kBaysMost);
         }
-        plan.recorder.hotSpares = Between(model::kHotSparesLeast, model::kHotSparesMost);
-        plan.reservePercent = Between(model::kReservePercentLeast, model::kReservePercentMost);
+        plan.fields.recorder.hotSpares = Between(model::kHotSparesLeast, model::kHotSparesMost);
+        plan.fields.reservePercent =
+            Between(model::kReservePercentLeast, model::kReservePercentMost);
         if (Chance(2)) {
-            plan.disksPerRecorder =
+            plan.fields.disksPerRecorder =
                 Between(model::kDisksPerRecorderLeast, model::kDisksPerRecorderMost);
         }
         if (Chance(2)) {
-            plan.recorderCount = Between(model::kRecorderCountLeast, model::kRecorderCountMost);
+            plan.fields.recorderCount =
+                Between(model::kRecorderCountLeast, model::kRecorderCountMost);
         }
         return plan;
     }
@@ -221,26 +242,26 @@ private Q_SLOTS:
         QTest::addRow("measured bitrates") << measured;
 
         model::SitePlan limits = ThreeGroupSite();
-        limits.recorder = {
+        limits.fields.recorder = {
             .channels = 64, .bandwidth = 256.5, .bays = std::nullopt, .hotSpares = 2};
-        limits.diskTb = 0.5;
+        limits.fields.diskTb = 0.5;
         QTest::addRow("some recorder limits, no bays") << limits;
 
         model::SitePlan fixed = ThreeGroupSite();
-        fixed.reservePercent = 20;
-        fixed.disksPerRecorder = 12;
-        fixed.recorderCount = 3;
+        fixed.fields.reservePercent = 20;
+        fixed.fields.disksPerRecorder = 12;
+        fixed.fields.recorderCount = 3;
         QTest::addRow("reserve, disks per recorder and recorder count") << fixed;
-        fixed.disksPerRecorder = std::nullopt;
+        fixed.fields.disksPerRecorder = std::nullopt;
         QTest::addRow("recorder count without disks per recorder") << fixed;
         model::SitePlan signed_ = ThreeGroupSite();
-        signed_.company = "安防工程有限公司";
-        signed_.planNumber = "SV-2026-118";
+        signed_.fields.company = "安防工程有限公司";
+        signed_.fields.planNumber = "SV-2026-118";
         QTest::addRow("company and plan number") << signed_;
 
         model::SitePlan none = ThreeGroupSite();
-        none.recorder = {};
-        none.diskTb = 0;
+        none.fields.recorder = {};
+        none.fields.diskTb = 0;
         QTest::addRow("no limits, no disk size") << none;
 
         model::SitePlan edges = ThreeGroupSite();
@@ -256,18 +277,18 @@ private Q_SLOTS:
         edges.groups[0].eventRecording = true;
         edges.groups[0].eventShare = model::kEventShareLeast;
         edges.groups[1].eventShare = 37; // kept while continuous, for a switch back to events
-        edges.recorder = {.channels = model::kChannelsMost,
-                          .bandwidth = model::kBandwidthLeast,
-                          .bays = model::kBaysMost,
-                          .hotSpares = model::kHotSparesMost};
-        edges.layoutIndex = 5;
-        edges.reservePercent = model::kReservePercentMost;
-        edges.disksPerRecorder = model::kDisksPerRecorderMost;
-        edges.recorderCount = model::kRecorderCountMost;
+        edges.fields.recorder = {.channels = model::kChannelsMost,
+                                 .bandwidth = model::kBandwidthLeast,
+                                 .bays = model::kBaysMost,
+                                 .hotSpares = model::kHotSparesMost};
+        edges.fields.layoutIndex = 5;
+        edges.fields.reservePercent = model::kReservePercentMost;
+        edges.fields.disksPerRecorder = model::kDisksPerRecorderMost;
+        edges.fields.recorderCount = model::kRecorderCountMost;
         QTest::addRow("edges of every range") << edges;
-        edges.reservePercent = model::kReservePercentLeast;
-        edges.disksPerRecorder = model::kDisksPerRecorderLeast;
-        edges.recorderCount = model::kRecorderCountLeast;
+        edges.fields.reservePercent = model::kReservePercentLeast;
+        edges.fields.disksPerRecorder = model::kDisksPerRecorderLeast;
+        edges.fields.recorderCount = model::kRecorderCountLeast;
         QTest::addRow("least reserve, disks per recorder and recorder count") << edges;
 
         for (qsizetype i = 0; i < kAwkwardNames.size(); ++i) {
@@ -276,26 +297,27 @@ private Q_SLOTS:
 
         // Characters, not UTF-16 units: a hundred emoji are a hundred characters.
         model::SitePlan longest = PlanWithNames(QString(40, u'名'));
-        longest.customer =
+        longest.fields.customer =
             QString(u"😀"_s).repeated(int(model::kHandOverMostCharacters)).toStdString();
-        longest.site = QString(u"𠀋"_s).repeated(int(model::kHandOverMostCharacters)).toStdString();
-        longest.author = std::string(model::kHandOverMostCharacters, 'a');
+        longest.fields.site =
+            QString(u"𠀋"_s).repeated(int(model::kHandOverMostCharacters)).toStdString();
+        longest.fields.author = std::string(model::kHandOverMostCharacters, 'a');
         longest.groups[0].name = QString(u"😀"_s).repeated(40).toStdString();
-        longest.company = std::string(model::kHandOverMostCharacters, 'c');
-        longest.planNumber = QString(u"号"_s).repeated(40).toStdString();
+        longest.fields.company = std::string(model::kHandOverMostCharacters, 'c');
+        longest.fields.planNumber = QString(u"号"_s).repeated(40).toStdString();
         QTest::addRow("longest texts") << longest;
 
         model::SitePlan exact = ThreeGroupSite();
-        exact.diskTb = 12345.678;
+        exact.fields.diskTb = 12345.678;
         exact.groups[0].measuredBitrate = 4.0000001;
         QTest::addRow("numbers beyond single precision") << exact;
-        exact.diskTb = model::kDiskTbMost;
+        exact.fields.diskTb = model::kDiskTbMost;
         exact.groups[0].measuredBitrate = model::kBitrateMost;
-        exact.recorder.bandwidth = model::kBandwidthMost;
+        exact.fields.recorder.bandwidth = model::kBandwidthMost;
         QTest::addRow("numbers at the ends of their ranges") << exact;
-        exact.diskTb = model::kDiskTbLeast;
+        exact.fields.diskTb = model::kDiskTbLeast;
         exact.groups[0].measuredBitrate = model::kBitrateLeast;
-        exact.recorder.bandwidth = model::kBandwidthLeast;
+        exact.fields.recorder.bandwidth = model::kBandwidthLeast;
         QTest::addRow("numbers at the starts of their ranges") << exact;
     }
 
@@ -310,11 +332,11 @@ private Q_SLOTS:
 
     void numbersAreKeptAsWritten() {
         QFETCH(QString, written);
-        QByteArray bytes = FileWith(project::key::kDiskTb, 1234);
+        QByteArray bytes = FileWith(stored::kDiskTb, 1234);
         bytes.replace("1234", written.toUtf8());
         const project::ProjectReadResult read = project::ReadProject(bytes);
         QVERIFY2(read.plan, qPrintable(Describe(read)));
-        QCOMPARE(read.plan->diskTb, written.toDouble());
+        QCOMPARE(read.plan->fields.diskTb, written.toDouble());
         const QByteArray field = "\"diskTb\": " + written.toUtf8() + ",";
         QVERIFY(project::WriteProject(*read.plan).contains(field));
     }
@@ -373,14 +395,13 @@ private Q_SLOTS:
     // Files of this version written before the reserve, the disks per recorder and the count
     // of recorders were stored: each missing one is its default, the others are kept.
     void fieldsAddedLaterMayBeMissing_data() {
-        using project::key::kDisksPerRecorder, project::key::kRecorderCount,
-            project::key::kReservePercent;
+        using stored::kDisksPerRecorder, stored::kRecorderCount, stored::kReservePercent;
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<model::SitePlan>("plan");
         model::SitePlan fixed = ThreeGroupSite();
-        fixed.reservePercent = 20;
-        fixed.disksPerRecorder = 12;
-        fixed.recorderCount = 3;
+        fixed.fields.reservePercent = 20;
+        fixed.fields.disksPerRecorder = 12;
+        fixed.fields.recorderCount = 3;
         const QJsonObject written = QJsonDocument::fromJson(project::WriteProject(fixed)).object();
         const auto without = [&written](std::initializer_list<QLatin1StringView> keys) {
             QJsonObject root = written;
@@ -393,13 +414,13 @@ private Q_SLOTS:
         };
 
         model::SitePlan expected = fixed;
-        expected.reservePercent = 0;
+        expected.fields.reservePercent = 0;
         QTest::addRow("no reserve") << without({kReservePercent}) << expected;
         expected = fixed;
-        expected.disksPerRecorder = std::nullopt;
+        expected.fields.disksPerRecorder = std::nullopt;
         QTest::addRow("no disks per recorder") << without({kDisksPerRecorder}) << expected;
         expected = fixed;
-        expected.recorderCount = std::nullopt;
+        expected.fields.recorderCount = std::nullopt;
         QTest::addRow("no recorder count") << without({kRecorderCount}) << expected;
         QTest::addRow("none of the three")
             << without({kReservePercent, kDisksPerRecorder, kRecorderCount}) << ThreeGroupSite();
@@ -436,13 +457,12 @@ private Q_SLOTS:
     }
 
     void badFileIsRefusedWithItsMessage_data() {
-        using project::key::kBandwidth, project::key::kBays, project::key::kChannels,
-            project::key::kCustomer, project::key::kDiskTb, project::key::kEventRecording,
-            project::key::kEventShare, project::key::kFormat, project::key::kGroups,
-            project::key::kHotSpares, project::key::kLayout, project::key::kMeasuredBitrate,
-            project::key::kName, project::key::kRecorder, project::key::kVersion,
-            project::key::kReservePercent, project::key::kDisksPerRecorder,
-            project::key::kRecorderCount;
+        using project::key::kEventRecording, project::key::kEventShare, project::key::kFormat,
+            project::key::kGroups, project::key::kMeasuredBitrate, project::key::kName,
+            project::key::kRecorder, project::key::kVersion;
+        using stored::kBandwidth, stored::kBays, stored::kChannels, stored::kCustomer,
+            stored::kDiskTb, stored::kHotSpares, stored::kLayout, stored::kReservePercent,
+            stored::kDisksPerRecorder, stored::kRecorderCount;
         const auto cameras = QLatin1StringView("cameras");
         const auto days = QLatin1StringView("days");
         const auto hours = QLatin1StringView("hours");
@@ -592,7 +612,7 @@ private Q_SLOTS:
             << FileWith(kDiskTb, 16777217) << u"单盘容量“16777217”不在0.001到100000之间"_s;
         QTest::addRow("disk size 5e-324")
             << FileWith(kDiskTb, 5e-324) << u"单盘容量“5e-324”不在0.001到100000之间"_s;
-        QTest::addRow("bandwidth 1e7") << RecorderWith(project::key::kBandwidth, 1e7)
+        QTest::addRow("bandwidth 1e7") << RecorderWith(stored::kBandwidth, 1e7)
                                        << u"录像机接入带宽“1e+07”不在0.01到1000000之间"_s;
         QTest::addRow("cameras with a leading zero")
             << GroupWith(1, cameras, u"0016"_s) << u"第1个分组的摄像头数量“0016”不应以0开头"_s;
@@ -602,23 +622,22 @@ private Q_SLOTS:
         QTest::addRow("customer of 101 characters")
             << FileWith(kCustomer, tooLong) << u"客户名称超过100个字符"_s;
         QTest::addRow("company of 101 characters")
-            << FileWith(project::key::kCompany, tooLong) << u"公司超过100个字符"_s;
+            << FileWith(stored::kCompany, tooLong) << u"公司超过100个字符"_s;
         QTest::addRow("plan number of 41 characters")
-            << FileWith(project::key::kPlanNumber, QString(41, u'8')) << u"方案编号超过40个字符"_s;
+            << FileWith(stored::kPlanNumber, QString(41, u'8')) << u"方案编号超过40个字符"_s;
         QTest::addRow("plan number with a line break")
-            << FileWith(project::key::kPlanNumber, u"SV\n118"_s) << u"方案编号"_s + controls;
-        QTest::addRow("company as number")
-            << FileWith(project::key::kCompany, 7) << u"公司应为文字"_s;
+            << FileWith(stored::kPlanNumber, u"SV\n118"_s) << u"方案编号"_s + controls;
+        QTest::addRow("company as number") << FileWith(stored::kCompany, 7) << u"公司应为文字"_s;
         QTest::addRow("site of 101 characters")
-            << FileWith(project::key::kSite, QString(101, u'a')) << u"现场名称超过100个字符"_s;
+            << FileWith(stored::kSite, QString(101, u'a')) << u"现场名称超过100个字符"_s;
         QTest::addRow("site with a line break")
-            << FileWith(project::key::kSite, u"华东\n=2+3"_s) << u"现场名称"_s + controls;
+            << FileWith(stored::kSite, u"华东\n=2+3"_s) << u"现场名称"_s + controls;
         QTest::addRow("customer with a tab")
             << FileWith(kCustomer, u"华东\t物流"_s) << u"客户名称"_s + controls;
         QTest::addRow("author with a NUL")
-            << FileWith(project::key::kAuthor, QString(u"王\u0000工"_s)) << u"编制人"_s + controls;
+            << FileWith(stored::kAuthor, QString(u"王\u0000工"_s)) << u"编制人"_s + controls;
         QTest::addRow("author with a line separator")
-            << FileWith(project::key::kAuthor, u"王\u2028工"_s) << u"编制人"_s + controls;
+            << FileWith(stored::kAuthor, u"王\u2028工"_s) << u"编制人"_s + controls;
         QTest::addRow("name with a carriage return")
             << GroupWith(2, kName, u"枪机\r"_s) << u"第2个分组的名称"_s + controls;
         // A field this version does not know would be lost by the next save.
@@ -639,9 +658,9 @@ private Q_SLOTS:
         QTest::addRow("name with U+FFFE")
             << GroupWith(1, kName, u"\uFFFE枪机"_s) << u"第1个分组的名称"_s + noncharacter;
         QTest::addRow("company with a right-to-left override")
-            << FileWith(project::key::kCompany, u"\u202Egnp.exe"_s) << u"公司"_s + direction;
+            << FileWith(stored::kCompany, u"\u202Egnp.exe"_s) << u"公司"_s + direction;
         QTest::addRow("site with an isolate")
-            << FileWith(project::key::kSite, u"A\u2067B"_s) << u"现场名称"_s + direction;
+            << FileWith(stored::kSite, u"A\u2067B"_s) << u"现场名称"_s + direction;
 
         // The parser keeps the last of two equal keys: either order is refused alike.
         const QByteArray site = project::WriteProject(ThreeGroupSite());

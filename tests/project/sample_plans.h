@@ -32,20 +32,20 @@ inline model::SitePlan ThreeGroupSite() {
     ptz.eventRecording = true;
     ptz.eventShare = 20;
     model::SitePlan plan;
-    plan.customer = "华东物流园";
-    plan.site = "三号仓库";
-    plan.author = "王工";
+    plan.fields.customer = "华东物流园";
+    plan.fields.site = "三号仓库";
+    plan.fields.author = "王工";
     plan.groups = {Group(u"半球"_s, {u"16"_s, u"30"_s, u"24"_s, u"H.265"_s, u"4MP (2688x1520)"_s,
                                      u"中"_s, u"中"_s, u"25"_s}),
                    Group(u"枪机"_s, {u"4"_s, u"90"_s, u"24"_s, u"H.265"_s, u"8MP (4K)"_s, u"中"_s,
                                      u"中"_s, u"25"_s}),
                    ptz};
-    plan.diskTb = 8;
-    plan.layoutIndex = 3;
-    plan.recorder.channels = 32;
-    plan.recorder.bandwidth = 320;
-    plan.recorder.bays = 8;
-    plan.recorder.hotSpares = 1;
+    plan.fields.diskTb = 8;
+    plan.fields.layoutIndex = 3;
+    plan.fields.recorder.channels = 32;
+    plan.fields.recorder.bandwidth = 320;
+    plan.fields.recorder.bays = 8;
+    plan.fields.recorder.hotSpares = 1;
     return plan;
 }
 

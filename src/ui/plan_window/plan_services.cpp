@@ -7,7 +7,6 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSettings>
 #include <QStandardPaths>
 
 namespace sorvanta::ui {
@@ -110,7 +109,7 @@ void Warn(QWidget* parent, const QString& title, const QString& text) {
 
 } // namespace
 
-PlanServices PlanServices::FromSystem() {
+PlanServices PlanServices::FromSystem(std::shared_ptr<DesktopSettings> settings) {
     return {
         .today = [] { return QDate::currentDate(); },
         .putOnClipboard = [](const QString& text) { QGuiApplication::clipboard()->setText(text); },
@@ -120,21 +119,20 @@ PlanServices PlanServices::FromSystem() {
         .askChangedOnDisk = AskChangedOnDisk,
         .warn = Warn,
         .documentsFolder = DocumentsOrHome,
-        .lastFolder = [] { return QSettings().value(u"files/lastFolder"_s).toString(); },
+        .lastFolder = [settings] { return settings->Get(setting::kLastFolder); },
         .rememberFolder =
-            [](const QString& folder) { QSettings().setValue(u"files/lastFolder"_s, folder); },
-        .recentProjects =
-            [] { return QSettings().value(u"files/recentProjects"_s).toStringList(); },
+            [settings](const QString& folder) { settings->Put(setting::kLastFolder, folder); },
+        .recentProjects = [settings] { return settings->Get(setting::kRecentProjects); },
         .rememberRecentProjects =
-            [](const QStringList& paths) {
-                QSettings().setValue(u"files/recentProjects"_s, paths);
+            [settings](const QStringList& paths) {
+                settings->Put(setting::kRecentProjects, paths);
             },
-        .company = [] { return QSettings().value(u"plan/company"_s).toString(); },
+        .company = [settings] { return settings->Get(setting::kCompany); },
         .rememberCompany =
-            [](const QString& company) { QSettings().setValue(u"plan/company"_s, company); },
-        .logo = [] { return QSettings().value(u"plan/logo"_s).toByteArray(); },
+            [settings](const QString& company) { settings->Put(setting::kCompany, company); },
+        .logo = [settings] { return settings->Get(setting::kLogo); },
         .rememberLogo =
-            [](const QByteArray& picture) { QSettings().setValue(u"plan/logo"_s, picture); },
+            [settings](const QByteArray& picture) { settings->Put(setting::kLogo, picture); },
     };
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "ui/plan_window/desktop_settings.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 class QWidget;
 
@@ -60,7 +63,9 @@ struct PlanServices {
     std::function<QByteArray()> logo;
     std::function<void(const QByteArray& picture)> rememberLogo;
 
-    static PlanServices FromSystem();
+    // The desktop's own, the settings kept where `settings` keeps them.
+    static PlanServices
+    FromSystem(std::shared_ptr<DesktopSettings> settings = SystemDesktopSettings());
 };
 
 } // namespace sorvanta::ui

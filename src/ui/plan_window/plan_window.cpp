@@ -74,11 +74,6 @@ double PlanDiskOf(float capacityNums) {
     return disk >= model::kDiskTbLeast && disk <= model::kDiskTbMost ? disk : 0;
 }
 
-// A limit as the plan holds it: none for an empty box.
-template <typename T> std::optional<T> LimitOf(const BoxNumber& number) {
-    return number.empty ? std::nullopt : std::optional<T>(T(number.value));
-}
-
 } // namespace
 
 PlanWindow::PlanWindow(PlanServices services, QWidget* parent)
@@ -125,10 +120,19 @@ void PlanWindow::SetFocusOrder() {
             chain << button;
         }
     }
-    chain << groupTable_ << siteTabs_ << recorderTable_ << layouts_ << diskSize_ << layout_
-          << channels_ << incoming_ << bays_ << hotSpares_ << reserve_ << disksPerRecorder_
-          << recorderCount_ << order_ << customer_ << site_ << author_ << planNumber_ << company_
-          << logoButton_;
+    const auto boxOf = [this](const FieldBoxSpec& spec) -> QWidget* {
+        QWidget* box = fieldBoxes_[std::size_t(spec.field)];
+        return box != nullptr ? box : layout_;
+    };
+    chain << groupTable_ << siteTabs_ << recorderTable_ << layouts_;
+    for (const FieldBoxSpec& spec : HardwareBoxes()) {
+        chain << boxOf(spec);
+    }
+    chain << order_;
+    for (const FieldBoxSpec& spec : HandOverBoxes()) {
+        chain << boxOf(spec);
+    }
+    chain << logoButton_;
     for (qsizetype i = 1; i < chain.size(); ++i) {
         setTabOrder(chain[i - 1], chain[i]);
     }
@@ -201,14 +205,16 @@ void PlanWindow::BuildCommands(QToolBar* bar) {
     connect(import_, &QAction::triggered, this, &PlanWindow::Button_Import_Click);
 }
 
-void PlanWindow::WatchNumberBox(QLineEdit* box, const QString& what, double least, double most,
-                                bool whole, const QString& unit) {
-    auto* validator = new NumberValidator(least, most, whole, box);
+void PlanWindow::WatchNumberBox(QLineEdit* box, const model::PlanField& field) {
+    const bool whole = field.kind == model::PlanFieldKind::Whole;
+    auto* validator = new NumberValidator(field.least, field.most, whole, box);
     box->setValidator(validator);
-    box->setProperty("least", least);
-    box->setProperty("most", most);
+    box->setProperty("least", field.least);
+    box->setProperty("most", field.most);
     box->setProperty("whole", whole);
-    const QString reason = RangeText(what, least, most, unit);
+    // A measure says its unit after the range ("… Mbit/s"); a count does not.
+    const QString reason =
+        RangeText(FieldText(field.name), field.least, field.most, FieldText(field.unit));
     // A key that would take the text out of range is refused, and the status line says why.
     connect(box, &QLineEdit::inputRejected, this, [this, reason] { Refuse(reason); });
     // A text left short of a number in range ("0" in 路数) is not the plan's: the box goes
@@ -227,64 +233,34 @@ std::optional<BoxNumber> PlanWindow::NumberIn(const QLineEdit* box) const {
 void PlanWindow::ConnectFields() {
     // Each box is an edit of the plan's fields; what one box types in a row is one step. A
     // number on its way ("1." or "0") leaves the plan's as it was.
-    const auto edited = [this](QLineEdit* box, document::FieldBox key, auto put) {
-        connect(box, &QLineEdit::textEdited, this, [this, box, key, put](const QString& text) {
-            document::PlanFields fields = document_.Fields();
-            if (put(fields, box, text)) {
-                document_.ChangeFields(fields, key);
-            }
-        });
-    };
-    using F = document::PlanFields;
-    using B = document::FieldBox;
-    edited(customer_, B::Customer, [](F& f, QLineEdit*, const QString& t) {
-        f.customer = t.toStdString();
-        return true;
-    });
-    edited(site_, B::Site, [](F& f, QLineEdit*, const QString& t) {
-        f.site = t.toStdString();
-        return true;
-    });
-    edited(author_, B::Author, [](F& f, QLineEdit*, const QString& t) {
-        f.author = t.toStdString();
-        return true;
-    });
-    edited(company_, B::Company, [](F& f, QLineEdit*, const QString& t) {
-        f.company = t.toStdString();
-        return true;
-    });
-    // The company is the installer's own: the next new plan starts with it.
-    connect(company_, &QLineEdit::textEdited, this, [this](const QString& text) {
-        if (services_.rememberCompany) {
-            services_.rememberCompany(text);
+    for (const model::PlanField& described : model::PlanFieldList()) {
+        QLineEdit* box = fieldBoxes_[std::size_t(described.id)];
+        if (box == nullptr) {
+            continue; // the layout, chosen rather than typed
         }
-    });
-    edited(planNumber_, B::PlanNumber, [](F& f, QLineEdit*, const QString& t) {
-        f.planNumber = t.toStdString();
-        return true;
-    });
-    const auto number = [this, edited](QLineEdit* box, document::FieldBox key, auto put) {
-        edited(box, key, [this, put](F& f, QLineEdit* b, const QString&) {
-            const std::optional<BoxNumber> value = NumberIn(b);
-            if (value) {
-                put(f, *value);
+        const model::PlanField* field = &described;
+        connect(box, &QLineEdit::textEdited, this, [this, box, field](const QString& text) {
+            model::PlanFields fields = document_.Fields();
+            if (field->kind == model::PlanFieldKind::Line) {
+                field->putText(fields, text.toStdString());
+            } else {
+                const std::optional<BoxNumber> number = NumberIn(box);
+                if (!number) {
+                    return;
+                }
+                field->putNumber(fields, number->empty ? std::nullopt
+                                                       : std::optional<double>(number->value));
             }
-            return value.has_value();
+            document_.ChangeFields(fields, field->id);
         });
-    };
-    number(channels_, B::Channels,
-           [](F& f, BoxNumber v) { f.recorder.channels = LimitOf<int>(v); });
-    number(incoming_, B::Bandwidth,
-           [](F& f, BoxNumber v) { f.recorder.bandwidth = LimitOf<double>(v); });
-    number(bays_, B::Bays, [](F& f, BoxNumber v) { f.recorder.bays = LimitOf<int>(v); });
-    number(hotSpares_, B::HotSpares,
-           [](F& f, BoxNumber v) { f.recorder.hotSpares = int(v.value); });
-    number(diskSize_, B::DiskSize, [](F& f, BoxNumber v) { f.diskTb = v.value; });
-    number(reserve_, B::Reserve, [](F& f, BoxNumber v) { f.reservePercent = int(v.value); });
-    number(disksPerRecorder_, B::DisksPerRecorder,
-           [](F& f, BoxNumber v) { f.disksPerRecorder = LimitOf<int>(v); });
-    number(recorderCount_, B::RecorderCount,
-           [](F& f, BoxNumber v) { f.recorderCount = LimitOf<int>(v); });
+    }
+    // The company is the installer's own: the next new plan starts with it.
+    connect(fieldBoxes_[std::size_t(model::PlanFieldId::Company)], &QLineEdit::textEdited, this,
+            [this](const QString& text) {
+                if (services_.rememberCompany) {
+                    services_.rememberCompany(text);
+                }
+            });
     connect(layout_, &QComboBox::activated, this, &PlanWindow::ChooseLayout);
     connect(layouts_, &QTableWidget::cellClicked, this,
             [this](int row, int) { ChooseLayout(row); });
@@ -332,57 +308,41 @@ void PlanWindow::ChooseLayout(int index) {
     if (index < 0 || index >= layout_->count()) {
         return;
     }
-    document::PlanFields fields = document_.Fields();
+    model::PlanFields fields = document_.Fields();
     fields.layoutIndex = index;
     document_.ChangeFields(fields);
 }
 
 void PlanWindow::ShowFields() {
-    const model::SitePlan& plan = document_.Plan();
+    const model::PlanFields& fields = document_.Fields();
     // A box shows the plan's value; one that already reads as it (a "1.50" typed for 1.5)
     // keeps its text and its caret.
-    const auto show = [](QLineEdit* box, const QString& text, bool same) {
-        if (!same) {
-            box->setText(text);
+    for (const model::PlanField& field : model::PlanFieldList()) {
+        QLineEdit* box = fieldBoxes_[std::size_t(field.id)];
+        if (field.kind == model::PlanFieldKind::List) {
+            layout_->setCurrentIndex(int(field.number(fields).value_or(0)));
+            continue;
         }
-    };
-    show(customer_, QString::fromStdString(plan.customer),
-         customer_->text().toStdString() == plan.customer);
-    show(site_, QString::fromStdString(plan.site), site_->text().toStdString() == plan.site);
-    show(author_, QString::fromStdString(plan.author),
-         author_->text().toStdString() == plan.author);
-    show(company_, QString::fromStdString(plan.company),
-         company_->text().toStdString() == plan.company);
-    show(planNumber_, QString::fromStdString(plan.planNumber),
-         planNumber_->text().toStdString() == plan.planNumber);
-    const auto limitText = [](const auto& limit) {
-        return limit ? QString::fromStdString(model::PlainTextDouble(double(*limit))) : QString();
-    };
-    const auto showNumber = [&](QLineEdit* box, const QString& text, BoxNumber value) {
-        show(box, text, NumberIn(box) == value);
-    };
-    const auto limitNumber = [](const auto& limit) {
-        return limit ? BoxNumber{.empty = false, .value = double(*limit)} : BoxNumber{};
-    };
-    const model::RecorderLimits& recorder = plan.recorder;
-    showNumber(channels_, limitText(recorder.channels), limitNumber(recorder.channels));
-    showNumber(incoming_, limitText(recorder.bandwidth), limitNumber(recorder.bandwidth));
-    showNumber(bays_, limitText(recorder.bays), limitNumber(recorder.bays));
-    // An empty spares or reserve box is none, as the plan reads it; it keeps its text while
-    // typed over.
-    const auto showCount = [&](QLineEdit* box, int value) {
+        if (field.kind == model::PlanFieldKind::Line) {
+            const std::string& text = field.text(fields);
+            if (box->text().toStdString() != text) {
+                box->setText(QString::fromStdString(text));
+            }
+            continue;
+        }
+        const std::optional<double> value = field.number(fields);
         const std::optional<BoxNumber> typed = NumberIn(box);
-        show(box, QString::number(value), typed && (typed->empty ? 0 : typed->value) == value);
-    };
-    showCount(hotSpares_, recorder.hotSpares);
-    showCount(reserve_, plan.reservePercent);
-    showNumber(disksPerRecorder_, limitText(plan.disksPerRecorder),
-               limitNumber(plan.disksPerRecorder));
-    showNumber(recorderCount_, limitText(plan.recorderCount), limitNumber(plan.recorderCount));
-    const std::optional<double> disk =
-        plan.diskTb > 0 ? std::optional<double>(plan.diskTb) : std::nullopt;
-    showNumber(diskSize_, limitText(disk), limitNumber(disk));
-    layout_->setCurrentIndex(plan.layoutIndex);
+        // An empty box of a field that is never none (the spares, the reserve) reads as 0, as
+        // the plan reads it; it keeps its text while typed over.
+        const bool same =
+            field.optional
+                ? typed == (value ? BoxNumber{.empty = false, .value = *value} : BoxNumber{})
+                : typed && (typed->empty ? 0 : typed->value) == value.value_or(0);
+        if (!same) {
+            box->setText(value ? QString::fromStdString(model::PlainTextDouble(*value))
+                               : QString());
+        }
+    }
 }
 
 void PlanWindow::Refresh() {
@@ -469,7 +429,7 @@ QSize PlanWindow::minimumSizeHint() const {
     return QSize(std::max(content.width(), bar.width()), content.height() + bar.height());
 }
 
-const model::SitePlan& PlanWindow::Site() const {
+const model::SitePlan& PlanWindow::SitePlan() const {
     return document_.Plan();
 }
 
@@ -481,20 +441,20 @@ model::SitePlan PlanWindow::NewPlan() const {
     }
     group.name = model::NextGroupName({});
     plan.groups.push_back(std::move(group));
-    plan.diskTb = PlanDiskOf(inputs_.state.CapacityNums);
-    plan.layoutIndex = std::max(0, inputs_.layoutIndex);
+    plan.fields.diskTb = PlanDiskOf(inputs_.state.CapacityNums);
+    plan.fields.layoutIndex = std::max(0, inputs_.layoutIndex);
     if (services_.company) {
         // Kept to what a plan's field holds, whatever the settings file says.
         const std::string company = services_.company().toStdString();
         if (model::CheckFieldText(company, model::kHandOverMostCharacters) ==
             model::FieldProblem::None) {
-            plan.company = company;
+            plan.fields.company = company;
         }
     }
     return plan;
 }
 
-report::PlanReport PlanWindow::Document() const {
+report::PlanReport PlanWindow::Report() const {
     report::PlanReport report =
         report::MakePlanReport(document_, model::kDefaultSeparator, services_.today());
     if (services_.logo) {
@@ -527,7 +487,8 @@ void PlanWindow::ChooseLogo(const QString& path) {
 }
 
 QString PlanWindow::SuggestedPath(const QString& suffix) const {
-    return SuggestedFilePath(services_, customer_->text(), suffix);
+    return SuggestedFilePath(
+        services_, fieldBoxes_[std::size_t(model::PlanFieldId::Customer)]->text(), suffix);
 }
 
 void PlanWindow::Button_AddGroup_Click() {
@@ -612,7 +573,7 @@ void PlanWindow::ImportGroups(const QString& path) {
 }
 
 void PlanWindow::Button_Copy_Click() {
-    services_.putOnClipboard(exports::PlanClipboardText(Document()));
+    services_.putOnClipboard(exports::PlanClipboardText(Report()));
 }
 
 void PlanWindow::Export(const exports::ExportFormat& format) {

@@ -2,9 +2,12 @@
 
 #include "document/plan_document.h"
 #include "exports/export_formats.h"
+#include "report/plan_report.h"
+#include "model/plan_field.h"
 #include "model/site_plan.h"
 #include "report/plan_report.h"
 #include "ui/common/plan_inputs.h"
+#include "ui/plan_window/field_boxes.h"
 #include "ui/plan_window/number_box.h"
 #include "ui/plan_window/plan_services.h"
 #include "ui/plan_window/plan_sheet.h"
@@ -53,15 +56,16 @@ public:
     // window; they are what "加入方案" adds, and what a new plan starts from.
     void Update(const PlanInputs& inputs);
 
-    // The plan as it stands.
-    const model::SitePlan& Site() const;
-    document::PlanDocument& Plan() { return document_; }
+    // The plan's data as it stands.
+    const model::SitePlan& SitePlan() const;
+    // The plan document the window shows and edits.
+    document::PlanDocument& PlanDocument() { return document_; }
 
     // A new plan: the main window's current choices as "分组1", its disk size and layout.
     model::SitePlan NewPlan() const;
 
-    // The document the copy, the CSV and the PDF are made from.
-    report::PlanReport Document() const;
+    // The report the copy, the CSV and the PDF are made from.
+    report::PlanReport Report() const;
 
     // The suggested export path: "Sorvanta方案-yyyyMMdd.<suffix>" in the documents folder.
     QString SuggestedPath(const QString& suffix) const;
@@ -89,11 +93,12 @@ private:
     // A read-only table filled from the plan's texts; its marked row is the selected one.
     static void Fill(QTableWidget* table, const report::TextTable& shown);
     void BuildCommands(QToolBar* bar);
+    // The box of one of the plan's fields, as the model describes the field.
+    QWidget* BuildFieldBox(const FieldBoxSpec& spec);
     void ConnectFields();
     // A number box of the plan: its range, and the reason the status line gives when a key or
     // a text left unfinished is refused.
-    void WatchNumberBox(QLineEdit* box, const QString& what, double least, double most, bool whole,
-                        const QString& unit = {});
+    void WatchNumberBox(QLineEdit* box, const model::PlanField& field);
     std::optional<BoxNumber> NumberIn(const QLineEdit* box) const;
     // The status line: what the last command did, or (in red) why a value was refused.
     void Say(const QString& text);
@@ -124,27 +129,16 @@ private:
     GroupTableModel* groups_ = nullptr;
     std::array<QLineEdit*, model::kParameterCount> choices_{};
     QLineEdit* bitrate_ = nullptr;
-    QLineEdit* customer_ = nullptr;
-    QLineEdit* site_ = nullptr;
-    QLineEdit* author_ = nullptr;
-    QLineEdit* company_ = nullptr;
-    QLineEdit* planNumber_ = nullptr;
     QWidget* logoButton_ = nullptr;
     QLineEdit* totalCameras_ = nullptr;
     QLineEdit* bandwidth_ = nullptr;
     QLineEdit* dayStorage_ = nullptr;
     QLineEdit* result_ = nullptr;
-    QLineEdit* diskSize_ = nullptr;
+    // The boxes of the plan's fields, by model::PlanFieldId; the layout is chosen in layout_.
+    std::array<QLineEdit*, model::kPlanFieldCount> fieldBoxes_{};
     QComboBox* layout_ = nullptr;
     QTableView* groupTable_ = nullptr;
     QTableWidget* layouts_ = nullptr;
-    QLineEdit* channels_ = nullptr;
-    QLineEdit* incoming_ = nullptr;
-    QLineEdit* bays_ = nullptr;
-    QLineEdit* hotSpares_ = nullptr;
-    QLineEdit* reserve_ = nullptr;
-    QLineEdit* disksPerRecorder_ = nullptr;
-    QLineEdit* recorderCount_ = nullptr;
     QTableWidget* recorderTable_ = nullptr;
     QTabBar* siteTabs_ = nullptr;
     QTableWidget* order_ = nullptr;

@@ -1,10 +1,10 @@
 // The plan window's controls and their places: the current choices and the totals on top,
 // the groups and the site's recorders under a splitter, the hardware and the order list
 // below, the hand-over fields and the status line at the foot.
-#include "model/field_text.h"
-#include "model/option_lists.h"
-#include "model/recorder_ranges.h"
 #include "report/plan_summary.h"
+#include "model/option_lists.h"
+#include "model/plan_field.h"
+#include "ui/plan_window/field_boxes.h"
 #include "ui/plan_window/group_delegate.h"
 #include "ui/plan_window/group_table_model.h"
 #include "ui/plan_window/line_text_validator.h"
@@ -161,54 +161,54 @@ QWidget* PlanWindow::BuildSiteTabs() {
     return site;
 }
 
+QWidget* PlanWindow::BuildFieldBox(const FieldBoxSpec& spec) {
+    const model::PlanField& field = model::GetPlanField(spec.field);
+    if (field.kind == model::PlanFieldKind::List) {
+        layout_ = new QComboBox;
+        layout_->setObjectName(spec.objectName);
+        for (const std::string& text : model::GetOptionList(field.list).texts) {
+            layout_->addItem(QString::fromStdString(text));
+        }
+        return layout_;
+    }
+    QLineEdit* box = InputBox(spec.objectName, spec.placeholder);
+    if (!spec.toolTip.isEmpty()) {
+        box->setToolTip(spec.toolTip);
+    }
+    fieldBoxes_[std::size_t(spec.field)] = box;
+    const QString name = FieldText(field.name);
+    if (field.kind == model::PlanFieldKind::Line) {
+        auto* validator = new LineTextValidator(field.mostCharacters, box);
+        box->setValidator(validator);
+        // A paste or key the box cannot hold is refused whole, and the status line says why.
+        connect(box, &QLineEdit::inputRejected, this,
+                [this, name, validator] { Refuse(validator->RefusalText(name)); });
+        return box;
+    }
+    WatchNumberBox(box, field);
+    if (!field.optional) {
+        // An empty box would read as none too; the plan's value shows.
+        box->setText(u"0"_s);
+    }
+    return box;
+}
+
 QWidget* PlanWindow::BuildHardware() {
     // The plan's own disk and layout and the recorders' limits, which its file keeps; two
     // to a row, so that the groups keep the height.
     auto* box = new QGroupBox(u"录像机与硬盘"_s);
     auto* grid = Compact(new QGridLayout(box));
-    diskSize_ = InputBox(u"Text_DiskSize"_s, u"未填"_s);
-    WatchNumberBox(diskSize_, u"单盘容量"_s, model::kDiskTbLeast, model::kDiskTbMost, false,
-                   u"TB"_s);
-    layout_ = new QComboBox;
-    layout_->setObjectName(u"Combo_Layout"_s);
-    for (const std::string& text : model::GetOptionList(model::ListId::Array).texts) {
-        layout_->addItem(QString::fromStdString(text));
+    const std::span<const FieldBoxSpec> boxes = HardwareBoxes();
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const model::PlanField& field = model::GetPlanField(boxes[i].field);
+        AddFigureRow(grid, FieldText(field.name), BuildFieldBox(boxes[i]),
+                     FieldText(field.unit.empty() ? field.countWord : field.unit), int(i / 2),
+                     int(i % 2));
     }
-    channels_ = InputBox(u"Text_RecorderChannels"_s, u"不限"_s);
-    WatchNumberBox(channels_, u"路数"_s, model::kChannelsLeast, model::kChannelsMost, true);
-    incoming_ = InputBox(u"Text_RecorderBandwidth"_s, u"不限"_s);
-    WatchNumberBox(incoming_, u"接入带宽"_s, model::kBandwidthLeast, model::kBandwidthMost, false,
-                   u"Mbit/s"_s);
-    bays_ = InputBox(u"Text_RecorderBays"_s, u"不限"_s);
-    WatchNumberBox(bays_, u"盘位"_s, model::kBaysLeast, model::kBaysMost, true);
-    hotSpares_ = InputBox(u"Text_HotSpares"_s, QString());
-    WatchNumberBox(hotSpares_, u"热备盘"_s, model::kHotSparesLeast, model::kHotSparesMost, true);
-    hotSpares_->setText(u"0"_s);
-    reserve_ = InputBox(u"Text_Reserve"_s, QString());
-    WatchNumberBox(reserve_, u"预留空间"_s, model::kReservePercentLeast, model::kReservePercentMost,
-                   true, u"%"_s);
-    reserve_->setText(u"0"_s);
-    disksPerRecorder_ = InputBox(u"Text_DisksPerRecorder"_s, u"按需"_s);
-    WatchNumberBox(disksPerRecorder_, u"每台硬盘数"_s, model::kDisksPerRecorderLeast,
-                   model::kDisksPerRecorderMost, true);
-    disksPerRecorder_->setToolTip(u"已有硬件时填写：每台录像机的硬盘数（含热备盘），"
-                                  u"方案按此计算可存天数"_s);
-    recorderCount_ = InputBox(u"Text_RecorderCount"_s, u"最少"_s);
-    WatchNumberBox(recorderCount_, u"录像机台数"_s, model::kRecorderCountLeast,
-                   model::kRecorderCountMost, true);
-    recorderCount_->setToolTip(u"已有录像机时填写：方案按此台数分配摄像头"_s);
     recorders_ = ReadOnlyBox(u"Text_Recorders"_s, true);
-    AddFigureRow(grid, u"单盘容量"_s, diskSize_, u"TB"_s, 0, 0);
-    AddFigureRow(grid, u"阵列方式"_s, layout_, QString(), 0, 1);
-    AddFigureRow(grid, u"路数"_s, channels_, u"路"_s, 1, 0);
-    AddFigureRow(grid, u"接入带宽"_s, incoming_, u"Mbit/s"_s, 1, 1);
-    AddFigureRow(grid, u"盘位"_s, bays_, u"个"_s, 2, 0);
-    AddFigureRow(grid, u"热备盘"_s, hotSpares_, u"块/台"_s, 2, 1);
-    AddFigureRow(grid, u"预留空间"_s, reserve_, u"%"_s, 3, 0);
-    AddFigureRow(grid, u"每台硬盘数"_s, disksPerRecorder_, u"块"_s, 3, 1);
-    AddFigureRow(grid, u"录像机台数"_s, recorderCount_, u"台"_s, 4, 0);
-    AddFigureRow(grid, u"所需录像机"_s, recorders_, u"台"_s, 4, 1);
-    grid->setRowStretch(5, 1);
+    const auto next = int(boxes.size());
+    AddFigureRow(grid, u"所需录像机"_s, recorders_, u"台"_s, next / 2, next % 2);
+    grid->setRowStretch(next / 2 + 1, 1);
     return box;
 }
 
@@ -227,31 +227,10 @@ QWidget* PlanWindow::BuildOrder() {
 }
 
 QLayout* PlanWindow::BuildHandOver() {
-    customer_ = InputBox(u"Text_Customer"_s, QString());
-    site_ = InputBox(u"Text_Site"_s, QString());
-    author_ = InputBox(u"Text_Author"_s, QString());
-    company_ = InputBox(u"Text_Company"_s, QString());
-    planNumber_ = InputBox(u"Text_PlanNumber"_s, QString());
     auto* row = new QHBoxLayout;
-    struct Field {
-        QLineEdit* box;
-        QString prompt;
-        std::size_t most;
-    };
-    const std::array<Field, 5> handOver = {{
-        {customer_, u"客户"_s, model::kHandOverMostCharacters},
-        {site_, u"项目"_s, model::kHandOverMostCharacters},
-        {author_, u"编制人"_s, model::kHandOverMostCharacters},
-        {planNumber_, u"方案编号"_s, model::kPlanNumberMostCharacters},
-        {company_, u"公司"_s, model::kHandOverMostCharacters},
-    }};
-    for (const auto& [box, prompt, most] : handOver) {
-        auto* validator = new LineTextValidator(most, box);
-        box->setValidator(validator);
-        // A paste or key the box cannot hold is refused whole, and the status line says why.
-        connect(box, &QLineEdit::inputRejected, this,
-                [this, prompt, validator] { Refuse(validator->RefusalText(prompt)); });
-        auto* label = Prompt(prompt);
+    for (const FieldBoxSpec& spec : HandOverBoxes()) {
+        QWidget* box = BuildFieldBox(spec);
+        auto* label = Prompt(FieldText(model::GetPlanField(spec.field).name));
         label->setBuddy(box);
         row->addWidget(label);
         row->addWidget(box, 1);

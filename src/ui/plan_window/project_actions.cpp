@@ -202,7 +202,7 @@ void ProjectActions::SaveOver(const std::function<void()>& saved) {
 void ProjectActions::SaveAs(const std::function<void()>& saved) {
     const QString suggested =
         Path().isEmpty()
-            ? SuggestedFilePath(services_, QString::fromStdString(document_.Plan().customer),
+            ? SuggestedFilePath(services_, QString::fromStdString(document_.Plan().fields.customer),
                                 u"sorvanta"_s)
             : Path();
     services_.askSavePath(&window_, {u"保存方案"_s, kProjectFilter, u"sorvanta"_s}, suggested,

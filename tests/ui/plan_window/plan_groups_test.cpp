@@ -244,13 +244,13 @@ private Q_SLOTS:
         QTemporaryDir folder;
         PlanWindow window(desktop.Services());
         window.Update(InputsFor(StartUpChoices()));
-        window.Plan().Reset(sorvanta::testing::ManyGroups(sorvanta::model::kMostGroups));
+        window.PlanDocument().Reset(sorvanta::testing::ManyGroups(sorvanta::model::kMostGroups));
         auto* status = Find<QLabel>(window, u"Label_Status"_s);
         Click(window, u"Button_AddGroup"_s);
         QCOMPARE(status->text(), u"方案最多10000个分组，不能再加入"_s);
-        QCOMPARE(window.Site().groups.size(), std::size_t(sorvanta::model::kMostGroups));
+        QCOMPARE(window.SitePlan().groups.size(), std::size_t(sorvanta::model::kMostGroups));
 
-        window.Plan().RemoveGroups({0});
+        window.PlanDocument().RemoveGroups({0});
         QTableView* table = Groups(window);
         table->selectionModel()->select(table->model()->index(0, 0),
                                         QItemSelectionModel::Select | QItemSelectionModel::Rows);
@@ -258,7 +258,7 @@ private Q_SLOTS:
                                         QItemSelectionModel::Select | QItemSelectionModel::Rows);
         Click(window, u"Button_DuplicateGroup"_s);
         QCOMPARE(status->text(), u"方案最多10000个分组：复制2个后将有10001个，未复制"_s);
-        QCOMPARE(window.Site().groups.size(), std::size_t(sorvanta::model::kMostGroups - 1));
+        QCOMPARE(window.SitePlan().groups.size(), std::size_t(sorvanta::model::kMostGroups - 1));
 
         const QString csv = folder.filePath(u"two.csv"_s);
         QFile file(csv);
@@ -272,7 +272,7 @@ private Q_SLOTS:
         QVERIFY2(desktop.warnings.first().contains(
                      u"方案最多10000个分组：现有9999个，文件中有2个，未导入。"_s),
                  qPrintable(desktop.warnings.first()));
-        QCOMPARE(window.Site().groups.size(), std::size_t(sorvanta::model::kMostGroups - 1));
+        QCOMPARE(window.SitePlan().groups.size(), std::size_t(sorvanta::model::kMostGroups - 1));
     }
 
     void refusedValuesLeaveTheGroup() {
@@ -339,7 +339,7 @@ private Q_SLOTS:
             bitrate->setCurrentIndex(bitrate->findText(u"估算"_s));
         });
         QCOMPARE(Cell(table, 0, u"每路码流(Mbit/s)"_s).startsWith(u"实测"_s), false);
-        QCOMPARE(window.Site().groups[0].measuredBitrate, std::nullopt);
+        QCOMPARE(window.SitePlan().groups[0].measuredBitrate, std::nullopt);
     }
 
     // The recorder's boxes refuse a key that would take a number out of range, and a number
@@ -356,12 +356,12 @@ private Q_SLOTS:
         QTest::keyClicks(channels, u"12000"_s);
         QCOMPARE(channels->text(), u"1200"_s);
         QCOMPARE(status->text(), u"路数应为1–9999"_s);
-        QCOMPARE(window.Site().recorder.channels, std::optional<int>(1200));
+        QCOMPARE(window.SitePlan().fields.recorder.channels, std::optional<int>(1200));
 
         auto* bays = Find<QLineEdit>(window, u"Text_RecorderBays"_s);
         bays->setFocus();
         QTest::keyClicks(bays, u"0"_s);
-        QCOMPARE(window.Site().recorder.bays, std::nullopt);
+        QCOMPARE(window.SitePlan().fields.recorder.bays, std::nullopt);
         channels->setFocus(); // leaves "0" behind
         QCOMPARE(status->text(), u"盘位应为1–999"_s);
         QTRY_COMPARE_WITH_TIMEOUT(bays->text(), QString(), 5000);
@@ -382,7 +382,7 @@ private Q_SLOTS:
         auto* disks = Find<QLineEdit>(window, u"Text_DisksPerRecorder"_s);
         disks->setFocus();
         QTest::keyClicks(disks, u"3"_s); // RAID 5 of three 8 TB disks: 16 TB usable
-        QCOMPARE(window.Site().disksPerRecorder, std::optional<int>(3));
+        QCOMPARE(window.SitePlan().fields.disksPerRecorder, std::optional<int>(3));
         const QString days = Cell(table, 0, u"可存天数"_s);
         QVERIFY2(days.endsWith(u"不足"_s), qPrintable(days));
         QVERIFY(days.section(u' ', 0, 0).toInt() < 30);
@@ -391,7 +391,7 @@ private Q_SLOTS:
         QCOMPARE(TextOf(window, u"Text_TotalDisks"_s), u"3"_s);
         // One step back and the plan sizes the disks again.
         Click(window, u"Button_Undo"_s);
-        QCOMPARE(window.Site().disksPerRecorder, std::nullopt);
+        QCOMPARE(window.SitePlan().fields.disksPerRecorder, std::nullopt);
         QVERIFY(!Cell(table, 0, u"可存天数"_s).contains(u"不足"_s));
     }
 
@@ -477,8 +477,8 @@ private Q_SLOTS:
         QVERIFY(groups->setData(groups->index(0, ColumnOf(table, u"数量"_s)), u"1200"_s,
                                 Qt::UserRole + 1));
         QVERIFY(shownWhole());
-        window.Plan().History().undo();
-        window.Plan().History().undo();
+        window.PlanDocument().History().undo();
+        window.PlanDocument().History().undo();
         QCOMPARE(Cell(table, 0, u"名称"_s), u"分组1"_s);
         QVERIFY(shownWhole());
     }
@@ -543,7 +543,7 @@ private Q_SLOTS:
         window.Show(InputsFor(StartUpChoices()));
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        window.Plan().Reset(sorvanta::testing::ThreeGroupSite());
+        window.PlanDocument().Reset(sorvanta::testing::ThreeGroupSite());
         auto* undo = Find<QToolButton>(window, u"Button_Undo"_s);
         auto* redo = Find<QToolButton>(window, u"Button_Redo"_s);
         auto* status = Find<QLabel>(window, u"Label_Status"_s);
@@ -551,20 +551,20 @@ private Q_SLOTS:
 
         step(window, desktop, folder.path());
         QVERIFY(desktop.warnings.isEmpty());
-        QCOMPARE(window.Plan().History().count(), 1);
-        const sorvanta::model::SitePlan after = window.Site();
+        QCOMPARE(window.PlanDocument().History().count(), 1);
+        const sorvanta::model::SitePlan after = window.SitePlan();
         QCOMPARE(undo->toolTip(), u"撤销 "_s + name + u" (Ctrl+Z)"_s);
         QCOMPARE(undo->text(), u"撤销"_s);
 
         Click(window, u"Button_Undo"_s);
-        QCOMPARE(window.Site(), sorvanta::testing::ThreeGroupSite());
+        QCOMPARE(window.SitePlan(), sorvanta::testing::ThreeGroupSite());
         QCOMPARE(status->text(), u"已撤销："_s + name);
         QCOMPARE(redo->toolTip(), u"重做 "_s + name + u" (Ctrl+Y, Ctrl+Shift+Z)"_s);
         QCOMPARE(redo->text(), u"重做"_s);
         QCOMPARE(undo->toolTip(), u"撤销 (Ctrl+Z)"_s);
 
         Click(window, u"Button_Redo"_s);
-        QCOMPARE(window.Site(), after);
+        QCOMPARE(window.SitePlan(), after);
         QCOMPARE(status->text(), u"已重做："_s + name);
         QCOMPARE(undo->toolTip(), u"撤销 "_s + name + u" (Ctrl+Z)"_s);
         QCOMPARE(redo->toolTip(), u"重做 (Ctrl+Y, Ctrl+Shift+Z)"_s);
@@ -584,7 +584,7 @@ private Q_SLOTS:
         }
         QTableView* table = Groups(window);
         QCOMPARE(table->model()->rowCount(), 55);
-        const auto site = window.Site();
+        const auto site = window.SitePlan();
 
         table->setFocus();
         table->selectAll();
@@ -594,7 +594,7 @@ private Q_SLOTS:
         QCOMPARE(Find<QLabel>(window, u"Label_Status"_s)->text(),
                  u"已删除55个分组（Ctrl+Z撤销）"_s);
         QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(window.Site(), site);
+        QCOMPARE(window.SitePlan(), site);
 
         table->clearSelection();
         table->selectionModel()->select(table->model()->index(1, 0),
@@ -608,7 +608,7 @@ private Q_SLOTS:
         QCOMPARE(Find<QLabel>(window, u"Label_Status"_s)->text(), u"已复制2个分组（Ctrl+Z撤销）"_s);
         // One step for the copies together.
         QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(window.Site(), site);
+        QCOMPARE(window.SitePlan(), site);
     }
 
     // The three-group site: 16 4MP domes for 30 days, 4 8MP bullets for 90 days, 2 1080p PTZ
@@ -628,8 +628,8 @@ private Q_SLOTS:
         auto* layout = Find<QComboBox>(window, u"Combo_Layout"_s);
         layout->setCurrentIndex(3);
         Q_EMIT layout->activated(3);
-        QCOMPARE(window.Site().diskTb, 8.0);
-        QCOMPARE(window.Site().layoutIndex, 3);
+        QCOMPARE(window.SitePlan().fields.diskTb, 8.0);
+        QCOMPARE(window.SitePlan().fields.layoutIndex, 3);
         QTableView* table = Groups(window);
         QVERIFY(table->model()->setData(table->model()->index(2, ColumnOf(table, u"录像方式"_s)),
                                         20, Qt::UserRole + 1));
@@ -643,7 +643,7 @@ private Q_SLOTS:
         QCOMPARE(TextOf(window, u"Text_Recorders"_s), u"1"_s);
         // Typed with a Chinese input method's full-width digits.
         Find<QLineEdit>(window, u"Text_RecorderChannels"_s)->insert(u"１６"_s);
-        QCOMPARE(window.Site().recorder.channels, std::optional<int>(16));
+        QCOMPARE(window.SitePlan().fields.recorder.channels, std::optional<int>(16));
         QCOMPARE(TextOf(window, u"Text_Recorders"_s), u"2"_s);
         const auto* note = window.findChild<QLabel*>(u"Label_RecorderNote"_s);
         QVERIFY2(note->text().contains(u"路数"_s), qPrintable(note->text()));
@@ -662,13 +662,13 @@ private Q_SLOTS:
         Click(first, u"Button_AddGroup"_s);
         Find<QLineEdit>(first, u"Text_Customer"_s)->insert(u"某某物流园"_s);
         QTest::keyClicks(Find<QLineEdit>(first, u"Text_RecorderBays"_s), u"8"_s);
-        const auto site = first.Site();
+        const auto site = first.SitePlan();
 
         PlanWindow second(desktop.Services());
         second.Show(InputsFor(Choices(u"16"_s, u"30"_s, u"4MP (2688x1520)"_s, u"25"_s)));
         QVERIFY(QTest::qWaitForWindowExposed(&second));
-        second.Plan().Reset(site);
-        QCOMPARE(second.Site(), site);
+        second.PlanDocument().Reset(site);
+        QCOMPARE(second.SitePlan(), site);
         // The table shows the groups put in place, not only its model.
         QTableView* table = Groups(second);
         QCOMPARE(table->verticalHeader()->count(), 1);

@@ -62,7 +62,7 @@ private Q_SLOTS:
         // Two groups added by their key, so that 撤销 is on and Tab must leave a full table.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ControlModifier);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ControlModifier);
-        QCOMPARE(window.Site().groups.size(), 3u);
+        QCOMPARE(window.SitePlan().groups.size(), 3u);
         QStringList cycle;
         for (const QString& name :
              QStringList{u"Button_AddGroup"_s} + kChain.mid(0, kChain.size() - 1)) {

@@ -89,7 +89,7 @@ private Q_SLOTS:
         PlanWindow second(desktop_.Services());
         second.Update(InputsFor(StartUpChoices()));
         QVERIFY(second.Project().OpenPath(path));
-        QCOMPARE(second.Site(), window.Site());
+        QCOMPARE(second.SitePlan(), window.SitePlan());
         QCOMPARE(Find<QLineEdit>(second, u"Text_Result"_s)->text(),
                  Find<QLineEdit>(window, u"Text_Result"_s)->text());
         QVERIFY(!second.isWindowModified());
@@ -146,12 +146,12 @@ private Q_SLOTS:
         PlanWindow window(desktop_.Services());
         window.Update(InputsFor(StartUpChoices()));
         Click(window, u"Button_AddGroup"_s);
-        const auto before = window.Site();
+        const auto before = window.SitePlan();
         QVERIFY(!window.Project().OpenPath(path));
         QCOMPARE(desktop_.warnings.size(), 1);
         QVERIFY2(desktop_.warnings.first().contains(u"bad.sorvanta"_s),
                  qPrintable(desktop_.warnings.first()));
-        QCOMPARE(window.Site(), before);
+        QCOMPARE(window.SitePlan(), before);
         QCOMPARE(window.windowTitle(), u"方案明细 - 未命名[*]"_s);
     }
 
@@ -221,8 +221,8 @@ private Q_SLOTS:
         sorvanta::model::SitePlan site;
         site.groups.push_back(sorvanta::model::DefaultGroup());
         site.groups.back().name = "分组1";
-        site.diskTb = 8;
-        site.layoutIndex = 5;
+        site.fields.diskTb = 8;
+        site.fields.layoutIndex = 5;
         QString error;
         QVERIFY2(sorvanta::project::SaveProjectFile(path, site, &error), qPrintable(error));
 
@@ -294,7 +294,7 @@ private Q_SLOTS:
         QCOMPARE(desktop_.askedChanged, asked ? QStringList{u"shared.sorvanta"_s} : QStringList());
         const sorvanta::project::ProjectReadResult read = sorvanta::project::OpenProjectFile(path);
         QVERIFY2(read.plan, qPrintable(read.message));
-        QCOMPARE(read.plan->customer == "新客户", overwritten);
+        QCOMPARE(read.plan->fields.customer == "新客户", overwritten);
         if (!overwritten) {
             QCOMPARE(Bytes(path), theirs);
         }
@@ -347,9 +347,9 @@ private Q_SLOTS:
         sorvanta::model::SitePlan site;
         site.groups.push_back(sorvanta::model::DefaultGroup());
         site.groups.back().name = "分组1";
-        site.customer = customer.toStdString();
-        site.diskTb = diskTb;
-        site.layoutIndex = 3;
+        site.fields.customer = customer.toStdString();
+        site.fields.diskTb = diskTb;
+        site.fields.layoutIndex = 3;
         QString error;
         QVERIFY2(sorvanta::project::SaveProjectFile(path, site, &error), qPrintable(error));
         const QByteArray stored = Bytes(path);
@@ -358,7 +358,7 @@ private Q_SLOTS:
         window.Update(InputsFor(StartUpChoices()));
         QVERIFY(window.Project().OpenPath(path));
         QVERIFY(!window.isWindowModified());
-        QCOMPARE(window.Site(), site);
+        QCOMPARE(window.SitePlan(), site);
         QCOMPARE(Find<QLineEdit>(window, u"Text_Customer"_s)->text(), customer);
         Click(window, u"Button_Save"_s);
         QVERIFY2(desktop_.warnings.isEmpty(), qPrintable(desktop_.warnings.value(0)));
@@ -398,17 +398,17 @@ private Q_SLOTS:
         const auto read = sorvanta::project::OpenProjectFile(
             QFINDTESTDATA("../../project/three_group_site.sorvanta"));
         QVERIFY2(read.plan, qPrintable(read.message));
-        window.Plan().Reset(*read.plan);
-        const auto groups = window.Site().groups;
+        window.PlanDocument().Reset(*read.plan);
+        const auto groups = window.SitePlan().groups;
         QCOMPARE(groups.size(), 3u);
         const QString csv = QDir(folder_->path()).filePath(u"分组.csv"_s);
         desktop_.answer = csv;
         Click(window, u"Button_Csv"_s);
         QVERIFY(QFileInfo::exists(csv));
 
-        window.Plan().Reset(sorvanta::model::SitePlan{});
+        window.PlanDocument().Reset(sorvanta::model::SitePlan{});
         Click(window, u"Button_Import"_s);
-        QCOMPARE(window.Site().groups, groups);
+        QCOMPARE(window.SitePlan().groups, groups);
         QCOMPARE(Find<QLabel>(window, u"Label_Status"_s)->text(), u"已导入3个分组（Ctrl+Z撤销）"_s);
         Click(window, u"Button_Undo"_s);
         QCOMPARE(GroupCount(window), 0);
@@ -431,7 +431,7 @@ private Q_SLOTS:
         PlanWindow window(desktop_.Services());
         window.Show(InputsFor(StartUpChoices()));
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QCOMPARE(window.Site().company, std::string("华安安防"));
+        QCOMPARE(window.SitePlan().fields.company, std::string("华安安防"));
         QCOMPARE(Find<QLineEdit>(window, u"Text_Company"_s)->text(), u"华安安防"_s);
 
         auto* company = Find<QLineEdit>(window, u"Text_Company"_s);
@@ -440,7 +440,7 @@ private Q_SLOTS:
         QCOMPARE(desktop_.company, u"华东工程"_s);
         desktop_.unsavedAnswer = Answer::Discard;
         Click(window, u"Button_New"_s);
-        QCOMPARE(window.Site().company, std::string("华东工程"));
+        QCOMPARE(window.SitePlan().fields.company, std::string("华东工程"));
         QVERIFY(!window.isWindowModified());
     }
 

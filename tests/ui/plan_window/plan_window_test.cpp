@@ -235,9 +235,9 @@ private Q_SLOTS:
                           table->visualItemRect(table->item(3, 1)).center());
         QCOMPARE(SelectedRows(*table), QList<int>{3});
         QCOMPARE(Find<QComboBox>(window, u"Combo_Layout"_s)->currentIndex(), 3);
-        QCOMPARE(window.Site().layoutIndex, 3);
+        QCOMPARE(window.SitePlan().fields.layoutIndex, 3);
         QVERIFY(window.isWindowModified());
-        window.Plan().History().undo();
+        window.PlanDocument().History().undo();
         QCOMPARE(SelectedRows(*table), QList<int>{0});
         QCOMPARE(Find<QComboBox>(window, u"Combo_Layout"_s)->currentIndex(), 0);
         QVERIFY(!window.isWindowModified());
@@ -266,7 +266,7 @@ private Q_SLOTS:
         QCOMPARE(box->text(), u"1"_s);
         box->selectAll();
         box->insert(typed);
-        QCOMPARE(window.Site().diskTb, diskTb);
+        QCOMPARE(window.SitePlan().fields.diskTb, diskTb);
     }
 
     void copyPutsThePlanOnTheClipboard() {

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace sorvanta::model {
+
+// What one recorder takes; no value is no limit.
+struct RecorderLimits {
+    std::optional<int> channels;     // cameras
+    std::optional<double> bandwidth; // incoming Mbit/s
+    std::optional<int> bays;         // disk bays
+    int hotSpares = 0;               // per recorder, in the bays too
+
+    bool operator==(const RecorderLimits&) const = default;
+};
+
+// Everything of a plan but its groups: who it is for, the disk size and layout it is sized
+// with, the recorders' limits, the share kept free and the disks and recorders fixed by hand.
+struct PlanFields {
+    std::string customer;
+    std::string site;
+    std::string author;
+    // Who makes the plan, for the head of every page, and its number in their files.
+    std::string company;
+    std::string planNumber;
+    double diskTb = 0;   // one disk, TB; 0 for none yet
+    int layoutIndex = 0; // in the layout list
+    RecorderLimits recorder;
+    // 预留空间: the share of each array kept free, in percent; the rest holds the footage.
+    int reservePercent = 0;
+    // 每台硬盘数: every recorder's disks, hot spares included; none: as many as it needs.
+    std::optional<int> disksPerRecorder;
+    // 录像机台数: none: the fewest that keep the limits.
+    std::optional<int> recorderCount;
+
+    bool operator==(const PlanFields&) const = default;
+};
+
+} // namespace sorvanta::model

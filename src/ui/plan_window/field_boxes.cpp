@@ -1,0 +1,48 @@
+#include "ui/plan_window/field_boxes.h"
+
+#include <array>
+
+namespace sorvanta::ui {
+namespace {
+
+using namespace Qt::StringLiterals;
+using Id = model::PlanFieldId;
+
+// The object names are the controls' own and never change.
+const std::array<FieldBoxSpec, 9> kHardware = {{
+    {Id::DiskTb, u"Text_DiskSize"_s, u"未填"_s, {}},
+    {Id::Layout, u"Combo_Layout"_s, {}, {}},
+    {Id::Channels, u"Text_RecorderChannels"_s, u"不限"_s, {}},
+    {Id::Bandwidth, u"Text_RecorderBandwidth"_s, u"不限"_s, {}},
+    {Id::Bays, u"Text_RecorderBays"_s, u"不限"_s, {}},
+    {Id::HotSpares, u"Text_HotSpares"_s, {}, {}},
+    {Id::ReservePercent, u"Text_Reserve"_s, {}, {}},
+    {Id::DisksPerRecorder, u"Text_DisksPerRecorder"_s, u"按需"_s,
+     u"已有硬件时填写：每台录像机的硬盘数（含热备盘），方案按此计算可存天数"_s},
+    {Id::RecorderCount, u"Text_RecorderCount"_s, u"最少"_s,
+     u"已有录像机时填写：方案按此台数分配摄像头"_s},
+}};
+
+const std::array<FieldBoxSpec, 5> kHandOver = {{
+    {Id::Customer, u"Text_Customer"_s, {}, {}},
+    {Id::Site, u"Text_Site"_s, {}, {}},
+    {Id::Author, u"Text_Author"_s, {}, {}},
+    {Id::PlanNumber, u"Text_PlanNumber"_s, {}, {}},
+    {Id::Company, u"Text_Company"_s, {}, {}},
+}};
+
+} // namespace
+
+std::span<const FieldBoxSpec> HardwareBoxes() {
+    return kHardware;
+}
+
+std::span<const FieldBoxSpec> HandOverBoxes() {
+    return kHandOver;
+}
+
+QString FieldText(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+} // namespace sorvanta::ui
