@@ -6,23 +6,20 @@
 #include "model/number_text.h"
 #include "model/option_lists.h"
 #include "model/site_plan.h"
-#include "project/field_problem_text.h"
 #include "project/file_reader.h"
-#include "project/quoted_text.h"
 #include "report/group_columns.h"
 #include "report/model_text.h"
+#include "report/sheet_row.h"
 
 #include <QHash>
 #include <QStringDecoder>
 #include <algorithm>
-#include <cmath>
 #include <optional>
 
 namespace sorvanta::exports {
 namespace {
 
 using namespace Qt::StringLiterals;
-using project::Quoted;
 
 ImportResult Refused(const QString& message) {
     return {{}, message};
@@ -34,7 +31,7 @@ bool IsBlank(const QStringList& row) {
 }
 
 // One row of the groups' table, its cells found by their headings.
-class Row {
+class Row : public report::SheetRow {
 public:
     Row(const QStringList& cells, const QHash<QString, qsizetype>& columns, qsizetype number)
         : cells_(cells), columns_(columns), number_(number) {}
@@ -44,7 +41,7 @@ public:
     // The cell as written, its guard taken off; empty where the row or the table lacks it.
     // Byte-order marks at its start, which a text pasted from another file may carry, are
     // dropped: a text of the program loses them anyway the first time it becomes a QString.
-    QString Raw(QStringView heading) const {
+    QString Raw(QStringView heading) const override {
         const qsizetype at = columns_.value(heading.toString(), -1);
         if (at < 0 || at >= cells_.size()) {
             return QString();
@@ -56,16 +53,9 @@ public:
         return UnguardedCell(cell.toString());
     }
 
-    // The cell without the blanks a spreadsheet or a typist may leave around a value.
-    QString Value(QStringView heading) const { return Raw(heading).trimmed(); }
-
-    bool Fail(QStringView heading, const QString& problem, QString* error) const {
+    bool Fail(QStringView heading, const QString& problem, QString* error) const override {
         *error = u"第%1行“%2”列"_s.arg(number_).arg(heading) + problem;
         return false;
-    }
-
-    bool FailValue(QStringView heading, const QString& problem, QString* error) const {
-        return Fail(heading, u"的"_s + Quoted(Raw(heading)) + problem, error);
     }
 
 private:
@@ -90,122 +80,14 @@ bool IsTotalRow(const Row& row) {
         });
 }
 
-bool ReadName(const Row& row, std::string* name, QString* error) {
-    const QString text = row.Raw(report::csv::kName);
-    *name = text.toStdString();
-    const model::FieldProblem problem =
-        model::CheckFieldText(*name, model::kGroupNameMostCharacters);
-    return problem == model::FieldProblem::None ||
-           row.Fail(report::csv::kName,
-                    project::FieldProblemText(problem, model::kGroupNameMostCharacters), error);
-}
-
-bool ReadChoice(const Row& row, model::ListId list, model::CameraGroup* group, QString* error) {
-    const model::OptionList& options = model::GetOptionList(list);
-    const QString heading = ChoiceHeading(list);
-    QString text = row.Value(heading);
-    if (text.isEmpty()) {
-        return row.Fail(heading, u"为空"_s, error);
-    }
-    // A number typed with a Chinese input method ("１６") is the number.
-    const std::string choice = options.rule == model::ListRule::Numeric
-                                   ? model::HalfWidthNumberText(text.toStdString())
-                                   : text.toStdString();
-    switch (model::SetChoice(*group, list, choice)) {
-    case model::ChoiceProblem::None:
-        return true;
-    case model::ChoiceProblem::NotInList:
-        return row.FailValue(heading, u"不在列表中"_s, error);
-    case model::ChoiceProblem::NotWhole:
-        return row.FailValue(heading, u"不是整数"_s, error);
-    case model::ChoiceProblem::LeadingZero:
-        return row.FailValue(heading, u"不应以0开头"_s, error);
-    case model::ChoiceProblem::OutOfRange:
-        break;
-    }
-    return row.FailValue(heading, u"不在%1到%2之间"_s.arg(options.least).arg(options.most), error);
-}
-
-// One of two words, the first when the cell is empty or the column left out.
-bool ReadWord(const Row& row, QStringView heading, QStringView first, QStringView second,
-              bool* isSecond, QString* error) {
-    const QString text = row.Value(heading);
-    if (text.isEmpty() || text == first) {
-        *isSecond = false;
-        return true;
-    }
-    if (text == second) {
-        *isSecond = true;
-        return true;
-    }
-    return row.FailValue(heading, u"应为“%1”或“%2”"_s.arg(first, second), error);
-}
-
-bool ReadShare(const Row& row, bool events, int* share, QString* error) {
-    const QString text = QString::fromStdString(
-        model::HalfWidthNumberText(row.Value(report::csv::kEventShare).toStdString()));
-    if (text.isEmpty()) {
-        *share = model::kEventShareMost;
-        return true;
-    }
-    const bool digits =
-        std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-    bool ok = false;
-    const int value = text.toInt(&ok);
-    if (!digits || !ok) {
-        return row.FailValue(report::csv::kEventShare, u"不是整数"_s, error);
-    }
-    if (value < model::kEventShareLeast || value > model::kEventShareMost) {
-        return row.FailValue(
-            report::csv::kEventShare,
-            u"不在%1到%2之间"_s.arg(model::kEventShareLeast).arg(model::kEventShareMost), error);
-    }
-    // A continuous group records the whole of its hours, as the window keeps it.
-    *share = events ? value : model::kEventShareMost;
-    return true;
-}
-
-bool ReadBitrate(const Row& row, bool measured, std::optional<double>* bitrate, QString* error) {
-    bitrate->reset();
-    if (!measured) {
-        return true; // the estimate's figure, worked out again from the choices
-    }
-    const QString text = row.Value(report::csv::kBitrate);
-    if (text.isEmpty()) {
-        return row.Fail(report::csv::kBitrate, u"为空"_s, error);
-    }
-    const std::optional<double> value =
-        model::ReadDouble(model::HalfWidthNumberText(text.toStdString()));
-    if (!value || !std::isfinite(*value)) {
-        return row.FailValue(report::csv::kBitrate, u"不是有效的数字"_s, error);
-    }
-    if (*value < model::kBitrateLeast || *value > model::kBitrateMost) {
-        return row.FailValue(
-            report::csv::kBitrate,
-            u"不在%1到%2之间"_s.arg(report::FromModel(model::PlainTextDouble(model::kBitrateLeast)),
-                                    report::FromModel(model::PlainTextDouble(model::kBitrateMost))),
-            error);
-    }
-    *bitrate = *value;
-    return true;
-}
-
+// The group of a row, its cells read column by column as each column reads its own.
 bool ReadGroup(const Row& row, model::CameraGroup* group, QString* error) {
-    if (!ReadName(row, &group->name, error)) {
-        return false;
-    }
-    for (const model::ListId list : model::ParameterLists()) {
-        if (!ReadChoice(row, list, group, error)) {
+    for (const report::GroupColumn& column : report::GroupColumns()) {
+        if (column.edits.read && !column.edits.read(row, *group, error)) {
             return false;
         }
     }
-    bool measured = false;
-    return ReadWord(row, report::csv::kRecording, report::csv::kContinuous, report::csv::kEvents,
-                    &group->eventRecording, error) &&
-           ReadShare(row, group->eventRecording, &group->eventShare, error) &&
-           ReadWord(row, report::csv::kBitrateSource, report::csv::kEstimated,
-                    report::csv::kMeasured, &measured, error) &&
-           ReadBitrate(row, measured, &group->measuredBitrate, error);
+    return true;
 }
 
 // The first row that holds the name's and the cameras' headings starts the groups' table.

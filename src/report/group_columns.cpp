@@ -33,7 +33,8 @@ GroupColumn NameColumn() {
             csv::kName.toString(),
             {{id::kName.toString(), csv::kName.toString()}},
             [](const GroupRowSource& row) { return QList{Cell::Text(FromModel(row.group.name))}; },
-            [](const model::GroupFigures&) { return QList{Cell::Text(csv::kTotal.toString())}; }};
+            [](const model::GroupFigures&) { return QList{Cell::Text(csv::kTotal.toString())}; },
+            NameEdits()};
 }
 
 GroupColumn ChoiceColumn(L list) {
@@ -45,7 +46,8 @@ GroupColumn ChoiceColumn(L list) {
             [list](const GroupRowSource& row) { return QList{ChoiceCell(row.group, list)}; },
             [list](const model::GroupFigures& total) {
                 return QList{list == L::CameraNum ? Cell::Whole(total.cameras) : Cell::Blank()};
-            }};
+            },
+            ChoiceEdits(list, heading)};
 }
 
 GroupColumn RecordingColumn() {
@@ -68,7 +70,8 @@ GroupColumn RecordingColumn() {
                     group.eventRecording ? events : Cell::Whole(model::kEventShareMost),
                     group.eventRecording ? events : Cell::Blank()};
             },
-            [](const model::GroupFigures&) { return QList<Cell>(4); }};
+            [](const model::GroupFigures&) { return QList<Cell>(4); },
+            RecordingEdits()};
 }
 
 GroupColumn BitrateColumn() {
@@ -90,7 +93,8 @@ GroupColumn BitrateColumn() {
                              Cell::Text((measured ? csv::kMeasured : csv::kEstimated).toString()),
                              figure};
             },
-            [](const model::GroupFigures&) { return QList<Cell>(3); }};
+            [](const model::GroupFigures&) { return QList<Cell>(3); },
+            BitrateEdits(csv::kBitrate.toString())};
 }
 
 // A figure of the group's and of the total row.

@@ -3,6 +3,7 @@
 #include "model/camera_group.h"
 #include "model/option_lists.h"
 #include "model/recorder_assignment.h"
+#include "report/group_column_edits.h"
 #include "report/table.h"
 
 #include <QList>
@@ -31,10 +32,10 @@ struct GroupRowSource {
     std::optional<model::GroupDays> days; // none before the recorders are worked out
 };
 
-// One column of the groups as the window shows it, described once: its heading, and the
-// columns of the report it fills — the window's own, and where a sheet splits it (录像方式 and
-// 事件占比(%), 码流来源 and 每路码流) the sheets' — with the cells of a group's row and of the
-// total row in each.
+// One column of the groups as the window shows it, described once: its heading, how it is
+// edited and read back from a sheet, and the columns of the report it fills — the window's own, and
+// where a sheet splits it (录像方式 and 事件占比(%), 码流来源 and 每路码流) the sheets' — with the
+// cells of a group's row and of the total row in each.
 struct GroupColumn {
     GroupColumnKind kind;
     model::ListId list; // a choice's list
@@ -42,6 +43,8 @@ struct GroupColumn {
     QList<Column> columns;
     std::function<QList<Cell>(const GroupRowSource& row)> cells;
     std::function<QList<Cell>(const model::GroupFigures& total)> totalCells;
+    // How the window edits it and the import reads it; none for a figure.
+    ColumnEdits edits = {};
 };
 
 // The window's columns of the groups, in their order.

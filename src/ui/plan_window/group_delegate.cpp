@@ -3,9 +3,9 @@
 #include "model/camera_group.h"
 #include "model/number_text.h"
 #include "report/group_columns.h"
+#include "report/refusal_text.h"
 #include "ui/plan_window/group_table_model.h"
 #include "ui/plan_window/line_text_validator.h"
-#include "ui/plan_window/number_box.h"
 #include "ui/plan_window/recording_editor.h"
 
 #include <QComboBox>
@@ -17,9 +17,8 @@ namespace {
 
 using namespace Qt::StringLiterals;
 using report::GroupColumn;
-using report::GroupColumnKind;
 using report::GroupColumns;
-using K = GroupColumnKind;
+using report::GroupEditor;
 
 const GroupColumn& ColumnOf(const QModelIndex& index) {
     return GroupColumns()[std::size_t(index.column())];
@@ -36,35 +35,36 @@ GroupDelegate::GroupDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
 QWidget* GroupDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                      const QModelIndex& index) const {
     const GroupColumn& column = ColumnOf(index);
-    switch (column.kind) {
-    case K::Name: {
+    switch (column.edits.editor) {
+    case GroupEditor::Line: {
         auto* edit = new QLineEdit(parent);
-        auto* validator = new LineTextValidator(model::kGroupNameMostCharacters, edit);
+        auto* validator = new LineTextValidator(column.edits.mostCharacters, edit);
         edit->setValidator(validator);
         connect(edit, &QLineEdit::inputRejected, this,
-                [this, validator] { Q_EMIT Refused(validator->RefusalText(u"名称"_s)); });
+                [this, validator, heading = HeadingOf(index)] {
+                    Q_EMIT Refused(validator->RefusalText(heading));
+                });
         return edit;
     }
-    case K::Choice: {
+    case GroupEditor::Count: {
+        // Digits as typed, full-width ones too, so that "12000" reaches the check whole and
+        // is refused with its reason rather than cut to "1200".
         const model::OptionList& list = model::GetOptionList(column.list);
-        if (list.least != 0 || list.most != 0) {
-            // Digits as typed, full-width ones too, so that "12000" reaches the check whole
-            // and is refused with its reason rather than cut to "1200".
-            auto* edit = new QLineEdit(parent);
-            edit->setValidator(
-                new QRegularExpressionValidator(QRegularExpression(u"[0-9０-９]{0,9}"_s), edit));
-            const QString reason = RangeText(HeadingOf(index), list.least, list.most);
-            connect(edit, &QLineEdit::inputRejected, this,
-                    [this, reason] { Q_EMIT Refused(reason); });
-            return edit;
-        }
+        auto* edit = new QLineEdit(parent);
+        edit->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(u"[0-9０-９]{0,9}"_s), edit));
+        const QString reason = report::RangeText(HeadingOf(index), list.least, list.most);
+        connect(edit, &QLineEdit::inputRejected, this, [this, reason] { Q_EMIT Refused(reason); });
+        return edit;
+    }
+    case GroupEditor::List: {
         auto* combo = new QComboBox(parent);
-        for (const std::string& text : list.texts) {
+        for (const std::string& text : model::GetOptionList(column.list).texts) {
             combo->addItem(QString::fromStdString(text));
         }
         return combo;
     }
-    case K::Recording: {
+    case GroupEditor::Recording: {
         auto* editor = new RecordingEditor(parent);
         connect(editor, &RecordingEditor::Left, this, [this, editor] {
             Q_EMIT const_cast<GroupDelegate*>(this)->commitData(editor);
@@ -72,7 +72,7 @@ QWidget* GroupDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem
         });
         return editor;
     }
-    case K::Bitrate: {
+    case GroupEditor::Bitrate: {
         // "估算" is one choice away; a figure typed in its place is the measured bitrate.
         auto* combo = new QComboBox(parent);
         combo->setEditable(true);
@@ -82,9 +82,10 @@ QWidget* GroupDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem
         combo->setToolTip(u"选“估算”，或填写实测码流(Mbit/s)"_s);
         return combo;
     }
-    default:
-        return QStyledItemDelegate::createEditor(parent, option, index);
+    case GroupEditor::None:
+        break;
     }
+    return QStyledItemDelegate::createEditor(parent, option, index);
 }
 
 void GroupDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {

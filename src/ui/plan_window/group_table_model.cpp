@@ -1,13 +1,10 @@
 #include "ui/plan_window/group_table_model.h"
 
 #include "model/number_text.h"
-#include "project/field_problem_text.h"
 #include "report/group_columns.h"
-#include "ui/plan_window/number_box.h"
 
 #include <QBrush>
 #include <algorithm>
-#include <cmath>
 
 namespace sorvanta::ui {
 namespace {
@@ -17,10 +14,6 @@ using report::GroupColumnKind;
 using report::GroupColumns;
 using K = GroupColumnKind;
 using namespace Qt::StringLiterals;
-
-bool Editable(GroupColumnKind kind) {
-    return kind == K::Name || kind == K::Choice || kind == K::Recording || kind == K::Bitrate;
-}
 
 } // namespace
 
@@ -79,18 +72,7 @@ QVariant GroupTableModel::data(const QModelIndex& index, int role) const {
         return report::ShownText(Cell(index.row(), column), model::kDefaultSeparator);
     }
     if (role == kEditRole) {
-        switch (column.kind) {
-        case K::Name:
-            return QString::fromStdString(group.name);
-        case K::Choice:
-            return QString::fromStdString(model::ChoiceOf(group, column.list));
-        case K::Recording:
-            return group.eventRecording ? group.eventShare : 0;
-        case K::Bitrate:
-            return group.measuredBitrate.value_or(0.0);
-        default:
-            return {};
-        }
+        return column.edits.value ? column.edits.value(group) : QVariant();
     }
     if (role == Qt::ForegroundRole) {
         // Days below the asked ones read in red.
@@ -121,7 +103,7 @@ Qt::ItemFlags GroupTableModel::flags(const QModelIndex& index) const {
         return Qt::NoItemFlags;
     }
     Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (Editable(GroupColumns()[std::size_t(index.column())].kind)) {
+    if (GroupColumns()[std::size_t(index.column())].edits.edit) {
         flags |= Qt::ItemIsEditable;
     }
     return flags;
@@ -134,80 +116,12 @@ bool GroupTableModel::setData(const QModelIndex& index, const QVariant& value, i
     }
     model::CameraGroup changed = Groups()[std::size_t(index.row())];
     const GroupColumn& column = GroupColumns()[std::size_t(index.column())];
-    const QString heading = report::GroupHeadings().value(index.column());
-    // A value the group cannot hold is refused with its reason; the cell keeps what it had.
-    const auto refuse = [this](const QString& reason) {
-        Q_EMIT Refused(reason);
+    if (!column.edits.edit) {
         return false;
-    };
-    switch (column.kind) {
-    case K::Name: {
-        const std::string name = value.toString().trimmed().toStdString();
-        if (name.empty()) {
-            return refuse(u"名称不能为空"_s);
-        }
-        if (const model::FieldProblem problem =
-                model::CheckFieldText(name, model::kGroupNameMostCharacters);
-            problem == model::FieldProblem::TooLong) {
-            return refuse(TooLongText(u"名称"_s, model::kGroupNameMostCharacters));
-        } else if (problem != model::FieldProblem::None) {
-            return refuse(u"名称"_s +
-                          project::FieldProblemText(problem, model::kGroupNameMostCharacters));
-        }
-        changed.name = name;
-        break;
     }
-    case K::Choice: {
-        const model::OptionList& list = model::GetOptionList(column.list);
-        const bool number = list.least != 0 || list.most != 0;
-        std::string text = value.toString().trimmed().toStdString();
-        if (number) {
-            text = model::HalfWidthNumberText(text);
-            // "0016" is the count 16 as typed; a stored plan holds it without the zeros.
-            const std::size_t first = text.find_first_not_of('0');
-            text = first == std::string::npos ? (text.empty() ? text : "0") : text.substr(first);
-        }
-        if (model::SetChoice(changed, column.list, text) != model::ChoiceProblem::None) {
-            return refuse(number
-                              ? RangeText(heading, list.least, list.most)
-                              : u"“%1”不在%2列表中"_s.arg(QString::fromStdString(text), heading));
-        }
-        break;
-    }
-    case K::Recording: {
-        bool ok = false;
-        const int share = value.toInt(&ok);
-        if (!ok || share < 0 || share > model::kEventShareMost) {
-            return refuse(RangeText(u"事件录像比例"_s, model::kEventShareLeast,
-                                    model::kEventShareMost, u"%"_s));
-        }
-        changed.eventRecording = share > 0;
-        changed.eventShare = share > 0 ? share : model::kEventShareMost;
-        break;
-    }
-    case K::Bitrate: {
-        // "估算" (or nothing) is the estimate; a figure is a measured bitrate a stored plan
-        // can hold.
-        const QString text = value.toString().trimmed();
-        std::optional<double> bitrate;
-        if (value.typeId() == QMetaType::Double) {
-            bitrate = value.toDouble();
-        } else if (text.isEmpty() || text == u"估算"_s) {
-            bitrate = 0.0;
-        } else {
-            bitrate = model::ReadDouble(model::HalfWidthNumberText(text.toStdString()));
-        }
-        if (!bitrate || !(*bitrate == 0 ||
-                          (*bitrate >= model::kBitrateLeast && *bitrate <= model::kBitrateMost))) {
-            return refuse(RangeText(heading.section(u'(', 0, 0), model::kBitrateLeast,
-                                    model::kBitrateMost, u"Mbit/s"_s) +
-                          u"，或选“估算”"_s);
-        }
-        changed.measuredBitrate =
-            *bitrate > 0 ? std::optional<double>(*bitrate) : std::optional<double>();
-        break;
-    }
-    default:
+    // A value the group cannot hold is refused with its reason; the cell keeps what it had.
+    if (const std::optional<QString> refused = column.edits.edit(value, changed)) {
+        Q_EMIT Refused(*refused);
         return false;
     }
     document_.ChangeGroup(index.row(), std::move(changed));

@@ -1,6 +1,7 @@
 #include "ui/plan_window/line_text_validator.h"
 
 #include "project/field_problem_text.h"
+#include "report/refusal_text.h"
 #include "ui/plan_window/number_box.h"
 
 namespace sorvanta::ui {
@@ -33,7 +34,7 @@ QValidator::State LineTextValidator::validate(QString& input, int& position) con
 
 QString LineTextValidator::RefusalText(const QString& what) const {
     return refused_ == model::FieldProblem::TooLong || refused_ == model::FieldProblem::None
-               ? TooLongText(what, most_)
+               ? report::TooLongText(what, most_)
                : what + project::FieldProblemText(refused_, most_);
 }
 

@@ -13,6 +13,7 @@
 #include "model/site_plan.h"
 #include "report/plan_report.h"
 #include "report/recorder_tables.h"
+#include "report/refusal_text.h"
 #include "ui/common/window_fonts.h"
 #include "ui/plan_window/group_delegate.h"
 #include "ui/plan_window/group_table_model.h"
@@ -214,7 +215,7 @@ void PlanWindow::WatchNumberBox(QLineEdit* box, const model::PlanField& field) {
     box->setProperty("whole", whole);
     // A measure says its unit after the range ("… Mbit/s"); a count does not.
     const QString reason =
-        RangeText(FieldText(field.name), field.least, field.most, FieldText(field.unit));
+        report::RangeText(FieldText(field.name), field.least, field.most, FieldText(field.unit));
     // A key that would take the text out of range is refused, and the status line says why.
     connect(box, &QLineEdit::inputRejected, this, [this, reason] { Refuse(reason); });
     // A text left short of a number in range ("0" in 路数) is not the plan's: the box goes

@@ -2,7 +2,6 @@
 
 #include "document/plan_document.h"
 #include "exports/export_formats.h"
-#include "report/plan_report.h"
 #include "model/plan_field.h"
 #include "model/site_plan.h"
 #include "report/plan_report.h"

@@ -1,9 +1,9 @@
 // The plan window's controls and their places: the current choices and the totals on top,
 // the groups and the site's recorders under a splitter, the hardware and the order list
 // below, the hand-over fields and the status line at the foot.
-#include "report/plan_summary.h"
 #include "model/option_lists.h"
 #include "model/plan_field.h"
+#include "report/plan_summary.h"
 #include "ui/plan_window/field_boxes.h"
 #include "ui/plan_window/group_delegate.h"
 #include "ui/plan_window/group_table_model.h"

@@ -1,0 +1,232 @@
+#include "report/group_column_edits.h"
+
+#include "model/field_text.h"
+#include "model/number_text.h"
+#include "project/field_problem_text.h"
+#include "report/group_columns.h"
+#include "report/model_text.h"
+#include "report/refusal_text.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace sorvanta::report {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// One of two words, the first when the cell is empty or the column left out.
+bool ReadWord(const SheetRow& row, QStringView heading, QStringView first, QStringView second,
+              bool* isSecond, QString* error) {
+    const QString text = row.Value(heading);
+    if (text.isEmpty() || text == first) {
+        *isSecond = false;
+        return true;
+    }
+    if (text == second) {
+        *isSecond = true;
+        return true;
+    }
+    return row.FailValue(heading, u"应为“%1”或“%2”"_s.arg(first, second), error);
+}
+
+bool ReadShare(const SheetRow& row, bool events, int* share, QString* error) {
+    const QString text = QString::fromStdString(
+        model::HalfWidthNumberText(row.Value(csv::kEventShare).toStdString()));
+    if (text.isEmpty()) {
+        *share = model::kEventShareMost;
+        return true;
+    }
+    const bool digits =
+        std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    if (!digits || !ok) {
+        return row.FailValue(csv::kEventShare, u"不是整数"_s, error);
+    }
+    if (value < model::kEventShareLeast || value > model::kEventShareMost) {
+        return row.FailValue(
+            csv::kEventShare,
+            u"不在%1到%2之间"_s.arg(model::kEventShareLeast).arg(model::kEventShareMost), error);
+    }
+    // A continuous group records the whole of its hours, as the window keeps it.
+    *share = events ? value : model::kEventShareMost;
+    return true;
+}
+
+bool ReadBitrate(const SheetRow& row, bool measured, std::optional<double>* bitrate,
+                 QString* error) {
+    bitrate->reset();
+    if (!measured) {
+        return true; // the estimate's figure, worked out again from the choices
+    }
+    const QString text = row.Value(csv::kBitrate);
+    if (text.isEmpty()) {
+        return row.Fail(csv::kBitrate, u"为空"_s, error);
+    }
+    const std::optional<double> value =
+        model::ReadDouble(model::HalfWidthNumberText(text.toStdString()));
+    if (!value || !std::isfinite(*value)) {
+        return row.FailValue(csv::kBitrate, u"不是有效的数字"_s, error);
+    }
+    if (*value < model::kBitrateLeast || *value > model::kBitrateMost) {
+        return row.FailValue(
+            csv::kBitrate,
+            u"不在%1到%2之间"_s.arg(FromModel(model::PlainTextDouble(model::kBitrateLeast)),
+                                    FromModel(model::PlainTextDouble(model::kBitrateMost))),
+            error);
+    }
+    *bitrate = *value;
+    return true;
+}
+
+} // namespace
+
+ColumnEdits NameEdits() {
+    constexpr std::size_t kMost = model::kGroupNameMostCharacters;
+    const QString name = csv::kName.toString();
+    return {
+        .editor = GroupEditor::Line,
+        .mostCharacters = kMost,
+        .value = [](const model::CameraGroup& group) -> QVariant { return FromModel(group.name); },
+        .edit = [name](const QVariant& value, model::CameraGroup& group) -> std::optional<QString> {
+            const std::string text = value.toString().trimmed().toStdString();
+            if (text.empty()) {
+                return name + u"不能为空"_s;
+            }
+            const model::FieldProblem problem = model::CheckFieldText(text, kMost);
+            if (problem == model::FieldProblem::TooLong) {
+                return TooLongText(name, kMost);
+            }
+            if (problem != model::FieldProblem::None) {
+                return name + project::FieldProblemText(problem, kMost);
+            }
+            group.name = text;
+            return std::nullopt;
+        },
+        .read =
+            [name](const SheetRow& row, model::CameraGroup& group, QString* error) {
+                group.name = row.Raw(name).toStdString();
+                const model::FieldProblem problem = model::CheckFieldText(group.name, kMost);
+                return problem == model::FieldProblem::None ||
+                       row.Fail(name, project::FieldProblemText(problem, kMost), error);
+            }};
+}
+
+ColumnEdits ChoiceEdits(model::ListId list, const QString& heading) {
+    const model::OptionList& options = model::GetOptionList(list);
+    const bool count = options.least != 0 || options.most != 0;
+    return {.editor = count ? GroupEditor::Count : GroupEditor::List,
+            .mostCharacters = 0,
+            .value = [list](const model::CameraGroup& group) -> QVariant {
+                return FromModel(model::ChoiceOf(group, list));
+            },
+            .edit = [list, heading, count](const QVariant& value,
+                                           model::CameraGroup& group) -> std::optional<QString> {
+                const model::OptionList& options = model::GetOptionList(list);
+                std::string text = value.toString().trimmed().toStdString();
+                if (count) {
+                    text = model::HalfWidthNumberText(text);
+                    // "0016" is the count 16 as typed; a stored plan holds it without the zeros.
+                    const std::size_t first = text.find_first_not_of('0');
+                    text = first == std::string::npos ? (text.empty() ? text : "0")
+                                                      : text.substr(first);
+                }
+                if (model::SetChoice(group, list, text) == model::ChoiceProblem::None) {
+                    return std::nullopt;
+                }
+                return count ? RangeText(heading, options.least, options.most)
+                             : u"“%1”不在%2列表中"_s.arg(FromModel(text), heading);
+            },
+            .read =
+                [list, heading](const SheetRow& row, model::CameraGroup& group, QString* error) {
+                    const model::OptionList& options = model::GetOptionList(list);
+                    const QString text = row.Value(heading);
+                    if (text.isEmpty()) {
+                        return row.Fail(heading, u"为空"_s, error);
+                    }
+                    // A number typed with a Chinese input method ("１６") is the number.
+                    const std::string choice = options.rule == model::ListRule::Numeric
+                                                   ? model::HalfWidthNumberText(text.toStdString())
+                                                   : text.toStdString();
+                    switch (model::SetChoice(group, list, choice)) {
+                    case model::ChoiceProblem::None:
+                        return true;
+                    case model::ChoiceProblem::NotInList:
+                        return row.FailValue(heading, u"不在列表中"_s, error);
+                    case model::ChoiceProblem::NotWhole:
+                        return row.FailValue(heading, u"不是整数"_s, error);
+                    case model::ChoiceProblem::LeadingZero:
+                        return row.FailValue(heading, u"不应以0开头"_s, error);
+                    case model::ChoiceProblem::OutOfRange:
+                        break;
+                    }
+                    return row.FailValue(
+                        heading, u"不在%1到%2之间"_s.arg(options.least).arg(options.most), error);
+                }};
+}
+
+ColumnEdits RecordingEdits() {
+    return {.editor = GroupEditor::Recording,
+            .mostCharacters = 0,
+            .value = [](const model::CameraGroup& group) -> QVariant {
+                return group.eventRecording ? group.eventShare : 0;
+            },
+            .edit = [](const QVariant& value, model::CameraGroup& group) -> std::optional<QString> {
+                bool ok = false;
+                const int share = value.toInt(&ok);
+                if (!ok || share < 0 || share > model::kEventShareMost) {
+                    return RangeText(u"事件录像比例"_s, model::kEventShareLeast,
+                                     model::kEventShareMost, u"%"_s);
+                }
+                group.eventRecording = share > 0;
+                group.eventShare = share > 0 ? share : model::kEventShareMost;
+                return std::nullopt;
+            },
+            .read =
+                [](const SheetRow& row, model::CameraGroup& group, QString* error) {
+                    return ReadWord(row, csv::kRecording, csv::kContinuous, csv::kEvents,
+                                    &group.eventRecording, error) &&
+                           ReadShare(row, group.eventRecording, &group.eventShare, error);
+                }};
+}
+
+ColumnEdits BitrateEdits(const QString& heading) {
+    return {.editor = GroupEditor::Bitrate,
+            .mostCharacters = 0,
+            .value = [](const model::CameraGroup& group) -> QVariant {
+                return group.measuredBitrate.value_or(0.0);
+            },
+            .edit = [heading](const QVariant& value,
+                              model::CameraGroup& group) -> std::optional<QString> {
+                // "估算" (or nothing) is the estimate; a figure is a measured bitrate a stored
+                // plan can hold.
+                const QString text = value.toString().trimmed();
+                std::optional<double> bitrate;
+                if (value.typeId() == QMetaType::Double) {
+                    bitrate = value.toDouble();
+                } else if (text.isEmpty() || text == csv::kEstimated) {
+                    bitrate = 0.0;
+                } else {
+                    bitrate = model::ReadDouble(model::HalfWidthNumberText(text.toStdString()));
+                }
+                if (!bitrate || !(*bitrate == 0 || (*bitrate >= model::kBitrateLeast &&
+                                                    *bitrate <= model::kBitrateMost))) {
+                    return RangeText(heading.section(u'(', 0, 0), model::kBitrateLeast,
+                                     model::kBitrateMost, u"Mbit/s"_s) +
+                           u"，或选“估算”"_s;
+                }
+                group.measuredBitrate =
+                    *bitrate > 0 ? std::optional<double>(*bitrate) : std::optional<double>();
+                return std::nullopt;
+            },
+            .read =
+                [](const SheetRow& row, model::CameraGroup& group, QString* error) {
+                    bool measured = false;
+                    return ReadWord(row, csv::kBitrateSource, csv::kEstimated, csv::kMeasured,
+                                    &measured, error) &&
+                           ReadBitrate(row, measured, &group.measuredBitrate, error);
+                }};
+}
+
+} // namespace sorvanta::report
