@@ -22,18 +22,14 @@ inline constexpr int kFormatVersion = 2;
 inline constexpr qsizetype kMostFileBytes = 16 * 1024 * 1024;
 inline constexpr qsizetype kMostGroups = model::kMostGroups;
 
-// The plan's fields are stored under their descriptions' keys (FieldKey), the groups' choices
-// under their option lists' keys.
+// The plan's fields are stored under their descriptions' keys (FieldKey), a group's under
+// theirs (model::GroupFields), its choices under their option lists' keys.
 namespace key {
 inline constexpr QLatin1StringView kFormat{"format"};
 inline constexpr QLatin1StringView kVersion{"version"};
 inline constexpr QLatin1StringView kGroups{"groups"};
 // The object that holds the recorders' fields (model::FieldPlace::Recorder).
 inline constexpr QLatin1StringView kRecorder{"recorder"};
-inline constexpr QLatin1StringView kName{"name"};
-inline constexpr QLatin1StringView kEventRecording{"eventRecording"};
-inline constexpr QLatin1StringView kEventShare{"eventShare"};
-inline constexpr QLatin1StringView kMeasuredBitrate{"measuredBitrate"};
 } // namespace key
 
 // The key of a plan's field in project files.

@@ -1,6 +1,7 @@
 #include "project/project_reader.h"
 
 #include "model/field_text.h"
+#include "model/group_field.h"
 #include "model/plan_field.h"
 #include "model/recorder_ranges.h"
 #include "project/field_problem_text.h"
@@ -277,7 +278,54 @@ private:
     QSet<QString> known_;
 };
 
-bool ReadGroup(const QJsonValue& value, qsizetype index, model::CameraGroup* group,
+// A field of a group as its description says: its key, its name in the messages, its range.
+bool ReadGroupField(Fields& fields, const model::GroupField& field, model::CameraGroup* group) {
+    const QLatin1StringView key(field.key.data(), qsizetype(field.key.size()));
+    const QString name = QString::fromUtf8(field.name.data(), qsizetype(field.name.size()));
+    if (field.whenGiven && !fields.Has(key)) {
+        return true;
+    }
+    switch (field.kind) {
+    case model::GroupFieldKind::Line: {
+        std::string text;
+        if (!fields.LineText(key, name, field.mostCharacters, &text)) {
+            return false;
+        }
+        field.putText(*group, std::move(text));
+        return true;
+    }
+    case model::GroupFieldKind::Choice:
+        return fields.Choice(field.list, group);
+    case model::GroupFieldKind::Flag: {
+        bool flag = false;
+        if (!fields.Flag(key, name, &flag)) {
+            return false;
+        }
+        field.putFlag(*group, flag);
+        return true;
+    }
+    case model::GroupFieldKind::Whole: {
+        int whole = 0;
+        if (!fields.Whole(key, name, int(field.least), int(field.most), &whole)) {
+            return false;
+        }
+        field.putNumber(*group, whole);
+        return true;
+    }
+    case model::GroupFieldKind::Amount: {
+        std::optional<double> amount;
+        if (!fields.OptionalAmount(key, name, field.least, field.most, &amount)) {
+            return false;
+        }
+        field.putNumber(*group, amount);
+        return true;
+    }
+    }
+    return false;
+}
+
+// A group of a file of this version: the fields the version holds, and no other.
+bool ReadGroup(const QJsonValue& value, qsizetype index, int version, model::CameraGroup* group,
                QString* problem) {
     const QString owner = u"第%1个分组"_s.arg(index + 1);
     if (!value.isObject()) {
@@ -286,20 +334,12 @@ bool ReadGroup(const QJsonValue& value, qsizetype index, model::CameraGroup* gro
     }
     const QJsonObject object = value.toObject();
     Fields fields(object, owner, problem);
-    if (!fields.LineText(key::kName, u"名称"_s, model::kGroupNameMostCharacters, &group->name)) {
-        return false;
-    }
-    for (const model::ListId list : model::ParameterLists()) {
-        if (!fields.Choice(list, group)) {
+    for (const model::GroupField& field : model::GroupFields()) {
+        if (field.since <= version && !ReadGroupField(fields, field, group)) {
             return false;
         }
     }
-    return fields.Flag(key::kEventRecording, u"录像方式"_s, &group->eventRecording) &&
-           fields.Whole(key::kEventShare, u"事件录像比例"_s, model::kEventShareLeast,
-                        model::kEventShareMost, &group->eventShare) &&
-           fields.OptionalAmount(key::kMeasuredBitrate, u"实测码流"_s, model::kBitrateLeast,
-                                 model::kBitrateMost, &group->measuredBitrate) &&
-           fields.NoOtherFields(owner);
+    return fields.NoOtherFields(owner);
 }
 
 // One of the texts of an option list, held as its index.
@@ -402,7 +442,7 @@ bool ReadPlanFields(Fields& file, model::PlanFields* out, QString* problem) {
     return !recorder || recorder->NoOtherFields(u"录像机限制"_s);
 }
 
-bool ReadVersion(const QJsonObject& root, QString* problem) {
+bool ReadVersion(const QJsonObject& root, int* read, QString* problem) {
     const QJsonValue value = root.value(key::kVersion);
     if (value.isUndefined()) {
         *problem = u"文件缺少格式版本"_s;
@@ -422,6 +462,7 @@ bool ReadVersion(const QJsonObject& root, QString* problem) {
             u"此文件的格式版本为%1，需要更新版本的Sorvanta才能打开"_s.arg(NumberText(version));
         return false;
     }
+    *read = int(version);
     return true;
 }
 
@@ -430,7 +471,8 @@ bool ReadPlan(const QJsonObject& root, model::SitePlan* plan, QString* problem) 
         *problem = u"这不是Sorvanta方案文件"_s;
         return false;
     }
-    if (!ReadVersion(root, problem)) {
+    int version = 0;
+    if (!ReadVersion(root, &version, problem)) {
         return false;
     }
     Fields file(root, QString(), problem);
@@ -449,7 +491,7 @@ bool ReadPlan(const QJsonObject& root, model::SitePlan* plan, QString* problem) 
     }
     plan->groups.resize(std::size_t(groups.size()));
     for (qsizetype i = 0; i < groups.size(); ++i) {
-        if (!ReadGroup(groups.at(i), i, &plan->groups[std::size_t(i)], problem)) {
+        if (!ReadGroup(groups.at(i), i, version, &plan->groups[std::size_t(i)], problem)) {
             return false;
         }
     }

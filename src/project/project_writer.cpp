@@ -1,5 +1,6 @@
 #include "project/project_writer.h"
 
+#include "model/group_field.h"
 #include "project/project_format.h"
 
 #include <QJsonArray>
@@ -18,20 +19,32 @@ template <typename Number> QJsonValue NumberOrNull(const std::optional<Number>& 
     return value ? QJsonValue(*value) : QJsonValue(QJsonValue::Null);
 }
 
-QLatin1StringView KeyOf(model::ListId list) {
-    const std::string_view key = model::GetOptionList(list).key;
-    return QLatin1StringView(key.data(), qsizetype(key.size()));
-}
-
+// A group's fields as their descriptions say, in their order; one written only when given,
+// only when it holds something.
 QJsonObject GroupObject(const model::CameraGroup& group) {
     QJsonObject object;
-    object.insert(key::kName, Text(group.name));
-    for (const model::ListId list : model::ParameterLists()) {
-        object.insert(KeyOf(list), Text(model::ChoiceOf(group, list)));
+    for (const model::GroupField& field : model::GroupFields()) {
+        const QLatin1StringView key(field.key.data(), qsizetype(field.key.size()));
+        switch (field.kind) {
+        case model::GroupFieldKind::Line:
+            if (!field.whenGiven || !field.text(group).empty()) {
+                object.insert(key, Text(field.text(group)));
+            }
+            break;
+        case model::GroupFieldKind::Choice:
+            object.insert(key, Text(model::ChoiceOf(group, field.list)));
+            break;
+        case model::GroupFieldKind::Flag:
+            object.insert(key, field.flag(group));
+            break;
+        case model::GroupFieldKind::Whole:
+            object.insert(key, int(field.number(group).value_or(0)));
+            break;
+        case model::GroupFieldKind::Amount:
+            object.insert(key, NumberOrNull(field.number(group)));
+            break;
+        }
     }
-    object.insert(key::kEventRecording, group.eventRecording);
-    object.insert(key::kEventShare, group.eventShare);
-    object.insert(key::kMeasuredBitrate, NumberOrNull(group.measuredBitrate));
     return object;
 }
 

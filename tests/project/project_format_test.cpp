@@ -457,9 +457,13 @@ private Q_SLOTS:
     }
 
     void badFileIsRefusedWithItsMessage_data() {
-        using project::key::kEventRecording, project::key::kEventShare, project::key::kFormat,
-            project::key::kGroups, project::key::kMeasuredBitrate, project::key::kName,
-            project::key::kRecorder, project::key::kVersion;
+        using project::key::kFormat, project::key::kGroups, project::key::kRecorder,
+            project::key::kVersion;
+        // A group's keys as the files hold them.
+        const auto kName = QLatin1StringView("name");
+        const auto kEventRecording = QLatin1StringView("eventRecording");
+        const auto kEventShare = QLatin1StringView("eventShare");
+        const auto kMeasuredBitrate = QLatin1StringView("measuredBitrate");
         using stored::kBandwidth, stored::kBays, stored::kChannels, stored::kCustomer,
             stored::kDiskTb, stored::kHotSpares, stored::kLayout, stored::kReservePercent,
             stored::kDisksPerRecorder, stored::kRecorderCount;

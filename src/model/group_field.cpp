@@ -1,0 +1,75 @@
+#include "model/group_field.h"
+
+#include "model/field_text.h"
+
+#include <stdexcept>
+#include <vector>
+
+namespace sorvanta::model {
+namespace {
+
+GroupField ChoiceField(ListId list) {
+    const OptionList& options = GetOptionList(list);
+    return {.key = options.key,
+            .name = options.prompt,
+            .kind = GroupFieldKind::Choice,
+            .list = list};
+}
+
+std::vector<GroupField> MakeFields() {
+    std::vector<GroupField> fields;
+    fields.push_back({.key = "name",
+                      .name = "名称",
+                      .kind = GroupFieldKind::Line,
+                      .mostCharacters = kGroupNameMostCharacters,
+                      .mayBeEmpty = false,
+                      .text = [](const CameraGroup& g) { return g.name; },
+                      .putText = [](CameraGroup& g, std::string t) { g.name = std::move(t); }});
+    for (const ListId list : ParameterLists()) {
+        fields.push_back(ChoiceField(list));
+    }
+    fields.push_back({.key = "eventRecording",
+                      .name = "录像方式",
+                      .kind = GroupFieldKind::Flag,
+                      .flag = [](const CameraGroup& g) { return g.eventRecording; },
+                      .putFlag = [](CameraGroup& g, bool on) { g.eventRecording = on; }});
+    fields.push_back({.key = "eventShare",
+                      .name = "事件录像比例",
+                      .kind = GroupFieldKind::Whole,
+                      .least = kEventShareLeast,
+                      .most = kEventShareMost,
+                      .number = [](const CameraGroup& g) -> std::optional<double> {
+                          return g.eventShare;
+                      },
+                      .putNumber = [](CameraGroup& g, std::optional<double> share) {
+                          g.eventShare = int(share.value_or(kEventShareMost));
+                      }});
+    fields.push_back({.key = "measuredBitrate",
+                      .name = "实测码流",
+                      .kind = GroupFieldKind::Amount,
+                      .least = kBitrateLeast,
+                      .most = kBitrateMost,
+                      .number = [](const CameraGroup& g) { return g.measuredBitrate; },
+                      .putNumber = [](CameraGroup& g, std::optional<double> bitrate) {
+                          g.measuredBitrate = bitrate;
+                      }});
+    return fields;
+}
+
+} // namespace
+
+std::span<const GroupField> GroupFields() {
+    static const std::vector<GroupField> fields = MakeFields();
+    return fields;
+}
+
+const GroupField& GroupFieldNamed(std::string_view key) {
+    for (const GroupField& field : GroupFields()) {
+        if (field.key == key) {
+            return field;
+        }
+    }
+    throw std::out_of_range("no group field of that key");
+}
+
+} // namespace sorvanta::model
