@@ -10,10 +10,8 @@ namespace {
 
 GroupField ChoiceField(ListId list) {
     const OptionList& options = GetOptionList(list);
-    return {.key = options.key,
-            .name = options.prompt,
-            .kind = GroupFieldKind::Choice,
-            .list = list};
+    return {
+        .key = options.key, .name = options.prompt, .kind = GroupFieldKind::Choice, .list = list};
 }
 
 std::vector<GroupField> MakeFields() {
@@ -33,26 +31,26 @@ std::vector<GroupField> MakeFields() {
                       .kind = GroupFieldKind::Flag,
                       .flag = [](const CameraGroup& g) { return g.eventRecording; },
                       .putFlag = [](CameraGroup& g, bool on) { g.eventRecording = on; }});
-    fields.push_back({.key = "eventShare",
-                      .name = "事件录像比例",
-                      .kind = GroupFieldKind::Whole,
-                      .least = kEventShareLeast,
-                      .most = kEventShareMost,
-                      .number = [](const CameraGroup& g) -> std::optional<double> {
-                          return g.eventShare;
-                      },
-                      .putNumber = [](CameraGroup& g, std::optional<double> share) {
-                          g.eventShare = int(share.value_or(kEventShareMost));
-                      }});
-    fields.push_back({.key = "measuredBitrate",
-                      .name = "实测码流",
-                      .kind = GroupFieldKind::Amount,
-                      .least = kBitrateLeast,
-                      .most = kBitrateMost,
-                      .number = [](const CameraGroup& g) { return g.measuredBitrate; },
-                      .putNumber = [](CameraGroup& g, std::optional<double> bitrate) {
-                          g.measuredBitrate = bitrate;
-                      }});
+    fields.push_back(
+        {.key = "eventShare",
+         .name = "事件录像比例",
+         .kind = GroupFieldKind::Whole,
+         .least = kEventShareLeast,
+         .most = kEventShareMost,
+         .number = [](const CameraGroup& g) -> std::optional<double> { return g.eventShare; },
+         .putNumber =
+             [](CameraGroup& g, std::optional<double> share) {
+                 g.eventShare = int(share.value_or(kEventShareMost));
+             }});
+    fields.push_back(
+        {.key = "measuredBitrate",
+         .name = "实测码流",
+         .kind = GroupFieldKind::Amount,
+         .least = kBitrateLeast,
+         .most = kBitrateMost,
+         .number = [](const CameraGroup& g) { return g.measuredBitrate; },
+         .putNumber = [](CameraGroup& g,
+                         std::optional<double> bitrate) { g.measuredBitrate = bitrate; }});
     return fields;
 }
 

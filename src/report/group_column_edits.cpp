@@ -82,34 +82,38 @@ bool ReadBitrate(const SheetRow& row, bool measured, std::optional<double>* bitr
 
 } // namespace
 
-ColumnEdits NameEdits() {
-    constexpr std::size_t kMost = model::kGroupNameMostCharacters;
-    const QString name = csv::kName.toString();
+ColumnEdits TextEdits(const model::GroupField& field) {
+    const std::size_t most = field.mostCharacters;
+    const QString name = FromModel(field.name);
     return {
         .editor = GroupEditor::Line,
-        .mostCharacters = kMost,
-        .value = [](const model::CameraGroup& group) -> QVariant { return FromModel(group.name); },
-        .edit = [name](const QVariant& value, model::CameraGroup& group) -> std::optional<QString> {
+        .mostCharacters = most,
+        .value = [&field](const model::CameraGroup& group) -> QVariant {
+            return FromModel(field.text(group));
+        },
+        .edit = [&field, name, most](const QVariant& value,
+                                     model::CameraGroup& group) -> std::optional<QString> {
             const std::string text = value.toString().trimmed().toStdString();
-            if (text.empty()) {
+            if (text.empty() && !field.mayBeEmpty) {
                 return name + u"不能为空"_s;
             }
-            const model::FieldProblem problem = model::CheckFieldText(text, kMost);
+            const model::FieldProblem problem = model::CheckFieldText(text, most);
             if (problem == model::FieldProblem::TooLong) {
-                return TooLongText(name, kMost);
+                return TooLongText(name, most);
             }
             if (problem != model::FieldProblem::None) {
-                return name + project::FieldProblemText(problem, kMost);
+                return name + project::FieldProblemText(problem, most);
             }
-            group.name = text;
+            field.putText(group, text);
             return std::nullopt;
         },
         .read =
-            [name](const SheetRow& row, model::CameraGroup& group, QString* error) {
-                group.name = row.Raw(name).toStdString();
-                const model::FieldProblem problem = model::CheckFieldText(group.name, kMost);
+            [&field, name, most](const SheetRow& row, model::CameraGroup& group, QString* error) {
+                std::string text = row.Raw(name).toStdString();
+                const model::FieldProblem problem = model::CheckFieldText(text, most);
+                field.putText(group, std::move(text));
                 return problem == model::FieldProblem::None ||
-                       row.Fail(name, project::FieldProblemText(problem, kMost), error);
+                       row.Fail(name, project::FieldProblemText(problem, most), error);
             }};
 }
 

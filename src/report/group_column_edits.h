@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/camera_group.h"
+#include "model/group_field.h"
 #include "model/option_lists.h"
 #include "report/sheet_row.h"
 
@@ -38,7 +39,8 @@ struct ColumnEdits {
     std::function<bool(const SheetRow& row, model::CameraGroup& group, QString* error)> read;
 };
 
-ColumnEdits NameEdits();
+// A line of text: its name, its limit, whether it may be empty, from its description.
+ColumnEdits TextEdits(const model::GroupField& field);
 ColumnEdits ChoiceEdits(model::ListId list, const QString& heading);
 ColumnEdits RecordingEdits();
 ColumnEdits BitrateEdits(const QString& heading);

@@ -27,14 +27,22 @@ Cell ChoiceCell(const model::CameraGroup& group, L list) {
     return Cell::Text(FromModel(choice));
 }
 
-GroupColumn NameColumn() {
-    return {K::Name,
+// A line of text of the group's, as its description names and limits it. The name's total
+// cell says what the row is.
+GroupColumn TextColumn(const model::GroupField& field) {
+    const QString heading = FromModel(field.name);
+    const bool isName = field.key == "name";
+    return {K::Text,
             L::Array,
-            csv::kName.toString(),
-            {{id::kName.toString(), csv::kName.toString()}},
-            [](const GroupRowSource& row) { return QList{Cell::Text(FromModel(row.group.name))}; },
-            [](const model::GroupFigures&) { return QList{Cell::Text(csv::kTotal.toString())}; },
-            NameEdits()};
+            heading,
+            {{FromModel(field.key), heading}},
+            [&field](const GroupRowSource& row) {
+                return QList{Cell::Text(FromModel(field.text(row.group)))};
+            },
+            [isName](const model::GroupFigures&) {
+                return QList{isName ? Cell::Text(csv::kTotal.toString()) : Cell::Blank()};
+            },
+            TextEdits(field)};
 }
 
 GroupColumn ChoiceColumn(L list) {
@@ -129,7 +137,7 @@ GroupColumn DaysHeldColumn() {
 
 std::vector<GroupColumn> MakeColumns() {
     std::vector<GroupColumn> columns;
-    columns.push_back(NameColumn());
+    columns.push_back(TextColumn(model::GroupFieldNamed("name")));
     for (const L list : {L::CameraNum, L::FormatNum, L::ResolvingPowerNum, L::QualityNum,
                          L::ActFreNum, L::FrameNum, L::TimesNum, L::DaysNum}) {
         columns.push_back(ChoiceColumn(list));

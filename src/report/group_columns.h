@@ -15,7 +15,7 @@ namespace sorvanta::report {
 
 // What a column of the groups is: the window's and the import's handling hang on this.
 enum class GroupColumnKind {
-    Name,
+    Text,      // a line of text: the name, a note
     Choice,    // one of the eight parameters
     Recording, // continuous, or events for a share of the hours
     Bitrate,   // per camera: the estimate, or the measured figure in its place

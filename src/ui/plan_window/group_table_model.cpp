@@ -79,7 +79,7 @@ QVariant GroupTableModel::data(const QModelIndex& index, int role) const {
         return Cell(index.row(), column).isShort ? QVariant(QBrush(QColor(0xb0, 0, 0)))
                                                  : QVariant();
     }
-    if (role == Qt::TextAlignmentRole && column.kind != K::Name) {
+    if (role == Qt::TextAlignmentRole && column.kind != K::Text) {
         return int(Qt::AlignCenter);
     }
     return {};
