@@ -17,6 +17,7 @@ inline constexpr int kEventShareMost = 100;
 // A measured bitrate per camera, Mbit/s: the editor's range, two decimals.
 inline constexpr double kBitrateLeast = 0.01;
 inline constexpr double kBitrateMost = 100000;
+inline constexpr std::size_t kGroupNoteMostCharacters = 100;
 
 // One of a list's own texts, held as its place in the list's texts: a group's list choice
 // can only be what its list offers, and an entry of one list cannot stand in another's place.
@@ -69,6 +70,8 @@ struct CameraGroup {
     // A bitrate per camera in Mbit/s from the camera's data sheet or the recorder's display,
     // in place of the estimate.
     std::optional<double> measuredBitrate;
+    // 备注: what the installer notes of the group, one line.
+    std::string note;
 
     bool operator==(const CameraGroup&) const = default;
 };

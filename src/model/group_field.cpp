@@ -51,6 +51,14 @@ std::vector<GroupField> MakeFields() {
          .number = [](const CameraGroup& g) { return g.measuredBitrate; },
          .putNumber = [](CameraGroup& g,
                          std::optional<double> bitrate) { g.measuredBitrate = bitrate; }});
+    fields.push_back({.key = "note",
+                      .name = "备注",
+                      .kind = GroupFieldKind::Line,
+                      .since = 3,
+                      .whenGiven = true,
+                      .mostCharacters = kGroupNoteMostCharacters,
+                      .text = [](const CameraGroup& g) { return g.note; },
+                      .putText = [](CameraGroup& g, std::string t) { g.note = std::move(t); }});
     return fields;
 }
 

@@ -151,6 +151,7 @@ std::vector<GroupColumn> MakeColumns() {
     columns.push_back(FigureColumn(K::Required, id::kRequired, u"所需容量(TB)"_s,
                                    &model::GroupFigures::requiredTb, Decimals::UpToThree));
     columns.push_back(DaysHeldColumn());
+    columns.push_back(TextColumn(model::GroupFieldNamed("note")));
     return columns;
 }
 

@@ -147,13 +147,16 @@ private Q_SLOTS:
             << ExcelCsv({u"视频监控存储方案"_s, u"客户,华东物流园"_s, u""_s, u"摄像头分组"_s,
                          kHeadings + u","_s, kHall + u","_s, u",,,,,,,,,,,,,"_s, u"备注"_s})
             << std::vector<model::CameraGroup>{Hall()};
+        // The notes are the groups' own.
+        model::CameraGroup hallNoted = Hall();
+        hallNoted.note = "东门";
         QTest::addRow("columns in another order, a column of notes")
             << ExcelCsv({u"备注,存储天数,每天录像(小时),帧数,场景活动,视频质量,分辨率,压缩格式,"
                          u"数量,名称,每路码流(Mbit/s),码流来源,事件占比(%),录像方式"_s,
                          u"东门,30,24,12,中,中,1080p (1920x1080),H.265,8,大厅,,,,"_s,
                          u",30,24,12,中,中,1080p (1920x1080),H.265,8,\"车库, B区\",2.5,实测,"
                          u"30,事件"_s})
-            << std::vector<model::CameraGroup>{Hall(), events};
+            << std::vector<model::CameraGroup>{hallNoted, events};
         QTest::addRow("the required columns alone, line feeds, no byte-order mark")
             << u"名称,数量,压缩格式,分辨率,视频质量,场景活动,帧数,每天录像(小时),存储天数\n"
                u"大厅,8,H.265,1080p (1920x1080),中,中,12,24,30"_s.toUtf8()

@@ -93,6 +93,7 @@ inline const QStringList& CsvGroupHeadingsForTest() {
         u"每天存储(GB)"_s,
         u"所需容量(TB)"_s,
         u"可存天数"_s,
+        u"备注"_s,
     };
     return headings;
 }

@@ -172,23 +172,25 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("headings");
         QTest::addRow("order") << u"采购清单"_s << 5
                                << QStringList{u"项目"_s, u"数量"_s, u"单位"_s, u"说明"_s};
-        QTest::addRow("groups") << u"分组"_s << 0 << QStringList{u"名称"_s,
-                                                                 u"数量"_s,
-                                                                 u"压缩格式"_s,
-                                                                 u"分辨率"_s,
-                                                                 u"视频质量"_s,
-                                                                 u"场景活动"_s,
-                                                                 u"帧数"_s,
-                                                                 u"每天录像(小时)"_s,
-                                                                 u"存储天数"_s,
-                                                                 u"录像方式"_s,
-                                                                 u"事件占比(%)"_s,
-                                                                 u"码流来源"_s,
-                                                                 u"每路码流(Mbit/s)"_s,
-                                                                 u"带宽(Mbit/s)"_s,
-                                                                 u"每天存储(GB)"_s,
-                                                                 u"所需容量(TB)"_s,
-                                                                 u"可存天数"_s};
+        QTest::addRow("groups") << u"分组"_s << 0
+                                << QStringList{u"名称"_s,
+                                               u"数量"_s,
+                                               u"压缩格式"_s,
+                                               u"分辨率"_s,
+                                               u"视频质量"_s,
+                                               u"场景活动"_s,
+                                               u"帧数"_s,
+                                               u"每天录像(小时)"_s,
+                                               u"存储天数"_s,
+                                               u"录像方式"_s,
+                                               u"事件占比(%)"_s,
+                                               u"码流来源"_s,
+                                               u"每路码流(Mbit/s)"_s,
+                                               u"带宽(Mbit/s)"_s,
+                                               u"每天存储(GB)"_s,
+                                               u"所需容量(TB)"_s,
+                                               u"可存天数"_s,
+                                               u"备注"_s};
         QTest::addRow("recorders")
             << u"录像机"_s << 0
             << QStringList{u"录像机"_s,    u"台数"_s,          u"分配"_s,

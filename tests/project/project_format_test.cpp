@@ -379,8 +379,8 @@ private Q_SLOTS:
     }
 
     // Every text of every list and counts beyond the lists' own texts, as the program wrote
-    // them when a group kept its choices as texts: held as entries and numbers, the plan
-    // reads back the same and is written back to the byte.
+    // them when a group kept its choices as texts (the file's version number aside): held as
+    // entries and numbers, the plan reads back the same and is written back to the byte.
     void everyKindOfChoiceIsWrittenAsBefore() {
         QFile file(QFINDTESTDATA("every_choice.sorvanta"));
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -390,6 +390,22 @@ private Q_SLOTS:
         QVERIFY(*read.plan == EveryChoiceSite());
         QCOMPARE(project::WriteProject(EveryChoiceSite()), stored);
         QCOMPARE(project::WriteProject(*read.plan), stored);
+    }
+
+    // A group's note is kept in the file when it holds one, and only then: a plan without
+    // notes is written as before notes were.
+    void aNoteIsKeptWhenGiven() {
+        model::SitePlan noted = ThreeGroupSite();
+        noted.groups[1].note = "东门岗亭，夜间红外";
+        const QByteArray written = project::WriteProject(noted);
+        const project::ProjectReadResult read = project::ReadProject(written);
+        QVERIFY2(read.plan, qPrintable(Describe(read)));
+        QVERIFY(*read.plan == noted);
+        const QJsonArray groups =
+            QJsonDocument::fromJson(written).object().value(project::key::kGroups).toArray();
+        QVERIFY(!groups.at(0).toObject().contains(u"note"_s));
+        QCOMPARE(groups.at(1).toObject().value(u"note"_s).toString(), u"东门岗亭，夜间红外"_s);
+        QVERIFY(!project::WriteProject(ThreeGroupSite()).contains("\"note\""));
     }
 
     // Files of this version written before the reserve, the disks per recorder and the count
@@ -430,6 +446,10 @@ private Q_SLOTS:
         const QByteArray early = file.readAll();
         QVERIFY(!early.contains(kReservePercent.data()));
         QTest::addRow("the three-group site as saved then") << early << ThreeGroupSite();
+        // Version 2 as written last, before a group held a note: every group's note empty.
+        QFile second(QFINDTESTDATA("version2/three_group_site.sorvanta"));
+        QVERIFY(second.open(QIODevice::ReadOnly));
+        QTest::addRow("version 2, before notes") << second.readAll() << ThreeGroupSite();
     }
 
     void fieldsAddedLaterMayBeMissing() {
@@ -500,7 +520,15 @@ private Q_SLOTS:
         QTest::addRow("version not whole") << FileWith(kVersion, 1.5) << u"格式版本“1.5”无效"_s;
         QTest::addRow("version 0") << FileWith(kVersion, 0) << u"格式版本“0”无效"_s;
         QTest::addRow("newer version")
-            << FileWith(kVersion, 3) << u"此文件的格式版本为3，需要更新版本的Sorvanta才能打开"_s;
+            << FileWith(kVersion, 4) << u"此文件的格式版本为4，需要更新版本的Sorvanta才能打开"_s;
+        const auto note = QLatin1StringView("note");
+        QTest::addRow("a note over 100 characters")
+            << GroupWith(1, note, QString(101, u'注')) << u"第1个分组的备注超过100个字符"_s;
+        QJsonObject older = QJsonDocument::fromJson(GroupWith(2, note, u"东门"_s)).object();
+        older.insert(kVersion, 2);
+        QTest::addRow("a note in a file of version 2")
+            << Bytes(older)
+            << u"第2个分组含有此版本不认识的字段“note”，可能由更新版本的Sorvanta保存；打开后保存会丢失它"_s;
 
         QTest::addRow("no customer") << FileWith(kCustomer, kRemoved) << u"文件缺少客户名称"_s;
         QTest::addRow("customer as number") << FileWith(kCustomer, 7) << u"客户名称应为文字"_s;

@@ -202,6 +202,8 @@ private Q_SLOTS:
         QTest::addRow("a name holding U+FFFF")
             << u"名称"_s << QVariant(u"大门\uFFFF"_s)
             << u"名称含有不能写入文件的非字符（如U+FFFE、U+FFFF）"_s;
+        QTest::addRow("a note of 101 characters")
+            << u"备注"_s << QVariant(QString(101, u'注')) << u"备注最多100个字符"_s;
         QTest::addRow("a name holding a right-to-left override")
             << u"名称"_s << QVariant(u"\u202E门大"_s)
             << u"名称含有改变文字方向的控制字符（U+202A–U+202E、U+2066–U+2069）"_s;
@@ -515,6 +517,12 @@ private Q_SLOTS:
                    });
                })
             << u"修改分组"_s;
+        QTest::addRow("note a group") << Step([](PlanWindow& window, FakeDesktop&, const QString&) {
+            EditCell<QLineEdit>(Groups(window), 2, u"备注"_s,
+                                [](QLineEdit* box) { box->insert(u"夜间红外"_s); });
+            QCOMPARE(Cell(Groups(window), 2, u"备注"_s), u"夜间红外"_s);
+            QCOMPARE(window.SitePlan().groups[2].note, std::string("夜间红外"));
+        }) << u"修改分组"_s;
         QTest::addRow("type in a text box")
             << Step([](PlanWindow& window, FakeDesktop&, const QString&) {
                    auto* customer = Find<QLineEdit>(window, u"Text_Customer"_s);
