@@ -4,6 +4,7 @@
 #include "model/number_text.h"
 #include "model/plan_field.h"
 #include "model/program_texts.h"
+#include "report/field_name.h"
 #include "report/group_columns.h"
 #include "report/model_text.h"
 #include "report/plan_summary.h"
@@ -14,11 +15,6 @@ namespace {
 using namespace Qt::StringLiterals;
 
 // A field's name as the plan window labels it.
-QString NameOf(model::PlanFieldId id) {
-    const std::string_view name = model::GetPlanField(id).name;
-    return QString::fromUtf8(name.data(), qsizetype(name.size()));
-}
-
 QString LimitText(const std::optional<int>& limit) {
     return limit ? QString::number(*limit) : u"不限"_s;
 }
@@ -34,9 +30,9 @@ PlanReport MakePlanReport(const model::SitePlan& site, std::span<const model::Gr
     document.title = u"视频监控存储方案"_s;
     document.separator = std::string(separator);
     document.header = {
-        {NameOf(model::PlanFieldId::Customer), QString::fromStdString(site.fields.customer), {}},
-        {NameOf(model::PlanFieldId::Site), QString::fromStdString(site.fields.site), {}},
-        {NameOf(model::PlanFieldId::Author), QString::fromStdString(site.fields.author), {}},
+        {FieldName(model::PlanFieldId::Customer), QString::fromStdString(site.fields.customer), {}},
+        {FieldName(model::PlanFieldId::Site), QString::fromStdString(site.fields.site), {}},
+        {FieldName(model::PlanFieldId::Author), QString::fromStdString(site.fields.author), {}},
         {u"日期"_s, today.toString(u"yyyy-MM-dd"_s), {}},
     };
     document.customer = QString::fromStdString(site.fields.customer);
@@ -46,10 +42,11 @@ PlanReport MakePlanReport(const model::SitePlan& site, std::span<const model::Gr
     document.company = QString::fromStdString(site.fields.company);
     document.planNumber = QString::fromStdString(site.fields.planNumber);
     if (!document.planNumber.isEmpty()) {
-        document.header.append({NameOf(model::PlanFieldId::PlanNumber), document.planNumber, {}});
+        document.header.append(
+            {FieldName(model::PlanFieldId::PlanNumber), document.planNumber, {}});
     }
     if (!document.company.isEmpty()) {
-        document.header.append({NameOf(model::PlanFieldId::Company), document.company, {}});
+        document.header.append({FieldName(model::PlanFieldId::Company), document.company, {}});
     }
 
     document.groups.columns = GroupTableColumns();
@@ -88,18 +85,22 @@ PlanReport MakePlanReport(const model::SitePlan& site, std::span<const model::Gr
     document.recordersFit = sheet.recordersFit;
 
     const model::RecorderLimits& limits = site.fields.recorder;
-    document.recorder << u"录像机限制：路数 %1，接入带宽 %2，盘位 %3，每台热备盘 %4 块"_s.arg(
-        LimitText(limits.channels),
+    using Id = model::PlanFieldId;
+    document.recorder << u"录像机限制：%1 %2，%3 %4，%5 %6，每台%7 %8 块"_s.arg(
+        FieldName(Id::Channels), LimitText(limits.channels), FieldName(Id::Bandwidth),
         limits.bandwidth
             ? FromModel(model::PlainTextDouble(*limits.bandwidth, separator)) + u" Mbit/s"_s
             : u"不限"_s,
-        LimitText(limits.bays), QString::number(limits.hotSpares));
+        FieldName(Id::Bays), LimitText(limits.bays), FieldName(Id::HotSpares),
+        QString::number(limits.hotSpares));
     if (site.fields.reservePercent > 0 || site.fields.disksPerRecorder ||
         site.fields.recorderCount) {
-        document.recorder << u"预留空间 %1%，每台硬盘数 %2，录像机台数 %3"_s.arg(
-            QString::number(site.fields.reservePercent),
+        document.recorder << u"%1 %2%，%3 %4，%5 %6"_s.arg(
+            FieldName(Id::ReservePercent), QString::number(site.fields.reservePercent),
+            FieldName(Id::DisksPerRecorder),
             site.fields.disksPerRecorder ? QString::number(*site.fields.disksPerRecorder)
                                          : u"按需配置"_s,
+            FieldName(Id::RecorderCount),
             site.fields.recorderCount ? QString::number(*site.fields.recorderCount) : u"最少"_s);
     }
     // The note has brackets of its own; a sentence after the count reads better than

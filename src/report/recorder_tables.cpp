@@ -5,6 +5,7 @@
 #include "model/number_text.h"
 #include "model/option_lists.h"
 #include "model/recorder_rows.h"
+#include "report/field_name.h"
 #include "report/model_text.h"
 
 #include <algorithm>
@@ -98,13 +99,14 @@ QString DaysText(const model::AssignedRecorder& recorder, std::span<const model:
 } // namespace
 
 QString LimitName(model::BindingLimit limit) {
+    // A limit's words are those of the plan's field that sets it.
     switch (limit) {
     case model::BindingLimit::Channels:
-        return u"路数"_s;
+        return FieldName(model::PlanFieldId::Channels);
     case model::BindingLimit::Bandwidth:
-        return u"接入带宽"_s;
+        return FieldName(model::PlanFieldId::Bandwidth);
     case model::BindingLimit::Bays:
-        return u"盘位"_s;
+        return FieldName(model::PlanFieldId::Bays);
     case model::BindingLimit::None:
         break;
     }
