@@ -45,11 +45,14 @@ export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
 # libFuzzer's own limits: a single input may take 2 GiB; the whole run of a target
 # is cut off well after its time is up, so that nothing can hang the test command.
 limits=(-rss_limit_mb=2048 -malloc_limit_mb=2048)
-# The timeout is wall-clock time. A 2 MiB seed takes some 6 s of CPU under the sanitizers,
-# and on a busy machine twice that in wall time, so the whole seeds get longer; mutations,
-# at most max_len bytes, keep the short limit.
-seed_timeout=(-timeout=60)
+# The timeout is wall-clock time. A seed of 1 to 2 MiB takes up to a minute of CPU under the
+# sanitizers and the coverage hooks (the typed text's blanks: every reading of it walks the
+# whole text, and libFuzzer runs a seed twice to look for leaks), and on a busy machine twice
+# that in wall time, so the whole seeds get longer, and their pass as a whole a limit of its
+# own; mutations, at most max_len bytes, keep the short limit.
+seed_timeout=(-timeout=180)
 mutation_timeout=(-timeout=10)
+seed_limit=900
 hard_limit=$((seconds + 120))
 length=(-max_total_time="$seconds")
 if [ -n "$runs" ]; then
@@ -85,7 +88,7 @@ for corpus in "$seeds"/*/; do
         if [ -d "$work/big/$target" ]; then
             inputs+=("$work/big/$target"/*)
         fi
-        timeout --kill-after=10 "$hard_limit" "$exe" "${limits[@]}" "${seed_timeout[@]}" \
+        timeout --kill-after=10 "$seed_limit" "$exe" "${limits[@]}" "${seed_timeout[@]}" \
             -artifact_prefix="$artifacts" "${inputs[@]}" >"$log" 2>&1 || status=$?
         if [ "$status" -eq 0 ]; then
             seed=${FUZZ_SEED:-$(od -An -N4 -tu4 /dev/urandom | tr -d ' ')}
