@@ -9,7 +9,7 @@ using namespace Qt::StringLiterals;
 using Id = model::PlanFieldId;
 
 // The object names are the controls' own and never change.
-const std::array<FieldBoxSpec, 9> kHardware = {{
+const std::array<FieldBoxEntry, 9> kHardware = {{
     {Id::DiskTb, u"Text_DiskSize"_s, u"未填"_s, {}},
     {Id::Layout, u"Combo_Layout"_s, {}, {}},
     {Id::Channels, u"Text_RecorderChannels"_s, u"不限"_s, {}},
@@ -23,7 +23,7 @@ const std::array<FieldBoxSpec, 9> kHardware = {{
      u"已有录像机时填写：方案按此台数分配摄像头"_s},
 }};
 
-const std::array<FieldBoxSpec, 5> kHandOver = {{
+const std::array<FieldBoxEntry, 5> kHandOver = {{
     {Id::Customer, u"Text_Customer"_s, {}, {}},
     {Id::Site, u"Text_Site"_s, {}, {}},
     {Id::Author, u"Text_Author"_s, {}, {}},
@@ -33,11 +33,11 @@ const std::array<FieldBoxSpec, 5> kHandOver = {{
 
 } // namespace
 
-std::span<const FieldBoxSpec> HardwareBoxes() {
+std::span<const FieldBoxEntry> HardwareBoxes() {
     return kHardware;
 }
 
-std::span<const FieldBoxSpec> HandOverBoxes() {
+std::span<const FieldBoxEntry> HandOverBoxes() {
     return kHandOver;
 }
 

@@ -9,7 +9,7 @@ namespace sorvanta::ui {
 
 // A box of the plan window for one of the plan's fields: what the model describes of the field
 // (its name, range and unit) and what only this window knows of its box.
-struct FieldBoxSpec {
+struct FieldBoxEntry {
     model::PlanFieldId field;
     QString objectName;
     // What an empty box stands for ("不限"); none for a field that always holds a value.
@@ -18,10 +18,10 @@ struct FieldBoxSpec {
 };
 
 // The recorders and disks, two to a row, in reading order (the Tab order too).
-std::span<const FieldBoxSpec> HardwareBoxes();
+std::span<const FieldBoxEntry> HardwareBoxes();
 
 // The hand-over row, left to right.
-std::span<const FieldBoxSpec> HandOverBoxes();
+std::span<const FieldBoxEntry> HandOverBoxes();
 
 // The field's name, unit and the like as the window shows them.
 QString FieldText(std::string_view text);

@@ -121,17 +121,17 @@ void PlanWindow::SetFocusOrder() {
             chain << button;
         }
     }
-    const auto boxOf = [this](const FieldBoxSpec& spec) -> QWidget* {
-        QWidget* box = fieldBoxes_[std::size_t(spec.field)];
+    const auto boxOf = [this](const FieldBoxEntry& entry) -> QWidget* {
+        QWidget* box = fieldBoxes_[std::size_t(entry.field)];
         return box != nullptr ? box : layout_;
     };
     chain << groupTable_ << siteTabs_ << recorderTable_ << layouts_;
-    for (const FieldBoxSpec& spec : HardwareBoxes()) {
-        chain << boxOf(spec);
+    for (const FieldBoxEntry& entry : HardwareBoxes()) {
+        chain << boxOf(entry);
     }
     chain << order_;
-    for (const FieldBoxSpec& spec : HandOverBoxes()) {
-        chain << boxOf(spec);
+    for (const FieldBoxEntry& entry : HandOverBoxes()) {
+        chain << boxOf(entry);
     }
     chain << logoButton_;
     for (qsizetype i = 1; i < chain.size(); ++i) {

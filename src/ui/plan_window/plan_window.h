@@ -93,7 +93,7 @@ private:
     static void Fill(QTableWidget* table, const report::TextTable& shown);
     void BuildCommands(QToolBar* bar);
     // The box of one of the plan's fields, as the model describes the field.
-    QWidget* BuildFieldBox(const FieldBoxSpec& spec);
+    QWidget* BuildFieldBox(const FieldBoxEntry& entry);
     void ConnectFields();
     // A number box of the plan: its range, and the reason the status line gives when a key or
     // a text left unfinished is refused.

@@ -161,21 +161,21 @@ QWidget* PlanWindow::BuildSiteTabs() {
     return site;
 }
 
-QWidget* PlanWindow::BuildFieldBox(const FieldBoxSpec& spec) {
-    const model::PlanField& field = model::GetPlanField(spec.field);
+QWidget* PlanWindow::BuildFieldBox(const FieldBoxEntry& entry) {
+    const model::PlanField& field = model::GetPlanField(entry.field);
     if (field.kind == model::PlanFieldKind::List) {
         layout_ = new QComboBox;
-        layout_->setObjectName(spec.objectName);
+        layout_->setObjectName(entry.objectName);
         for (const std::string& text : model::GetOptionList(field.list).texts) {
             layout_->addItem(QString::fromStdString(text));
         }
         return layout_;
     }
-    QLineEdit* box = InputBox(spec.objectName, spec.placeholder);
-    if (!spec.toolTip.isEmpty()) {
-        box->setToolTip(spec.toolTip);
+    QLineEdit* box = InputBox(entry.objectName, entry.placeholder);
+    if (!entry.toolTip.isEmpty()) {
+        box->setToolTip(entry.toolTip);
     }
-    fieldBoxes_[std::size_t(spec.field)] = box;
+    fieldBoxes_[std::size_t(entry.field)] = box;
     const QString name = FieldText(field.name);
     if (field.kind == model::PlanFieldKind::Line) {
         auto* validator = new LineTextValidator(field.mostCharacters, box);
@@ -198,7 +198,7 @@ QWidget* PlanWindow::BuildHardware() {
     // to a row, so that the groups keep the height.
     auto* box = new QGroupBox(u"录像机与硬盘"_s);
     auto* grid = Compact(new QGridLayout(box));
-    const std::span<const FieldBoxSpec> boxes = HardwareBoxes();
+    const std::span<const FieldBoxEntry> boxes = HardwareBoxes();
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         const model::PlanField& field = model::GetPlanField(boxes[i].field);
         AddFigureRow(grid, FieldText(field.name), BuildFieldBox(boxes[i]),
@@ -228,9 +228,9 @@ QWidget* PlanWindow::BuildOrder() {
 
 QLayout* PlanWindow::BuildHandOver() {
     auto* row = new QHBoxLayout;
-    for (const FieldBoxSpec& spec : HandOverBoxes()) {
-        QWidget* box = BuildFieldBox(spec);
-        auto* label = Prompt(FieldText(model::GetPlanField(spec.field).name));
+    for (const FieldBoxEntry& entry : HandOverBoxes()) {
+        QWidget* box = BuildFieldBox(entry);
+        auto* label = Prompt(FieldText(model::GetPlanField(entry.field).name));
         label->setBuddy(box);
         row->addWidget(label);
         row->addWidget(box, 1);
