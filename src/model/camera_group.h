@@ -18,6 +18,7 @@ inline constexpr int kEventShareMost = 100;
 inline constexpr double kBitrateLeast = 0.01;
 inline constexpr double kBitrateMost = 100000;
 inline constexpr std::size_t kGroupNoteMostCharacters = 100;
+inline constexpr std::size_t kGroupLocationMostCharacters = 40;
 
 // One of a list's own texts, held as its place in the list's texts: a group's list choice
 // can only be what its list offers, and an entry of one list cannot stand in another's place.
@@ -54,6 +55,9 @@ int StartUpCount(ListId list);
 // new group holds the lists' start-up choices, continuous, with no measured bitrate.
 struct CameraGroup {
     std::string name;
+    // 位置: the recorder room the group's cameras are cabled to, one line; empty for none.
+    // Cameras of different places never share a recorder.
+    std::string location;
     // Any whole number in its OptionList's least to most, not only the list's own texts.
     int cameras = StartUpCount(ListId::CameraNum);
     int days = StartUpCount(ListId::DaysNum);

@@ -33,6 +33,8 @@ struct PlanFields {
     std::optional<int> disksPerRecorder;
     // 录像机台数: none: the fewest that keep the limits.
     std::optional<int> recorderCount;
+    // 按存储天数分开: no recorder holds groups kept for different days.
+    bool separateDays = false;
 
     bool operator==(const PlanFields&) const = default;
 };

@@ -17,9 +17,16 @@ struct RecorderShare {
     double requiredTb = 0; // their share of the group's requirement, three decimals
     // The whole days the recorder's array holds of them; none without a disk size.
     std::optional<int> days;
+    // What each of these cameras may fill of the array, GB: what one camera writes a day
+    // times the days it is kept (the asked days, or those held where fewer), with the
+    // reserve; 0 without a disk size. A recorder holding groups of different days keeps
+    // each group's days only with these quotas set on its channels.
+    double quotaGb = 0;
 };
 
 struct AssignedRecorder {
+    int place = 0;                     // in the assignment's places
+    int numberInPlace = 1;             // from 1, the recorders of each place numbered apart
     std::vector<RecorderShare> shares; // by group index
     int channels = 0;                  // cameras recorded
     double bandwidth = 0;              // incoming Mbit/s
@@ -27,6 +34,16 @@ struct AssignedRecorder {
     std::int64_t arrayDisks = 0;       // none without a disk size
     int hotSpares = 0;                 // those the layout takes, in the bays too
     double usableTb = 0;               // of the array
+    // Its groups are kept for different days: each channel needs its quota.
+    bool needsQuotas = false;
+};
+
+// The recorders of one place, consecutive in the assignment's list.
+struct AssignedPlace {
+    std::string location; // empty: the groups without a place
+    int firstRecorder = 0;
+    int recorders = 0;
+    std::int64_t disks = 0; // every array's disks and every hot spare
 };
 
 // The least days the recorders holding a group's cameras keep them.
@@ -43,6 +60,9 @@ enum class AssignmentProblem {
     DisksOverBays,        // 每台硬盘数 more than a recorder's bays
     DisksTooFewForLayout, // 每台硬盘数 less the spares, fewer than the layout's least array
     ArrayTooLarge,        // a recorder's array would need more than kMostCountedDisks disks
+    // 录像机台数 is fewer than the places (and the days kept apart) need: at least
+    // `lowerBound`, each place's own.
+    CountBelowPlaces,
 };
 
 // What a site's order lists.
@@ -57,15 +77,23 @@ struct AssignmentTotals {
 struct RecorderAssignment {
     bool fits = false;
     AssignmentProblem problem = AssignmentProblem::None;
-    // The fewest recorders were the cameras split evenly, as SizeRecorders counts them with
-    // the reserve; 0 when no count up to kMostRecorders does. The limit that decides it.
+    // The fewest recorders were each place's cameras split evenly over that place's recorders
+    // (each days' apart with separateDays), as SizeRecorders counts them with the reserve,
+    // summed over the places; 0 when no count up to kMostRecorders does. The limit that
+    // decides it.
     int lowerBound = 0;
+    // The same bound for the site as one place, and for the places without separateDays:
+    // what the places and the separate days cost.
+    int siteBound = 0;
+    int placeBound = 0;
     BindingLimit binding = BindingLimit::None;
     // With OverLimit, the limit the cameras break: 路数, more cameras than the recorders
     // take; 接入带宽; 盘位, the array for the cameras and the spares.
     BindingLimit over = BindingLimit::None;
     // Empty when it does not fit; more than the bound when whole cameras need more.
+    // Listed place by place, in the order the places first appear among the groups.
     std::vector<AssignedRecorder> recorders;
+    std::vector<AssignedPlace> places;
     std::vector<GroupDays> groups; // in the plan's order
     AssignmentTotals totals;
     // The plan asked for hot spares and the layout has none (JBOD, RAID 0): none counted.

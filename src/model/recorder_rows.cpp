@@ -13,7 +13,7 @@ bool SameShares(const RecorderShare& a, const RecorderShare& b) {
 }
 
 bool SameToInstaller(const AssignedRecorder& a, const AssignedRecorder& b) {
-    return a.arrayDisks == b.arrayDisks && a.hotSpares == b.hotSpares &&
+    return a.place == b.place && a.arrayDisks == b.arrayDisks && a.hotSpares == b.hotSpares &&
            a.shares.size() == b.shares.size() &&
            std::equal(a.shares.begin(), a.shares.end(), b.shares.begin(), SameShares);
 }
@@ -27,16 +27,17 @@ std::vector<RecorderRow> MergeRecorders(std::span<const AssignedRecorder> record
             SameToInstaller(recorders[std::size_t(rows.back().first)], recorders[i])) {
             ++rows.back().count;
         } else {
-            rows.push_back({.first = int(i), .count = 1});
+            rows.push_back({.first = int(i), .count = 1, .number = recorders[i].numberInPlace});
         }
     }
     return rows;
 }
 
 std::string RecorderLabel(const RecorderRow& row) {
-    std::string label = "录像机" + std::to_string(row.first + 1);
+    const int number = row.number > 0 ? row.number : row.first + 1;
+    std::string label = "录像机" + std::to_string(number);
     if (row.count > 1) {
-        label += "–" + std::to_string(row.first + row.count) + " ×" + std::to_string(row.count);
+        label += "–" + std::to_string(number + row.count - 1) + " ×" + std::to_string(row.count);
     }
     return label;
 }

@@ -15,11 +15,12 @@ namespace sorvanta::model {
 struct RecorderRow {
     int first = 0; // index of the first recorder
     int count = 0;
+    int number = 0; // the first's number within its place; 0: its index plus one
 };
 
 std::vector<RecorderRow> MergeRecorders(std::span<const AssignedRecorder> recorders);
 
-// "录像机1", or "录像机3–6 ×4" for a row of several, numbered from 1.
+// "录像机1", or "录像机3–6 ×4" for a row of several, numbered from 1 within its place.
 std::string RecorderLabel(const RecorderRow& row);
 
 // "半球×8，枪机×2，云台×1": the recorder's cameras by group name.
