@@ -2,8 +2,10 @@
 
 #include "model/array_capacity.h"
 #include "model/disk_count.h"
+#include "model/recorder_classes.h"
 #include "model/recorder_packing.h"
 #include "model/recorder_ranges.h"
+#include "model/whole_packing.h"
 
 #include <algorithm>
 #include <cmath>
@@ -66,41 +68,6 @@ BindingLimit SplitBreaks(std::span<const PackGroup> groups, int n, const PackLim
     return BindingLimit::None;
 }
 
-// The fewest recorders from the bound on that the cameras are dealt onto. Dealing at one
-// more recorder almost never fails where one fewer fits, so a doubling and halving search
-// finds it in a few deals; whatever it returns keeps every limit.
-Packing DealOntoFewest(std::span<const PackGroup> groups, int bound, const PackLimits& limits) {
-    Packing packing = DealCameras(groups, bound, limits);
-    if (packing.fits) {
-        return packing;
-    }
-    int failing = bound;
-    int fitting = 0;
-    for (int step = 1; fitting == 0; step *= 2) {
-        const int n = std::min(bound + step, kMostRecorders);
-        Packing tried = DealCameras(groups, n, limits);
-        if (tried.fits) {
-            packing = std::move(tried);
-            fitting = n;
-        } else if (n == kMostRecorders) {
-            return tried;
-        } else {
-            failing = n;
-        }
-    }
-    while (fitting - failing > 1) {
-        const int middle = failing + (fitting - failing) / 2;
-        Packing tried = DealCameras(groups, middle, limits);
-        if (tried.fits) {
-            packing = std::move(tried);
-            fitting = middle;
-        } else {
-            failing = middle;
-        }
-    }
-    return packing;
-}
-
 struct Arrays {
     int layoutIndex = 0;
     double diskTb = 0; // 0: no arrays
@@ -136,11 +103,13 @@ std::optional<AssignedRecorder> Recorder(const RecorderLoad& load, const Arrays&
     return recorder;
 }
 
-// The packing's shares onto their recorders, each recorder's in the order of the groups.
-void AddShares(const Packing& packing, std::size_t groupCount, std::span<const int> askedDays,
-               const Arrays& arrays, std::vector<AssignedRecorder>& recorders) {
+// The packing's shares onto their recorders, each recorder's in the order of the groups, with
+// the days its array holds of them and the quota of each camera.
+void AddShares(const Packing& packing, std::span<const GroupFigures> figures,
+               std::span<const int> askedDays, const Arrays& arrays,
+               std::vector<AssignedRecorder>& recorders) {
     std::vector<std::size_t> counts(recorders.size());
-    std::vector<std::size_t> firstOfGroup(groupCount + 1);
+    std::vector<std::size_t> firstOfGroup(figures.size() + 1);
     for (const PackedShare& share : packing.shares) {
         ++counts[std::size_t(share.recorder)];
         ++firstOfGroup[std::size_t(share.group) + 1];
@@ -153,19 +122,110 @@ void AddShares(const Packing& packing, std::size_t groupCount, std::span<const i
     for (std::size_t i = 0; i < packing.shares.size(); ++i) {
         byGroup[firstOfGroup[std::size_t(packing.shares[i].group)]++] = i;
     }
+    const double kept = 1 - double(arrays.reservePercent) / 100;
     for (const std::size_t i : byGroup) {
         const PackedShare& packed = packing.shares[i];
         AssignedRecorder& recorder = recorders[std::size_t(packed.recorder)];
+        const int asked = askedDays[std::size_t(packed.group)];
         RecorderShare share{.group = packed.group,
                             .cameras = packed.cameras,
                             .requiredTb = double(packed.milliTb) / kMilliPerTb,
-                            .days = std::nullopt};
+                            .days = std::nullopt,
+                            .quotaGb = 0};
         if (arrays.diskTb > 0) {
-            share.days = DaysHeld(askedDays[std::size_t(share.group)], recorder.usableTb,
-                                  recorder.requiredTb, arrays.reservePercent);
+            share.days =
+                DaysHeld(asked, recorder.usableTb, recorder.requiredTb, arrays.reservePercent);
+            const GroupFigures& group = figures[std::size_t(packed.group)];
+            if (group.cameras > 0) {
+                share.quotaGb =
+                    group.dayStorageGb / group.cameras * std::min(asked, *share.days) / kept;
+            }
+        }
+        if (!recorder.shares.empty() &&
+            askedDays[std::size_t(recorder.shares.front().group)] != asked) {
+            recorder.needsQuotas = true;
         }
         recorder.shares.push_back(share);
     }
+}
+
+// The fewest recorders of each class as SizeRecorders counts them, summed; 0 when one class
+// fits no count. The limit of the class that needs the most decides.
+struct Bound {
+    int recorders = 0;
+    BindingLimit binding = BindingLimit::None;
+    std::vector<int> ofClass; // each class's own, 1 for one without cameras
+};
+
+Bound SummedBound(const std::vector<RecorderClass>& classes, std::span<const GroupFigures> figures,
+                  const Arrays& arrays, const RecorderLimits& limits) {
+    Bound bound;
+    int most = 0;
+    std::vector<GroupFigures> members;
+    for (const RecorderClass& each : classes) {
+        members.clear();
+        for (const int g : each.members) {
+            members.push_back(figures[std::size_t(g)]);
+        }
+        GroupFigures reserved = TotalOf(members);
+        bound.ofClass.push_back(1);
+        if (reserved.cameras <= 0) {
+            continue;
+        }
+        reserved.requiredTb = ReservedRequirement(reserved.requiredTb, arrays.reservePercent);
+        const RecorderSizing sizing =
+            SizeRecorders(reserved, arrays.layoutIndex, arrays.diskTb, limits);
+        if (!sizing.fits) {
+            return {0, sizing.binding, {}};
+        }
+        bound.ofClass.back() = sizing.recorders;
+        bound.recorders += sizing.recorders;
+        if (sizing.recorders > most) {
+            most = sizing.recorders;
+            bound.binding = sizing.binding;
+        }
+    }
+    bound.recorders = std::max(bound.recorders, 1);
+    return bound;
+}
+
+// The heaviest share of a limit a class's cameras would take of each of `recorders`.
+double LoadPerRecorder(const RecorderClass& each, std::span<const PackGroup> groups, int recorders,
+                       const PackLimits& limits) {
+    double cameras = 0;
+    double bandwidth = 0;
+    double milli = 0;
+    for (const int g : each.members) {
+        cameras += groups[std::size_t(g)].cameras;
+        bandwidth += groups[std::size_t(g)].cameras * groups[std::size_t(g)].bitrate;
+        milli += double(groups[std::size_t(g)].milliTb);
+    }
+    double load = cameras / 1e9; // without limits, the most cameras
+    if (limits.channels) {
+        load = std::max(load, cameras / *limits.channels);
+    }
+    if (limits.bandwidth) {
+        load = std::max(load, bandwidth / *limits.bandwidth);
+    }
+    if (limits.milliTb && *limits.milliTb > 0) {
+        load = std::max(load, milli / double(*limits.milliTb));
+    }
+    return load / recorders;
+}
+
+int CamerasOf(const RecorderClass& each, std::span<const PackGroup> groups) {
+    int cameras = 0;
+    for (const int g : each.members) {
+        cameras += groups[std::size_t(g)].cameras;
+    }
+    return cameras;
+}
+
+// Appends one class's packing to the site's, its recorders' places and numbers beside it.
+void Append(Packing&& part, int place, Packing& site, std::vector<int>& places) {
+    site.recorders.insert(site.recorders.end(), part.recorders.begin(), part.recorders.end());
+    site.shares.insert(site.shares.end(), part.shares.begin(), part.shares.end());
+    places.insert(places.end(), part.recorders.size(), place);
 }
 
 } // namespace
@@ -175,6 +235,7 @@ RecorderAssignment AssignRecorders(const SitePlan& plan, std::span<const GroupFi
     RecorderAssignment result;
     const std::size_t groupCount = std::min(plan.groups.size(), figures.size());
     figures = figures.first(groupCount);
+    const std::span<const CameraGroup> siteGroups(plan.groups.data(), groupCount);
     Arrays arrays{.layoutIndex = layoutIndex,
                   .diskTb = plan.fields.diskTb > 0 && std::isfinite(plan.fields.diskTb)
                                 ? plan.fields.diskTb
@@ -197,17 +258,7 @@ RecorderAssignment AssignRecorders(const SitePlan& plan, std::span<const GroupFi
                           .milliTb = cameras > 0 ? ToMilliTb(figures[i].requiredTb) : 0});
     }
 
-    GroupFigures reserved = TotalOf(figures);
-    reserved.requiredTb = ReservedRequirement(reserved.requiredTb, arrays.reservePercent);
-    RecorderLimits boundLimits = plan.fields.recorder;
-    boundLimits.hotSpares = arrays.spares;
-    if (plan.fields.disksPerRecorder) {
-        boundLimits.bays.reset(); // the disks are fixed, the storage is no limit
-    }
-    const RecorderSizing sizing = SizeRecorders(reserved, layoutIndex, arrays.diskTb, boundLimits);
-    result.lowerBound = sizing.fits ? sizing.recorders : 0;
-    result.binding = sizing.binding;
-
+    const std::optional<int>& count = plan.fields.recorderCount;
     if (plan.fields.disksPerRecorder) {
         const int disks = std::clamp(*plan.fields.disksPerRecorder, kDisksPerRecorderLeast,
                                      kDisksPerRecorderMost);
@@ -221,6 +272,32 @@ RecorderAssignment AssignRecorders(const SitePlan& plan, std::span<const GroupFi
             return result;
         }
     }
+
+    // The bound. Disks fixed by hand hold what they hold: with the recorders counted too, the
+    // storage is no limit and days may fall short; without, the count grows until they hold
+    // every group's days.
+    RecorderLimits boundLimits = plan.fields.recorder;
+    boundLimits.hotSpares = arrays.spares;
+    if (arrays.fixed) {
+        if (count || arrays.diskTb <= 0) {
+            boundLimits.bays.reset();
+        } else {
+            boundLimits.bays = arrays.fixed->array + arrays.fixed->spares;
+            boundLimits.hotSpares = arrays.fixed->spares;
+        }
+    }
+    const std::vector<RecorderClass> classes = ClassesOf(siteGroups, plan.fields.separateDays);
+    const Bound bound = SummedBound(classes, figures, arrays, boundLimits);
+    result.lowerBound = bound.recorders;
+    result.binding = bound.binding;
+    RecorderClass wholeSite{.place = 0, .location = {}, .members = std::vector<int>(groupCount)};
+    std::iota(wholeSite.members.begin(), wholeSite.members.end(), 0);
+    result.siteBound = SummedBound({wholeSite}, figures, arrays, boundLimits).recorders;
+    result.placeBound =
+        plan.fields.separateDays
+            ? SummedBound(ClassesOf(siteGroups, false), figures, arrays, boundLimits).recorders
+            : result.lowerBound;
+
     PackLimits limits{.channels = plan.fields.recorder.channels,
                       .bandwidth = plan.fields.recorder.bandwidth,
                       .milliTb = std::nullopt};
@@ -232,6 +309,9 @@ RecorderAssignment AssignRecorders(const SitePlan& plan, std::span<const GroupFi
             Refuse(result, BindingLimit::Bays); // not even the least array fits
             return result;
         }
+    } else if (arrays.diskTb > 0 && arrays.fixed && !count) {
+        limits.milliTb = LargestHeldMilli(layoutIndex, arrays.diskTb, arrays.fixed->array,
+                                          arrays.reservePercent);
     }
     if (const BindingLimit lone = LoneCameraBreaks(groups, limits); lone != BindingLimit::None) {
         Refuse(result, lone);
@@ -239,22 +319,84 @@ RecorderAssignment AssignRecorders(const SitePlan& plan, std::span<const GroupFi
     }
 
     Packing packing;
-    if (plan.fields.recorderCount) {
-        const int count =
-            std::clamp(*plan.fields.recorderCount, kRecorderCountLeast, kMostRecorders);
-        packing = DealCameras(groups, count, limits);
-        if (!packing.fits) {
-            const BindingLimit split = SplitBreaks(groups, count, limits);
-            Refuse(result, split != BindingLimit::None ? split : packing.failing);
-            return result;
-        }
-    } else {
-        if (sizing.fits) {
-            packing = DealOntoFewest(groups, sizing.recorders, limits);
-        }
-        if (!packing.fits) {
+    std::vector<int> placeOf; // each recorder's place
+    if (!count) {
+        if (result.lowerBound == 0) {
             result.problem = AssignmentProblem::TooManyRecorders;
             return result;
+        }
+        for (std::size_t c = 0; c < classes.size(); ++c) {
+            const RecorderClass& each = classes[c];
+            Packing part = PackWholeGroups(groups, each.members, 0, limits,
+                                           int(packing.recorders.size()), bound.ofClass[c]);
+            if (!part.fits) {
+                Refuse(result, part.failing);
+                return result;
+            }
+            Append(std::move(part), each.place, packing, placeOf);
+            if (packing.recorders.size() > std::size_t(kMostRecorders)) {
+                result.problem = AssignmentProblem::TooManyRecorders;
+                return result;
+            }
+        }
+        if (packing.recorders.empty()) {
+            packing.recorders.emplace_back(); // a site without cameras: one recorder, empty
+            placeOf.push_back(0);
+        }
+    } else {
+        const int asked = std::clamp(*count, kRecorderCountLeast, kMostRecorders);
+        std::vector<int> fewest;
+        int needed = 0;
+        for (std::size_t c = 0; c < classes.size(); ++c) {
+            const Packing part = PackWholeGroups(groups, classes[c].members, 0, limits, 0,
+                                                 bound.ofClass.empty() ? 1 : bound.ofClass[c]);
+            fewest.push_back(part.fits ? std::max(int(part.recorders.size()), 1)
+                                       : kMostRecorders + 1);
+            needed += fewest.back();
+        }
+        if (classes.size() <= 1 && needed > asked) {
+            // One place's cameras on fewer recorders than whole groups take: dealt evenly.
+            packing = DealCameras(groups, asked, limits);
+            if (!packing.fits) {
+                const BindingLimit split = SplitBreaks(groups, asked, limits);
+                Refuse(result, split != BindingLimit::None ? split : packing.failing);
+                return result;
+            }
+            placeOf.assign(packing.recorders.size(), 0);
+        } else if (needed > asked) {
+            result.problem = AssignmentProblem::CountBelowPlaces;
+            result.lowerBound = std::min(needed, kMostRecorders + 1);
+            return result;
+        } else {
+            // The recorders beyond the fewest go, one at a time, to the place loaded the most.
+            std::vector<int> given = fewest;
+            for (int extra = needed; extra < asked; ++extra) {
+                std::size_t most = 0;
+                double heaviest = -1;
+                for (std::size_t c = 0; c < classes.size(); ++c) {
+                    const double load = CamerasOf(classes[c], groups) > given[c]
+                                            ? LoadPerRecorder(classes[c], groups, given[c], limits)
+                                            : -0.5;
+                    if (load > heaviest) {
+                        heaviest = load;
+                        most = c;
+                    }
+                }
+                ++given[most];
+            }
+            for (std::size_t c = 0; c < classes.size(); ++c) {
+                Packing part = PackWholeGroups(groups, classes[c].members, given[c], limits,
+                                               int(packing.recorders.size()));
+                if (!part.fits) {
+                    Refuse(result, part.failing);
+                    return result;
+                }
+                Append(std::move(part), classes[c].place, packing, placeOf);
+            }
+            while (int(packing.recorders.size()) < asked) {
+                packing.recorders.emplace_back(); // a site without cameras
+                placeOf.push_back(0);
+            }
         }
     }
 
@@ -271,7 +413,22 @@ RecorderAssignment AssignRecorders(const SitePlan& plan, std::span<const GroupFi
     }
     result.fits = true;
     result.recorders = std::move(recorders);
-    for (const AssignedRecorder& recorder : result.recorders) {
+    for (std::size_t r = 0; r < result.recorders.size(); ++r) {
+        AssignedRecorder& recorder = result.recorders[r];
+        if (r == 0 || placeOf[r] != placeOf[r - 1]) {
+            const auto of = std::find_if(classes.begin(), classes.end(), [&](const auto& each) {
+                return each.place == placeOf[r];
+            });
+            result.places.push_back({.location = of != classes.end() ? of->location : "",
+                                     .firstRecorder = int(r),
+                                     .recorders = 0,
+                                     .disks = 0});
+        }
+        AssignedPlace& place = result.places.back();
+        recorder.place = int(result.places.size()) - 1;
+        recorder.numberInPlace = int(r) - place.firstRecorder + 1;
+        ++place.recorders;
+        place.disks += recorder.arrayDisks + recorder.hotSpares;
         result.totals.disks += recorder.arrayDisks + recorder.hotSpares;
         result.totals.hotSpares += recorder.hotSpares;
         result.totals.usableTb += recorder.usableTb;
@@ -280,7 +437,7 @@ RecorderAssignment AssignRecorders(const SitePlan& plan, std::span<const GroupFi
     if (detail == Detail::TotalsOnly) {
         return result;
     }
-    AddShares(packing, groupCount, askedDays, arrays, result.recorders);
+    AddShares(packing, figures, askedDays, arrays, result.recorders);
     for (const AssignedRecorder& recorder : result.recorders) {
         for (const RecorderShare& share : recorder.shares) {
             std::optional<int>& days = result.groups[std::size_t(share.group)].days;

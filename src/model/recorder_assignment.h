@@ -102,12 +102,16 @@ struct RecorderAssignment {
 
 // Puts the plan's cameras, whole, onto recorders, with the arrays in the given layout (any
 // of the six, whatever the plan chose, so that a site can be compared across them).
-// `figures` are CalculateGroup of the plan's groups, in their order. The plan decides:
+// `figures` are CalculateGroup of the plan's groups, in their order. Cameras of different
+// places never share a recorder (groups without a place share only with each other), nor,
+// with separateDays, groups kept for different days. Within that, each group one recorder
+// holds is whole on one. The plan decides:
 // - no disks per recorder: every recorder's array is the exact count for its cameras'
 //   requirement with the reserve, within the bays; every group keeps its days;
-// - disks per recorder: every recorder has that many; only channels and bandwidth limit
-//   the cameras, their requirement is spread evenly, and a group may keep fewer days;
-// - no recorder count: the fewest recorders that keep the limits, never below the bound;
+// - disks per recorder and no recorder count: every recorder has that many, and the count
+//   grows until they hold every group's days;
+// - both: exactly those, and a group may keep fewer days;
+// - no recorder count: the fewest recorders found, never below the bound;
 //   a recorder count: exactly that many, a recorder left empty only for want of cameras.
 // Without a disk size only channels and bandwidth count and there are no arrays.
 // With Detail::TotalsOnly the recorders' shares and the groups' days are left out: what a

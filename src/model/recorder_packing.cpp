@@ -11,13 +11,6 @@ namespace {
 // A sum of bitrates this close above the limit is the limit (as in SizeRecorders).
 constexpr double kWholeTolerance = 1e-9;
 
-// What the group's first `cameras` cameras require: floor(milli × cameras / all), without the
-// product that could overflow for the largest groups.
-MilliTb RequiredUpTo(const PackGroup& group, int cameras) {
-    const MilliTb all = group.cameras;
-    return group.milliTb / all * cameras + group.milliTb % all * cameras / all;
-}
-
 // The share of the heaviest limit one camera of the group takes; the heaviest groups are
 // dealt first, while every recorder still has room.
 double Weight(const PackGroup& group, const PackLimits& limits) {
@@ -34,13 +27,14 @@ double Weight(const PackGroup& group, const PackLimits& limits) {
     return weight;
 }
 
-struct Room {
-    int cameras = 0;
-    BindingLimit blocking = BindingLimit::None; // when there is none
-};
+} // namespace
 
-// How many of the group's next cameras, from `from` (requiring requiredSoFar before them), up to
-// `wanted`, the recorder takes.
+// Without the product that could overflow for the largest groups.
+MilliTb RequiredUpTo(const PackGroup& group, int cameras) {
+    const MilliTb all = group.cameras;
+    return group.milliTb / all * cameras + group.milliTb % all * cameras / all;
+}
+
 Room RoomFor(const RecorderLoad& recorder, const PackGroup& group, int from, MilliTb requiredSoFar,
              int wanted, const PackLimits& limits) {
     int cameras = wanted;
@@ -77,8 +71,6 @@ Room RoomFor(const RecorderLoad& recorder, const PackGroup& group, int from, Mil
     }
     return {cameras, BindingLimit::None};
 }
-
-} // namespace
 
 bool WithinBandwidth(double bandwidth, const std::optional<double>& limit) {
     return !limit || bandwidth <= *limit * (1 + kWholeTolerance);

@@ -47,6 +47,18 @@ struct Packing {
     std::vector<PackedShare> shares;
 };
 
+// What the group's first `cameras` cameras require: floor(milli × cameras / all).
+MilliTb RequiredUpTo(const PackGroup& group, int cameras);
+
+// How many of the group's next cameras, from `from` (requiring requiredSoFar before them), up
+// to `wanted`, a recorder of this load takes; with none, the limit that keeps them off.
+struct Room {
+    int cameras = 0;
+    BindingLimit blocking = BindingLimit::None; // when there is none
+};
+Room RoomFor(const RecorderLoad& recorder, const PackGroup& group, int from, MilliTb requiredSoFar,
+             int wanted, const PackLimits& limits);
+
 // True when the bandwidth is within the limit, the last digits of a sum aside.
 bool WithinBandwidth(double bandwidth, const std::optional<double>& limit);
 

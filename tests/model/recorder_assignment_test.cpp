@@ -166,6 +166,41 @@ SitePlan Absurd(int groups) {
     return plan;
 }
 
+// The factory: three buildings, each cabled to its own recorder room. Building A 48 4MP
+// domes kept 30 days (6.4339 Mbit/s, 2.0846 TB each: 100.06 TB); building B 24 8MP bullets
+// recording on events 30% of the time (13.0611 Mbit/s, 1.2184 TB each: 29.242 TB) and 8 4MP
+// domes (16.677 TB), 30 days; the gate house 6 1080p cameras kept 90 days (19.041 TB). All
+// H.265, 中, 25 fps. Recorders of 32 channels, 256 Mbit/s and 8 bays with a hot spare; 8 TB
+// disks in RAID 5, 10% kept free: an array of 7 holds 43.2 TB.
+SitePlan Factory(bool withPlaces) {
+    SitePlan plan;
+    CameraGroup a = Group(u"A栋半球"_s, {u"48"_s, u"30"_s, u"24"_s, u"H.265"_s,
+                                         u"4MP (2688x1520)"_s, u"中"_s, u"中"_s, u"25"_s});
+    CameraGroup bullets = Group(u"B栋枪机"_s, {u"24"_s, u"30"_s, u"24"_s, u"H.265"_s, u"8MP (4K)"_s,
+                                               u"中"_s, u"中"_s, u"25"_s});
+    bullets.eventRecording = true;
+    bullets.eventShare = 30;
+    CameraGroup b = Group(u"B栋半球"_s, {u"8"_s, u"30"_s, u"24"_s, u"H.265"_s, u"4MP (2688x1520)"_s,
+                                         u"中"_s, u"中"_s, u"25"_s});
+    CameraGroup gate = Group(u"门卫室"_s, {u"6"_s, u"90"_s, u"24"_s, u"H.265"_s,
+                                           u"1080p (1920x1080)"_s, u"中"_s, u"中"_s, u"25"_s});
+    if (withPlaces) {
+        a.location = "A栋";
+        bullets.location = "B栋";
+        b.location = "B栋";
+        gate.location = "门卫室";
+    }
+    plan.groups = {a, bullets, b, gate};
+    plan.fields.diskTb = 8;
+    plan.fields.layoutIndex = kLayoutRaid5;
+    plan.fields.recorder.channels = 32;
+    plan.fields.recorder.bandwidth = 256;
+    plan.fields.recorder.bays = 8;
+    plan.fields.recorder.hotSpares = 1;
+    plan.fields.reservePercent = 10;
+    return plan;
+}
+
 int Disks(const RecorderAssignment& assignment) {
     return int(assignment.totals.disks);
 }
@@ -276,6 +311,85 @@ QString Broken(const SitePlan& plan, std::span<const GroupFigures> figures, int 
     return {};
 }
 
+// True when one recorder of the plan's limits takes the whole group, by the model's own
+// counting of disks rather than the assignment's.
+bool OneRecorderHolds(const SitePlan& plan, const GroupFigures& group, int layout) {
+    const RecorderLimits& limits = plan.fields.recorder;
+    if (limits.channels && group.cameras > *limits.channels) {
+        return false;
+    }
+    if (limits.bandwidth && group.bandwidth > *limits.bandwidth * (1 + 1e-9)) {
+        return false;
+    }
+    if (plan.fields.diskTb <= 0 || (plan.fields.disksPerRecorder && plan.fields.recorderCount)) {
+        return true;
+    }
+    const auto counts =
+        CountDisks(layout, ReservedRequirement(group.requiredTb, plan.fields.reservePercent),
+                   plan.fields.diskTb);
+    if (!counts) {
+        return false;
+    }
+    if (plan.fields.disksPerRecorder) {
+        const auto fixed =
+            SplitDisks(layout, *plan.fields.disksPerRecorder, plan.fields.recorder.hotSpares);
+        return fixed && counts->exact <= fixed->array;
+    }
+    return !limits.bays || counts->exact + CountedSpares(layout, limits.hotSpares) <= *limits.bays;
+}
+
+// What an assignment of a site with places breaks of the places' rules, as a text.
+QString PlacesBroken(const SitePlan& plan, std::span<const GroupFigures> figures, int layout,
+                     const RecorderAssignment& assignment) {
+    if (!assignment.fits) {
+        return {};
+    }
+    int listed = 0;
+    for (std::size_t p = 0; p < assignment.places.size(); ++p) {
+        const AssignedPlace& place = assignment.places[p];
+        if (place.firstRecorder != listed) {
+            return u"place %1 does not follow the one before"_s.arg(p);
+        }
+        listed += place.recorders;
+        for (std::size_t q = 0; q < p; ++q) {
+            if (assignment.places[q].location == place.location) {
+                return u"place %1 listed twice"_s.arg(p);
+            }
+        }
+    }
+    if (listed != int(assignment.recorders.size())) {
+        return u"the places do not list every recorder"_s;
+    }
+    std::vector<int> holding(figures.size());
+    for (std::size_t r = 0; r < assignment.recorders.size(); ++r) {
+        const AssignedRecorder& recorder = assignment.recorders[r];
+        const std::string& location = assignment.places[std::size_t(recorder.place)].location;
+        for (const RecorderShare& share : recorder.shares) {
+            const CameraGroup& group = plan.groups[std::size_t(share.group)];
+            if (group.location != location) {
+                return u"recorder %1 holds a group of another place"_s.arg(r);
+            }
+            if (plan.fields.separateDays &&
+                group.days != plan.groups[std::size_t(recorder.shares[0].group)].days) {
+                return u"recorder %1 mixes days kept apart"_s.arg(r);
+            }
+            ++holding[std::size_t(share.group)];
+        }
+    }
+    for (std::size_t g = 0; g < figures.size(); ++g) {
+        if (!plan.fields.recorderCount && holding[g] > 1 &&
+            OneRecorderHolds(plan, figures[g], layout)) {
+            return u"group %1 is split though one recorder holds it"_s.arg(g);
+        }
+        const GroupDays& days = assignment.groups[g];
+        if (plan.fields.diskTb > 0 && !plan.fields.recorderCount &&
+            (!days.days || *days.days < days.askedDays)) {
+            return u"group %1 keeps fewer days than asked without a count"_s.arg(g);
+        }
+    }
+    return {};
+}
+
 } // namespace
 
 class RecorderAssignmentTest : public QObject {
@@ -315,6 +429,42 @@ private Q_SLOTS:
         QVERIFY2(fitted > 200, qPrintable(QString::number(fitted)));
         QVERIFY2(aboveBound > 0, "no site needed more than the bound");
         QVERIFY2(evenlyDivided > 5, qPrintable(QString::number(evenlyDivided)));
+    }
+
+    // Random sites whose groups are in places, some with their days kept apart: no recorder
+    // holds two places or, kept apart, two days; each group one recorder holds is whole on one;
+    // with the disks given and no count, every group keeps its days.
+    void randomSitesWithPlaces() {
+        std::mt19937 random(20261213);
+        const std::string places[] = {"", "A栋", "B栋", "门卫室"};
+        int fitted = 0;
+        int costlier = 0;
+        for (int site = 0; site < 400; ++site) {
+            SitePlan plan = RandomSite(random);
+            for (CameraGroup& group : plan.groups) {
+                group.location = places[Between(random, 0, 3)];
+                if (Between(random, 0, 1) == 0) {
+                    group.days = 30; // days that meet, so that keeping them apart counts
+                }
+            }
+            plan.fields.separateDays = Between(random, 0, 2) == 0;
+            const std::vector<GroupFigures> figures = FiguresOf(plan);
+            const int layout = Between(random, 0, kLayoutCount - 1);
+            const RecorderAssignment assignment = AssignRecorders(plan, figures, layout);
+            const QString at = u"site %1: "_s.arg(site);
+            const QString broken = Broken(plan, figures, layout, assignment);
+            QVERIFY2(broken.isEmpty(), qPrintable(at + broken));
+            const QString placesBroken = PlacesBroken(plan, figures, layout, assignment);
+            QVERIFY2(placesBroken.isEmpty(), qPrintable(at + placesBroken));
+            if (assignment.fits) {
+                ++fitted;
+                QVERIFY2(assignment.lowerBound >= assignment.siteBound || plan.fields.recorderCount,
+                         qPrintable(at + u"the places' bound below the site's"_s));
+                costlier += assignment.lowerBound > assignment.siteBound ? 1 : 0;
+            }
+        }
+        QVERIFY2(fitted > 200, qPrintable(QString::number(fitted)));
+        QVERIFY2(costlier > 20, qPrintable(QString::number(costlier)));
     }
 
     // Without limits, disks per recorder or a count, one recorder takes the site and its
@@ -375,16 +525,19 @@ private Q_SLOTS:
         QTest::addColumn<double>("usable");
         QTest::addColumn<int>("domeDaysAtMost");   // 30 days asked
         QTest::addColumn<int>("bulletDaysAtMost"); // 60 days asked
-        // 64 / 62.645 = 1.0216: 30.6 and 61.3 days.
+        // Each group one recorder holds is whole on one; the domes fill what the bays allow.
+        // JBOD and RAID 0, 64 TB: 30 domes alone, the other 10 with the rest (62.753 TB).
         QTest::addRow("JBOD") << int(kLayoutJbod) << 2 << 16 << 0 << 128.0 << 30 << 61;
         QTest::addRow("RAID 0") << int(kLayoutRaid0) << 2 << 16 << 0 << 128.0 << 30 << 61;
-        // 24 / 20.882 = 1.1493: 34.5 and 68.96 days.
-        QTest::addRow("RAID 1") << int(kLayoutRaid1) << 6 << 42 << 6 << 144.0 << 34 << 68;
-        QTest::addRow("RAID 10") << int(kLayoutRaid10) << 6 << 42 << 6 << 144.0 << 34 << 68;
-        // 48 / 41.763 = 1.1493.
-        QTest::addRow("RAID 5") << int(kLayoutRaid5) << 3 << 24 << 3 << 144.0 << 34 << 68;
-        // 32 / 31.323 = 1.0216.
-        QTest::addRow("RAID 6") << int(kLayoutRaid6) << 4 << 28 << 4 << 128.0 << 30 << 61;
+        // Mirrors of 3 pairs, 24 TB: the bound of 6 (125.29 / 24), the arrays of 40 disks.
+        QTest::addRow("RAID 1") << int(kLayoutRaid1) << 6 << 40 << 6 << 136.0 << 41 << 63;
+        QTest::addRow("RAID 10") << int(kLayoutRaid10) << 6 << 40 << 6 << 136.0 << 41 << 63;
+        // RAID 5 of 7, 48 TB: 23 domes alone (47.95 TB: 7 + 1); the other 17 with the PTZ and
+        // the entrance (46.88 TB: 7 + 1); the bullets alone (30.47 TB: 5 + 1). 22 disks.
+        QTest::addRow("RAID 5") << int(kLayoutRaid5) << 3 << 22 << 3 << 128.0 << 30 << 63;
+        // RAID 6 of 7, 40 TB: 19 domes alone twice (39.6 TB: 7 + 1 each); the bullets with the
+        // entrance (36.72 TB: 7 + 1); the PTZ with the last 2 domes (9.35 TB: 4 + 1). 29 disks.
+        QTest::addRow("RAID 6") << int(kLayoutRaid6) << 4 << 29 << 4 << 136.0 << 51 << 65;
     }
 
     void school() {
@@ -408,27 +561,132 @@ private Q_SLOTS:
         QCOMPARE(assignment.sparesNotCounted, spares == 0);
         QCOMPARE(assignment.totals.failuresSurvived, FailuresSurvived(layout));
         QVERIFY(assignment.groups[0].days >= 30 && assignment.groups[0].days <= domeDaysAtMost);
+        for (std::size_t g = 2; g < plan.groups.size(); ++g) {
+            int holding = 0;
+            for (const AssignedRecorder& recorder : assignment.recorders) {
+                holding +=
+                    std::any_of(recorder.shares.begin(), recorder.shares.end(),
+                                [&](const RecorderShare& share) { return share.group == int(g); });
+            }
+            QCOMPARE(holding, 1); // the PTZ and the entrance whole on one recorder
+        }
         QVERIFY(assignment.groups[1].days >= 60 && assignment.groups[1].days <= bulletDaysAtMost);
     }
 
     // The warehouse: 33.353 + 50.782 + 0.447 = 84.582 TB, more than one RAID 5 of 7 disks
-    // (48 TB) holds; two recorders of 8 domes, 2 bullets and a PTZ each, 42.291 TB: 6 disks of
-    // data, 1 of parity, 1 hot spare. 48 / 42.292 = 1.1350: 34 days of 30, 102 of 90.
-    void warehouseInOneRow() {
+    // (48 TB) holds. The bullets (12.696 TB each) are more than one array: 3 fill a recorder
+    // (38.087 TB: 5 + 1 disks and a spare), the fourth goes with the domes and the PTZ (46.495
+    // TB: 6 + 1 and a spare). 48 / 46.495 = 1.0324: 30 days of 30, 92 of 90; 40 / 38.087: 94.
+    void warehouseGroupsWhole() {
         const SitePlan plan = Warehouse();
         const RecorderAssignment assignment =
             AssignRecorders(plan, FiguresOf(plan), plan.fields.layoutIndex);
         QVERIFY(assignment.fits);
         const std::vector<RecorderRow> rows = MergeRecorders(assignment.recorders);
-        QCOMPARE(rows.size(), std::size_t(1));
-        QCOMPARE(Q(RecorderLabel(rows[0])), u"录像机1–2 ×2"_s);
-        const AssignedRecorder& recorder = assignment.recorders[0];
-        QCOMPARE(Q(ShareText(recorder, plan.groups)), u"半球×8，枪机×2，云台×1"_s);
-        QCOMPARE(Q(ArrayText(recorder, plan.fields.layoutIndex)), u"RAID5 7块 + 热备1块"_s);
-        QCOMPARE(Disks(assignment), 16);
-        QCOMPARE(assignment.groups[0].days, std::optional<int>(34));
-        QCOMPARE(assignment.groups[1].days, std::optional<int>(102));
-        QCOMPARE(assignment.groups[2].days, std::optional<int>(34));
+        QCOMPARE(rows.size(), std::size_t(2));
+        QCOMPARE(Q(RecorderLabel(rows[1])), u"录像机2"_s);
+        const AssignedRecorder& shared = assignment.recorders[0];
+        QCOMPARE(Q(ShareText(shared, plan.groups)), u"半球×16，枪机×1，云台×2"_s);
+        QCOMPARE(Q(ArrayText(shared, plan.fields.layoutIndex)), u"RAID5 7块 + 热备1块"_s);
+        QVERIFY(shared.needsQuotas); // 30 and 90 days on one array
+        QCOMPARE(Q(ShareText(assignment.recorders[1], plan.groups)), u"枪机×3"_s);
+        QVERIFY(!assignment.recorders[1].needsQuotas);
+        QCOMPARE(Disks(assignment), 15);
+        QCOMPARE(assignment.groups[0].days, std::optional<int>(30));
+        QCOMPARE(assignment.groups[1].days, std::optional<int>(92));
+        QCOMPARE(assignment.groups[2].days, std::optional<int>(30));
+        // A camera's quota is its GB a day for its days: a dome's 69.486 GB x 30.
+        QCOMPARE(
+            Q(UpToThreeDecimals(shared.shares[0].quotaGb)),
+            Q(UpToThreeDecimals(plan.groups[0].days * CalculateGroup(plan.groups[0]).dayStorageGb /
+                                plan.groups[0].cameras)));
+    }
+
+    // The factory by building: A's 100.06 TB needs 3 arrays of 43.2 TB (21 disks); B's
+    // bullets (313 Mbit/s) 2 recorders, the domes beside them (12 disks); the gate its own (5).
+    // Without places the site's 165 TB fits the even split's 4; with 8 disks each, as many.
+    void factory_data() {
+        QTest::addColumn<bool>("places");
+        QTest::addColumn<int>("disksEach"); // 0: as many as the cameras need
+        QTest::addColumn<int>("recorders");
+        QTest::addColumn<int>("disks");
+        QTest::addColumn<QList<int>>("perPlace"); // recorders, then disks, of each place
+        QTest::addRow("by place") << true << 0 << 6 << 38 << QList<int>{3, 21, 2, 12, 1, 5};
+        QTest::addRow("by place, 8 disks")
+            << true << 8 << 6 << 48 << QList<int>{3, 24, 2, 16, 1, 8};
+        QTest::addRow("no places, 8 disks") << false << 8 << 4 << 32 << QList<int>{4, 32};
+    }
+
+    void factory() {
+        QFETCH(bool, places);
+        QFETCH(int, disksEach);
+        QFETCH(int, recorders);
+        QFETCH(int, disks);
+        QFETCH(QList<int>, perPlace);
+        SitePlan plan = Factory(places);
+        if (disksEach > 0) {
+            plan.fields.disksPerRecorder = disksEach;
+        }
+        const std::vector<GroupFigures> figures = FiguresOf(plan);
+        const RecorderAssignment assignment =
+            AssignRecorders(plan, figures, plan.fields.layoutIndex);
+        QVERIFY(assignment.fits);
+        QCOMPARE(assignment.totals.recorders, recorders);
+        QCOMPARE(Disks(assignment), disks);
+        QCOMPARE(assignment.siteBound, 4);
+        QCOMPARE(int(assignment.places.size()) * 2, int(perPlace.size()));
+        for (std::size_t p = 0; p < assignment.places.size(); ++p) {
+            QCOMPARE(assignment.places[p].recorders, perPlace[qsizetype(2 * p)]);
+            QCOMPARE(int(assignment.places[p].disks), perPlace[qsizetype(2 * p + 1)]);
+        }
+        for (const GroupDays& group : assignment.groups) {
+            QVERIFY(group.days >= group.askedDays); // nothing short
+        }
+        const QString broken = PlacesBroken(plan, figures, plan.fields.layoutIndex, assignment);
+        QVERIFY2(broken.isEmpty(), qPrintable(broken));
+        if (places) {
+            QCOMPARE(Q(assignment.places.back().location), u"门卫室"_s);
+            const AssignedRecorder& gate = assignment.recorders.back();
+            QCOMPARE(Q(ShareText(gate, plan.groups)), u"门卫室×6"_s);
+            QVERIFY(*gate.shares[0].days >= 90);
+        }
+    }
+
+    // The factory on the hardware at hand, 3 recorders of 8 disks: the arrays hold what they
+    // hold, and the groups beside others keep fewer days.
+    void factoryOnTooLittleHardware() {
+        SitePlan plan = Factory(false);
+        plan.fields.disksPerRecorder = 8;
+        plan.fields.recorderCount = 3;
+        const RecorderAssignment assignment =
+            AssignRecorders(plan, FiguresOf(plan), plan.fields.layoutIndex);
+        QVERIFY(assignment.fits);
+        QCOMPARE(assignment.totals.recorders, 3);
+        for (const GroupDays& group : assignment.groups) {
+            QVERIFY(group.days && *group.days < group.askedDays);
+        }
+        // A recorder holding the gate's 90 days beside 30 needs quotas per channel.
+        const auto gate = std::find_if(
+            assignment.recorders.begin(), assignment.recorders.end(),
+            [](const AssignedRecorder& recorder) { return recorder.shares.back().group == 3; });
+        QVERIFY(gate != assignment.recorders.end());
+        QVERIFY(gate->needsQuotas);
+    }
+
+    // 录像机台数 below what the places need: refused, with the count they need.
+    void countBelowPlaces() {
+        SitePlan plan = Factory(true);
+        plan.fields.recorderCount = 4;
+        const RecorderAssignment assignment =
+            AssignRecorders(plan, FiguresOf(plan), plan.fields.layoutIndex);
+        QVERIFY(!assignment.fits);
+        QCOMPARE(assignment.problem, AssignmentProblem::CountBelowPlaces);
+        QCOMPARE(assignment.lowerBound, 6);
+        plan.fields.recorderCount = 7;
+        const RecorderAssignment seven =
+            AssignRecorders(plan, FiguresOf(plan), plan.fields.layoutIndex);
+        QVERIFY(seven.fits);
+        QCOMPARE(seven.totals.recorders, 7);
     }
 
     // Where the even split fits and whole cameras do not, the count shows it above the bound.
@@ -474,8 +732,9 @@ private Q_SLOTS:
 
     // A reserve counts the disks for required / (1 - r): the school's 125.290 TB in one RAID 5
     // of 8 TB disks is 16 + 1 disks; at 20%, 156.613 TB, 20 + 1; at 50%, 250.58 TB, 32 + 1.
-    // Within 8 bays and a spare, 48 TB less 20% holds 38.4 TB: 4 recorders of 31.323 TB, each
-    // 39.153 TB with the reserve: 5 + 1 + 1 disks.
+    // Within 8 bays and a spare, 48 TB less 20% holds 38.4 TB: 18 domes twice alone (46.9 TB
+    // with the reserve: 6 + 1 + 1), the bullets with the entrance (45.9 TB: 8), the other 4
+    // domes with the PTZ (16.9 TB: 3 + 1 + 1).
     void reserve_data() {
         QTest::addColumn<int>("reserve");
         QTest::addColumn<bool>("limits");
@@ -484,8 +743,8 @@ private Q_SLOTS:
         QTest::addRow("none") << 0 << false << 1 << 17;
         QTest::addRow("20 percent") << 20 << false << 1 << 21;
         QTest::addRow("50 percent") << 50 << false << 1 << 33;
-        QTest::addRow("none, within the bays") << 0 << true << 3 << 24;
-        QTest::addRow("20 percent, within the bays") << 20 << true << 4 << 28;
+        QTest::addRow("none, within the bays") << 0 << true << 3 << 22;
+        QTest::addRow("20 percent, within the bays") << 20 << true << 4 << 29;
     }
 
     void reserve() {
@@ -508,11 +767,12 @@ private Q_SLOTS:
         }
     }
 
-    // A fixed number of disks: 2 recorders for the 62 cameras on 32 channels, about 62.645
-    // TB each, whatever the disks hold. RAID 5 of 6 with a spare: 4 x 8 = 32 TB, 32 / 62.646 =
-    // 0.5108: 15 days of 30, 30 of 60. RAID 10 of 6 with a spare: the odd fifth disk stands
-    // by too, 4 in the array, 16 TB: 0.2554, 7 and 15 days. JBOD takes no spare: 6 disks,
-    // 48 TB: 0.7662, 22 and 45 days.
+    // A fixed number of disks on 2 recorders for the 62 cameras on 32 channels, whatever the
+    // disks hold: the bullets whole beside 20 domes (72.161 TB), the PTZ and the entrance
+    // beside the other 20 (53.129 TB); the domes keep the first recorder's days. RAID 5 of 6
+    // with a spare: 4 x 8 = 32 TB, 32 / 72.161 = 0.4435: 13 days of 30, 26 of 60. RAID 10 of
+    // 6 with a spare: the odd fifth disk stands by too, 4 in the array, 16 TB: 0.2217, 6 and
+    // 13 days. JBOD takes no spare: 6 disks, 48 TB: 0.6652, 19 and 39 days.
     void disksPerRecorder_data() {
         QTest::addColumn<int>("layout");
         QTest::addColumn<int>("disksEach");
@@ -521,12 +781,12 @@ private Q_SLOTS:
         QTest::addColumn<int>("spares");
         QTest::addColumn<int>("domeDays");
         QTest::addColumn<int>("bulletDays");
-        QTest::addRow("RAID 5") << int(kLayoutRaid5) << 6 << AssignmentProblem::None << 5 << 1 << 15
-                                << 30;
+        QTest::addRow("RAID 5") << int(kLayoutRaid5) << 6 << AssignmentProblem::None << 5 << 1 << 13
+                                << 26;
         QTest::addRow("RAID 10, odd")
-            << int(kLayoutRaid10) << 6 << AssignmentProblem::None << 4 << 2 << 7 << 15;
-        QTest::addRow("JBOD") << int(kLayoutJbod) << 6 << AssignmentProblem::None << 6 << 0 << 22
-                              << 45;
+            << int(kLayoutRaid10) << 6 << AssignmentProblem::None << 4 << 2 << 6 << 13;
+        QTest::addRow("JBOD") << int(kLayoutJbod) << 6 << AssignmentProblem::None << 6 << 0 << 19
+                              << 39;
         QTest::addRow("over the bays")
             << int(kLayoutRaid5) << 9 << AssignmentProblem::DisksOverBays << 0 << 0 << 0 << 0;
         // 3 less the spare is 2, and RAID 6 needs 4.
@@ -545,6 +805,7 @@ private Q_SLOTS:
         QFETCH(int, bulletDays);
         SitePlan plan = School();
         plan.fields.disksPerRecorder = disksEach;
+        plan.fields.recorderCount = 2;
         const RecorderAssignment assignment = AssignRecorders(plan, FiguresOf(plan), layout);
         QCOMPARE(assignment.problem, problem);
         if (problem != AssignmentProblem::None) {

@@ -1,0 +1,383 @@
+#include "model/whole_packing.h"
+
+#include <algorithm>
+#include <numeric>
+#include <tuple>
+#include <vector>
+
+namespace sorvanta::model {
+namespace {
+
+// Some of one group's cameras, kept together: the whole group, a recorder's worth of it, or
+// what is left over.
+struct Piece {
+    int group = 0;
+    int from = 0; // its first camera within the group
+    int cameras = 0;
+    MilliTb milli = 0;
+    double bitrate = 0;
+    bool alone = false; // fills a recorder of its own
+};
+
+struct Bin {
+    RecorderLoad load;
+    std::vector<Piece> pieces;
+    bool alone = false;
+};
+
+// How heavily a recorder is used, the heaviest limit first; without limits, by its
+// bandwidth and then its cameras, so that spreading still evens them out.
+using Heaviness = std::tuple<double, double, int>;
+
+Heaviness HeavinessOf(const RecorderLoad& load, const PackLimits& limits) {
+    double share = 0;
+    if (limits.channels) {
+        share = std::max(share, load.cameras / double(*limits.channels));
+    }
+    if (limits.bandwidth) {
+        share = std::max(share, load.bandwidth / *limits.bandwidth);
+    }
+    if (limits.milliTb && *limits.milliTb > 0) {
+        share = std::max(share, double(load.milliTb) / double(*limits.milliTb));
+    }
+    return {share, load.bandwidth, load.cameras};
+}
+
+RecorderLoad LoadOf(const Piece& piece) {
+    return {.cameras = piece.cameras,
+            .bandwidth = piece.cameras * piece.bitrate,
+            .milliTb = piece.milli,
+            .lastShare = -1};
+}
+
+bool Takes(const Bin& bin, const Piece& piece, const PackLimits& limits) {
+    if (bin.alone) {
+        return false;
+    }
+    if (limits.channels && bin.load.cameras + piece.cameras > *limits.channels) {
+        return false;
+    }
+    if (!WithinBandwidth(bin.load.bandwidth + piece.cameras * piece.bitrate, limits.bandwidth)) {
+        return false;
+    }
+    return !limits.milliTb || bin.load.milliTb + piece.milli <= *limits.milliTb;
+}
+
+void Put(Bin& bin, const Piece& piece) {
+    bin.load.cameras += piece.cameras;
+    bin.load.bandwidth += piece.cameras * piece.bitrate;
+    bin.load.milliTb += piece.milli;
+    bin.pieces.push_back(piece);
+}
+
+// The groups cut into pieces: a group one recorder holds is one piece; a larger one, pieces
+// of as many cameras as an empty recorder takes, then the rest. False when a camera fits on
+// no recorder, with the limit in `failing`.
+bool Cut(std::span<const PackGroup> groups, std::span<const int> members, const PackLimits& limits,
+         std::vector<Piece>& pieces, BindingLimit& failing) {
+    for (const int index : members) {
+        const PackGroup& group = groups[std::size_t(index)];
+        int from = 0;
+        MilliTb soFar = 0;
+        while (from < group.cameras) {
+            const Room room =
+                RoomFor(RecorderLoad{}, group, from, soFar, group.cameras - from, limits);
+            if (room.cameras == 0) {
+                failing = room.blocking;
+                return false;
+            }
+            const MilliTb upTo = RequiredUpTo(group, from + room.cameras);
+            pieces.push_back({.group = index,
+                              .from = from,
+                              .cameras = room.cameras,
+                              .milli = upTo - soFar,
+                              .bitrate = group.bitrate,
+                              .alone = from + room.cameras < group.cameras});
+            from += room.cameras;
+            soFar = upTo;
+        }
+    }
+    return true;
+}
+
+// First fit, in the pieces' order, opening a recorder where none takes a piece.
+void FirstFit(std::span<const Piece> pieces, const PackLimits& limits, std::vector<Bin>& bins) {
+    for (const Piece& piece : pieces) {
+        const auto at = std::find_if(bins.begin(), bins.end(),
+                                     [&](const Bin& bin) { return Takes(bin, piece, limits); });
+        if (at != bins.end()) {
+            Put(*at, piece);
+            continue;
+        }
+        bins.emplace_back();
+        Put(bins.back(), piece);
+    }
+}
+
+// Every empty bin takes half of the largest piece of the most used bin, while a piece has
+// two cameras or more to halve.
+void FillEmpty(std::span<const PackGroup> groups, const PackLimits& limits,
+               std::vector<Bin>& bins) {
+    for (Bin& empty : bins) {
+        if (!empty.pieces.empty()) {
+            continue;
+        }
+        Bin* fullest = nullptr;
+        for (Bin& bin : bins) {
+            const bool halvable = std::any_of(bin.pieces.begin(), bin.pieces.end(),
+                                              [](const Piece& piece) { return piece.cameras > 1; });
+            if (halvable &&
+                (!fullest || HeavinessOf(bin.load, limits) > HeavinessOf(fullest->load, limits))) {
+                fullest = &bin;
+            }
+        }
+        if (!fullest) {
+            return;
+        }
+        const auto largest =
+            std::max_element(fullest->pieces.begin(), fullest->pieces.end(),
+                             [](const Piece& a, const Piece& b) { return a.cameras < b.cameras; });
+        const PackGroup& group = groups[std::size_t(largest->group)];
+        Piece kept = *largest;
+        kept.cameras -= largest->cameras / 2;
+        Piece moved = *largest;
+        moved.from = kept.from + kept.cameras;
+        moved.cameras = largest->cameras / 2;
+        kept.milli = RequiredUpTo(group, kept.from + kept.cameras) - RequiredUpTo(group, kept.from);
+        moved.milli = largest->milli - kept.milli;
+        fullest->pieces.erase(largest);
+        fullest->load = {};
+        std::vector<Piece> rest = std::move(fullest->pieces);
+        fullest->pieces.clear();
+        for (const Piece& piece : rest) {
+            Put(*fullest, piece);
+        }
+        Put(*fullest, kept);
+        Put(empty, moved);
+    }
+}
+
+// A try at exactly `count` recorders: the groups one recorder holds go whole, heaviest first
+// (first fit, or with `spread` onto the least used); then each larger group, heaviest first,
+// is dealt evenly over as few of the recorders with the most room for it as take it all (with
+// `spread`, over all that have room). Shares are kept as pieces in `placed`, by recorder.
+class Attempt {
+public:
+    Attempt(std::span<const PackGroup> groups, const PackLimits& limits, int count)
+        : groups_(groups), limits_(limits), bins_(std::size_t(count)) {}
+
+    bool Place(std::span<const int> members, bool spread) {
+        std::vector<int> whole;
+        std::vector<int> large;
+        for (const int index : members) {
+            const PackGroup& group = groups_[std::size_t(index)];
+            if (group.cameras <= 0) {
+                continue;
+            }
+            const Room alone = RoomFor(RecorderLoad{}, group, 0, 0, group.cameras, limits_);
+            (alone.cameras == group.cameras ? whole : large).push_back(index);
+        }
+        const auto heavier = [&](int a, int b) {
+            return HeavinessOf(WholeLoad(a), limits_) > HeavinessOf(WholeLoad(b), limits_);
+        };
+        std::stable_sort(whole.begin(), whole.end(), heavier);
+        std::stable_sort(large.begin(), large.end(), heavier);
+        for (const int index : whole) {
+            const Piece piece = WholePiece(index);
+            Bin* chosen = nullptr;
+            for (Bin& bin : bins_) {
+                if (!Takes(bin, piece, limits_)) {
+                    continue;
+                }
+                if (!spread) {
+                    chosen = &bin;
+                    break;
+                }
+                if (!chosen ||
+                    HeavinessOf(bin.load, limits_) < HeavinessOf(chosen->load, limits_)) {
+                    chosen = &bin;
+                }
+            }
+            if (!chosen) {
+                return false;
+            }
+            Put(*chosen, piece);
+        }
+        for (const int index : large) {
+            if (!Deal(index, spread)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    std::vector<Bin>& Bins() { return bins_; }
+
+private:
+    RecorderLoad WholeLoad(int index) const { return LoadOf(WholePiece(index)); }
+
+    Piece WholePiece(int index) const {
+        const PackGroup& group = groups_[std::size_t(index)];
+        return {.group = index,
+                .from = 0,
+                .cameras = group.cameras,
+                .milli = group.milliTb,
+                .bitrate = group.bitrate,
+                .alone = false};
+    }
+
+    bool Deal(int index, bool spread) {
+        const PackGroup& group = groups_[std::size_t(index)];
+        std::vector<std::pair<int, std::size_t>> rooms; // cameras it would take, recorder
+        for (std::size_t b = 0; b < bins_.size(); ++b) {
+            const int room = RoomFor(bins_[b].load, group, 0, 0, group.cameras, limits_).cameras;
+            if (room > 0) {
+                rooms.emplace_back(room, b);
+            }
+        }
+        std::stable_sort(rooms.begin(), rooms.end(),
+                         [](const auto& a, const auto& b) { return a.first > b.first; });
+        std::size_t fewest = spread ? rooms.size() : 0;
+        for (int sum = 0; fewest < rooms.size() && sum < group.cameras; ++fewest) {
+            sum += rooms[fewest].first;
+        }
+        for (std::size_t over = std::max<std::size_t>(fewest, 1); over <= rooms.size(); ++over) {
+            std::vector<Bin> saved;
+            saved.reserve(over);
+            for (std::size_t i = 0; i < over; ++i) {
+                saved.push_back(bins_[rooms[i].second]);
+            }
+            if (DealOver(group, index, rooms, over)) {
+                return true;
+            }
+            for (std::size_t i = 0; i < over; ++i) {
+                bins_[rooms[i].second] = std::move(saved[i]);
+            }
+        }
+        return false;
+    }
+
+    // Evenly over the first `over` recorders of `rooms`, then what is left where room remains.
+    bool DealOver(const PackGroup& group, int index,
+                  const std::vector<std::pair<int, std::size_t>>& rooms, std::size_t over) {
+        int from = 0;
+        MilliTb soFar = 0;
+        for (int pass = 0; pass < 2 && from < group.cameras; ++pass) {
+            for (std::size_t i = 0; i < over && from < group.cameras; ++i) {
+                const int left = int(over - i);
+                const int wanted =
+                    pass == 0 ? (group.cameras - from + left - 1) / left : group.cameras - from;
+                Bin& bin = bins_[rooms[i].second];
+                const Room room = RoomFor(bin.load, group, from, soFar, wanted, limits_);
+                if (room.cameras == 0) {
+                    continue;
+                }
+                const MilliTb upTo = RequiredUpTo(group, from + room.cameras);
+                Put(bin, {.group = index,
+                          .from = from,
+                          .cameras = room.cameras,
+                          .milli = upTo - soFar,
+                          .bitrate = group.bitrate,
+                          .alone = false});
+                from += room.cameras;
+                soFar = upTo;
+            }
+        }
+        return from == group.cameras;
+    }
+
+    std::span<const PackGroup> groups_;
+    const PackLimits& limits_;
+    std::vector<Bin> bins_;
+};
+
+} // namespace
+
+Packing PackWholeGroups(std::span<const PackGroup> groups, std::span<const int> members,
+                        int recorders, const PackLimits& limits, int firstRecorder, int bound) {
+    Packing packing;
+    std::vector<Piece> pieces;
+    if (!Cut(groups, members, limits, pieces, packing.failing)) {
+        return packing;
+    }
+    // First fit of the groups cut at what an empty recorder takes always fits: the most the
+    // search below needs to look at.
+    std::vector<Bin> bins;
+    std::vector<Piece> shared;
+    for (const Piece& piece : pieces) {
+        if (piece.alone) {
+            bins.push_back({.load = LoadOf(piece), .pieces = {piece}, .alone = true});
+        } else {
+            shared.push_back(piece);
+        }
+    }
+    std::stable_sort(shared.begin(), shared.end(), [&](const Piece& a, const Piece& b) {
+        return HeavinessOf(LoadOf(a), limits) > HeavinessOf(LoadOf(b), limits);
+    });
+    FirstFit(shared, limits, bins);
+    if (recorders == 0) {
+        // The fewest that a try fits, by halving between the bound and the first fit's count.
+        int failing = std::max(bound, 1) - 1;
+        int fitting = std::max(int(bins.size()), 1);
+        while (fitting - failing > 1) {
+            const int middle = failing + (fitting - failing + 1) / 2;
+            Attempt attempt(groups, limits, middle);
+            if (attempt.Place(members, false)) {
+                bins = std::move(attempt.Bins());
+                fitting = middle;
+            } else {
+                failing = middle;
+            }
+        }
+        std::erase_if(bins, [](const Bin& bin) { return bin.pieces.empty(); });
+    } else {
+        Attempt spread(groups, limits, recorders);
+        Attempt tight(groups, limits, recorders);
+        if (spread.Place(members, true)) {
+            bins = std::move(spread.Bins());
+        } else if (tight.Place(members, false)) {
+            bins = std::move(tight.Bins());
+        } else if (int(bins.size()) > recorders) {
+            return packing;
+        }
+        bins.resize(std::size_t(recorders));
+        FillEmpty(groups, limits, bins);
+    }
+
+    // The recorders of the first groups first, a group's own before the one it shares.
+    std::vector<std::size_t> order(bins.size());
+    std::iota(order.begin(), order.end(), std::size_t(0));
+    const auto firstGroup = [&](std::size_t b) {
+        int least = int(groups.size());
+        for (const Piece& piece : bins[b].pieces) {
+            least = std::min(least, piece.group);
+        }
+        return least;
+    };
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return std::make_tuple(firstGroup(a), !bins[a].alone) <
+               std::make_tuple(firstGroup(b), !bins[b].alone);
+    });
+    for (const std::size_t b : order) {
+        const int recorder = firstRecorder + int(packing.recorders.size());
+        RecorderLoad load = bins[b].load;
+        std::vector<Piece> held = bins[b].pieces;
+        std::sort(held.begin(), held.end(),
+                  [](const Piece& x, const Piece& y) { return x.group < y.group; });
+        for (const Piece& piece : held) {
+            if (load.lastShare >= 0 &&
+                packing.shares[std::size_t(load.lastShare)].group == piece.group) {
+                packing.shares[std::size_t(load.lastShare)].cameras += piece.cameras;
+                packing.shares[std::size_t(load.lastShare)].milliTb += piece.milli;
+                continue;
+            }
+            load.lastShare = int(packing.shares.size());
+            packing.shares.push_back({recorder, piece.group, piece.cameras, piece.milli});
+        }
+        packing.recorders.push_back(load);
+    }
+    packing.fits = true;
+    return packing;
+}
+
+} // namespace sorvanta::model
