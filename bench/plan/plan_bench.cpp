@@ -67,8 +67,9 @@ ui::PlanInputs StartUpInputs() {
 }
 
 // A site of this many groups, each of other choices, every fifth on events, every seventh
-// with a measured bitrate.
-model::SitePlan Site(int groups) {
+// with a measured bitrate; with places, the groups spread over that many places and twenty
+// cameras a group on average.
+model::SitePlan Site(int groups, int places = 0) {
     model::SitePlan site;
     site.fields.customer = "华东建设集团有限公司";
     site.fields.site = "滨江花园二期 3 号楼";
@@ -82,7 +83,10 @@ model::SitePlan Site(int groups) {
     for (int i = 0; i < groups; ++i) {
         model::CameraGroup group = model::DefaultGroup();
         group.name = "分组" + std::to_string(i + 1);
-        group.cameras = 1 + i % 32;
+        group.cameras = places > 0 ? 1 + i % 39 : 1 + i % 32;
+        if (places > 0) {
+            group.location = "楼栋" + std::to_string(i % places + 1);
+        }
         group.days = 7 + i % 90;
         model::SetChoice(group, model::ListId::FormatNum, codecs[std::size_t(i) % codecs.size()]);
         model::SetChoice(group, model::ListId::ResolvingPowerNum,
@@ -126,10 +130,10 @@ struct EditFigures {
 // Edits the cameras of the middle group back and forth as the table's editor does, through
 // the view's model, and times each edit until the window's totals and layouts are refreshed
 // (it refreshes them before setData returns).
-EditFigures TimeEdits(int groups, int edits, const QString& folder) {
+EditFigures TimeEdits(int groups, int edits, const QString& folder, int places = 0) {
     ui::PlanWindow window(Services(folder));
     window.Update(StartUpInputs());
-    window.PlanDocument().Reset(Site(groups));
+    window.PlanDocument().Reset(Site(groups, places));
     window.show();
     auto* view = window.findChild<QTableView*>(u"Table_Groups"_s);
     auto* total = window.findChild<QLineEdit*>(u"Text_TotalCameras"_s);
@@ -291,6 +295,11 @@ int main(int argc, char* argv[]) {
             std::printf("%13s", "");
         }
         std::printf(" %16.2f\n", f.repaintMs);
+    }
+    {
+        const EditFigures placed = TimeEdits(1000, 100, folder.path(), 100);
+        std::printf("%8s %10.3f %10.3f %14.2f %13s %16.2f   (20,000 cameras in 100 places)\n",
+                    "1000", placed.medianMs, placed.p90Ms, placed.medianMs, "", placed.repaintMs);
     }
     const EditFigures& largest = figures.back();
     bool linear = true;

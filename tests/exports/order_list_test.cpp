@@ -80,14 +80,16 @@ class OrderListTest : public QObject {
 
 private Q_SLOTS:
     // 62 cameras need two recorders by channels; the 125.29 TB they keep need 16 data disks
-    // and more than two arrays of 6 + 1 hold; three recorders of RAID 5 7 + a spare each hold
-    // it: 24 disks, 3 of them spares, 3 x 6 x 8 = 144 TB usable.
+    // and more than two arrays of 6 + 1 hold; three recorders of RAID 5 with a spare each hold
+    // it, each group whole where one array holds it: 23 domes (7 + 1), the other 17 with the
+    // PTZ and the entrance (7 + 1), the bullets (5 + 1): 22 disks, 3 of them spares,
+    // 48 + 48 + 32 = 128 TB usable, 116.42 TiB.
     void schoolOrderList() {
         const report::PlanReport report = ReportOf(School());
         QCOMPARE(Shown(report.order).rows,
                  (QList<QStringList>{{u"录像机"_s, u"3 台"_s, u"32路，8盘位"_s},
-                                     {u"硬盘 8 TB"_s, u"24 块"_s, u"含热备盘3块"_s},
-                                     {u"可用容量合计"_s, u"144 TB"_s, u"约 130.97 TiB"_s}}));
+                                     {u"硬盘 8 TB"_s, u"22 块"_s, u"含热备盘3块"_s},
+                                     {u"可用容量合计"_s, u"128 TB"_s, u"约 116.42 TiB"_s}}));
         // Every recorder is within its limits and holds at least the asked days.
         const report::TextTable recorders = Shown(report.recorders);
         int channels = 0;
@@ -95,7 +97,9 @@ private Q_SLOTS:
             const QString label = row.at(Column(recorders, u"录像机"_s));
             const int count = label.contains(u'×') ? label.section(u'×', 1).toInt() : 1;
             QVERIFY(row.at(Column(recorders, u"路数"_s)).toInt() <= 32);
-            QCOMPARE(row.at(Column(recorders, u"阵列"_s)), u"RAID5 7块 + 热备1块"_s);
+            const QString array = row.at(Column(recorders, u"阵列"_s));
+            QVERIFY2(array.startsWith(u"RAID5 "_s) && array.endsWith(u" + 热备1块"_s),
+                     qPrintable(array));
             QVERIFY(!row.at(Column(recorders, u"可存天数"_s)).contains(u"不足"_s));
             channels += count * row.at(Column(recorders, u"路数"_s)).toInt();
         }
@@ -115,9 +119,9 @@ private Q_SLOTS:
         QCOMPARE(Csv(report.order).rows,
                  (QList<QStringList>{
                      {u"录像机"_s, u"3"_s, u"台"_s, u"32路，8盘位"_s},
-                     {u"硬盘 8 TB"_s, u"24"_s, u"块"_s, u"含热备盘3块"_s},
-                     {u"可用容量合计"_s, u"144"_s, u"TB"_s, QString()},
-                     {u"可用容量合计"_s, u"130.97"_s, u"TiB"_s, u"录像机显示的二进制容量"_s}}));
+                     {u"硬盘 8 TB"_s, u"22"_s, u"块"_s, u"含热备盘3块"_s},
+                     {u"可用容量合计"_s, u"128"_s, u"TB"_s, QString()},
+                     {u"可用容量合计"_s, u"116.42"_s, u"TiB"_s, u"录像机显示的二进制容量"_s}}));
         const report::TextTable recorders = Csv(report.recorders);
         int channels = 0;
         int count = 0;
@@ -135,7 +139,7 @@ private Q_SLOTS:
         }
         QCOMPARE(channels, 62);
         QCOMPARE(count, 3);
-        QCOMPARE(usableTb, 144.0);
+        QCOMPARE(usableTb, 128.0);
     }
 
     // The copy carries the window's order list and recorders, the order list first; the CSV

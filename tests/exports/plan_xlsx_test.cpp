@@ -41,8 +41,8 @@ const QString kLeading = u"^(\\d+(?:\\.\\d+)?)(?:$| |–)"_s; // "32", "15 不�
 const QString kTib = u"约 (\\d+\\.\\d+) TiB"_s;
 
 // The three-group site of the project tests, the second group's bitrate measured so that
-// both sources of a bitrate are in it; "short of days" gives every recorder four disks, so
-// that groups keep fewer days than asked; "no disk size" has no arrays at all.
+// both sources of a bitrate are in it; "short of days" gives it one recorder of four disks,
+// so that groups keep fewer days than asked; "no disk size" has no arrays at all.
 model::SitePlan SiteNamed(const QString& name) {
     const project::ProjectReadResult read =
         project::OpenProjectFile(QFINDTESTDATA("../project/three_group_site.sorvanta"));
@@ -52,6 +52,7 @@ model::SitePlan SiteNamed(const QString& name) {
     }
     if (name == u"short of days") {
         site.fields.disksPerRecorder = 4;
+        site.fields.recorderCount = 1;
     } else if (name == u"no disk size") {
         site.fields.diskTb = 0;
     }

@@ -385,15 +385,25 @@ private Q_SLOTS:
         disks->setFocus();
         QTest::keyClicks(disks, u"3"_s); // RAID 5 of three 8 TB disks: 16 TB usable
         QCOMPARE(window.SitePlan().fields.disksPerRecorder, std::optional<int>(3));
+        // Without a count of recorders, as many of three disks as keep the days.
+        QVERIFY(!Cell(table, 0, u"可存天数"_s).contains(u"不足"_s));
+        QVERIFY(Cell(table, 0, u"可存天数"_s).toInt() >= 30);
+        const int recorders = TextOf(window, u"Text_Recorders"_s).toInt();
+        QVERIFY(recorders > 1);
+        QCOMPARE(TextOf(window, u"Text_TotalDisks"_s), QString::number(3 * recorders));
+
+        auto* count = Find<QLineEdit>(window, u"Text_RecorderCount"_s);
+        count->setFocus();
+        QTest::keyClicks(count, u"1"_s); // the one recorder at hand
         const QString days = Cell(table, 0, u"可存天数"_s);
         QVERIFY2(days.endsWith(u"不足"_s), qPrintable(days));
         QVERIFY(days.section(u' ', 0, 0).toInt() < 30);
         const QModelIndex cell = table->model()->index(0, ColumnOf(table, u"可存天数"_s));
         QCOMPARE(cell.data(Qt::ForegroundRole).value<QBrush>().color(), QColor(0xb0, 0, 0));
         QCOMPARE(TextOf(window, u"Text_TotalDisks"_s), u"3"_s);
-        // One step back and the plan sizes the disks again.
+        // One step back and the count grows again.
         Click(window, u"Button_Undo"_s);
-        QCOMPARE(window.SitePlan().fields.disksPerRecorder, std::nullopt);
+        QCOMPARE(window.SitePlan().fields.recorderCount, std::nullopt);
         QVERIFY(!Cell(table, 0, u"可存天数"_s).contains(u"不足"_s));
     }
 
