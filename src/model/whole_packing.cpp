@@ -1,6 +1,9 @@
 #include "model/whole_packing.h"
 
+#include "model/room_index.h"
+
 #include <algorithm>
+#include <limits>
 #include <numeric>
 #include <tuple>
 #include <vector>
@@ -102,15 +105,21 @@ bool Cut(std::span<const PackGroup> groups, std::span<const int> members, const 
 
 // First fit, in the pieces' order, opening a recorder where none takes a piece.
 void FirstFit(std::span<const Piece> pieces, const PackLimits& limits, std::vector<Bin>& bins) {
+    const std::size_t most = bins.size() + pieces.size();
+    RoomIndex rooms(most, limits);
+    for (std::size_t b = 0; b < bins.size(); ++b) {
+        rooms.Set(b, bins[b].load);
+    }
     for (const Piece& piece : pieces) {
-        const auto at = std::find_if(bins.begin(), bins.end(),
-                                     [&](const Bin& bin) { return Takes(bin, piece, limits); });
-        if (at != bins.end()) {
-            Put(*at, piece);
-            continue;
+        const std::size_t at = rooms.First(LoadOf(piece), [&](std::size_t b) {
+            return b >= bins.size() || Takes(bins[b], piece, limits);
+        });
+        if (at >= bins.size()) {
+            bins.emplace_back();
         }
-        bins.emplace_back();
-        Put(bins.back(), piece);
+        Bin& bin = at < bins.size() ? bins[at] : bins.back();
+        Put(bin, piece);
+        rooms.Set(at < bins.size() ? at : bins.size() - 1, bin.load);
     }
 }
 
@@ -164,7 +173,8 @@ void FillEmpty(std::span<const PackGroup> groups, const PackLimits& limits,
 class Attempt {
 public:
     Attempt(std::span<const PackGroup> groups, const PackLimits& limits, int count)
-        : groups_(groups), limits_(limits), bins_(std::size_t(count)) {}
+        : groups_(groups), limits_(limits), bins_(std::size_t(count)),
+          rooms_(std::size_t(count), limits) {}
 
     bool Place(std::span<const int> members, bool spread) {
         std::vector<int> whole;
@@ -184,24 +194,23 @@ public:
         std::stable_sort(large.begin(), large.end(), heavier);
         for (const int index : whole) {
             const Piece piece = WholePiece(index);
-            Bin* chosen = nullptr;
-            for (Bin& bin : bins_) {
-                if (!Takes(bin, piece, limits_)) {
-                    continue;
+            std::size_t chosen = bins_.size();
+            if (spread) {
+                for (std::size_t b = 0; b < bins_.size(); ++b) {
+                    if (Takes(bins_[b], piece, limits_) &&
+                        (chosen == bins_.size() || HeavinessOf(bins_[b].load, limits_) <
+                                                       HeavinessOf(bins_[chosen].load, limits_))) {
+                        chosen = b;
+                    }
                 }
-                if (!spread) {
-                    chosen = &bin;
-                    break;
-                }
-                if (!chosen ||
-                    HeavinessOf(bin.load, limits_) < HeavinessOf(chosen->load, limits_)) {
-                    chosen = &bin;
-                }
+            } else {
+                chosen = rooms_.First(
+                    LoadOf(piece), [&](std::size_t b) { return Takes(bins_[b], piece, limits_); });
             }
-            if (!chosen) {
+            if (chosen == bins_.size()) {
                 return false;
             }
-            Put(*chosen, piece);
+            PutAt(chosen, piece);
         }
         for (const int index : large) {
             if (!Deal(index, spread)) {
@@ -214,6 +223,11 @@ public:
     std::vector<Bin>& Bins() { return bins_; }
 
 private:
+    void PutAt(std::size_t at, const Piece& piece) {
+        Put(bins_[at], piece);
+        rooms_.Set(at, bins_[at].load);
+    }
+
     RecorderLoad WholeLoad(int index) const { return LoadOf(WholePiece(index)); }
 
     Piece WholePiece(int index) const {
@@ -229,29 +243,50 @@ private:
     bool Deal(int index, bool spread) {
         const PackGroup& group = groups_[std::size_t(index)];
         std::vector<std::pair<int, std::size_t>> rooms; // cameras it would take, recorder
-        for (std::size_t b = 0; b < bins_.size(); ++b) {
+        const RecorderLoad one{.cameras = 1,
+                               .bandwidth = group.bitrate,
+                               .milliTb = group.milliTb / group.cameras,
+                               .lastShare = -1};
+        rooms_.Each(one, [&](std::size_t b) {
             const int room = RoomFor(bins_[b].load, group, 0, 0, group.cameras, limits_).cameras;
             if (room > 0) {
                 rooms.emplace_back(room, b);
             }
+        });
+        // The most room first, the first recorder first among equals; only as many taken in
+        // order as the dealing needs.
+        const auto less = [](const auto& a, const auto& b) {
+            return a.first < b.first || (a.first == b.first && a.second > b.second);
+        };
+        std::make_heap(rooms.begin(), rooms.end(), less);
+        std::size_t ordered = 0; // the last `ordered` of rooms, from the back, are in order
+        std::vector<std::pair<int, std::size_t>> byRoom;
+        const auto next = [&] {
+            std::pop_heap(rooms.begin(), rooms.end() - std::ptrdiff_t(ordered), less);
+            ++ordered;
+            byRoom.push_back(rooms[rooms.size() - ordered]);
+        };
+        int sum = 0;
+        while (ordered < rooms.size() && (spread || sum < group.cameras)) {
+            next();
+            sum += byRoom.back().first;
         }
-        std::stable_sort(rooms.begin(), rooms.end(),
-                         [](const auto& a, const auto& b) { return a.first > b.first; });
-        std::size_t fewest = spread ? rooms.size() : 0;
-        for (int sum = 0; fewest < rooms.size() && sum < group.cameras; ++fewest) {
-            sum += rooms[fewest].first;
-        }
+        const std::size_t fewest = byRoom.size();
         for (std::size_t over = std::max<std::size_t>(fewest, 1); over <= rooms.size(); ++over) {
+            while (byRoom.size() < over) {
+                next();
+            }
             std::vector<Bin> saved;
             saved.reserve(over);
             for (std::size_t i = 0; i < over; ++i) {
-                saved.push_back(bins_[rooms[i].second]);
+                saved.push_back(bins_[byRoom[i].second]);
             }
-            if (DealOver(group, index, rooms, over)) {
+            if (DealOver(group, index, byRoom, over)) {
                 return true;
             }
             for (std::size_t i = 0; i < over; ++i) {
-                bins_[rooms[i].second] = std::move(saved[i]);
+                bins_[byRoom[i].second] = std::move(saved[i]);
+                rooms_.Set(byRoom[i].second, bins_[byRoom[i].second].load);
             }
         }
         return false;
@@ -267,18 +302,19 @@ private:
                 const int left = int(over - i);
                 const int wanted =
                     pass == 0 ? (group.cameras - from + left - 1) / left : group.cameras - from;
-                Bin& bin = bins_[rooms[i].second];
+                const std::size_t at = rooms[i].second;
+                const Bin& bin = bins_[at];
                 const Room room = RoomFor(bin.load, group, from, soFar, wanted, limits_);
                 if (room.cameras == 0) {
                     continue;
                 }
                 const MilliTb upTo = RequiredUpTo(group, from + room.cameras);
-                Put(bin, {.group = index,
-                          .from = from,
-                          .cameras = room.cameras,
-                          .milli = upTo - soFar,
-                          .bitrate = group.bitrate,
-                          .alone = false});
+                PutAt(at, {.group = index,
+                           .from = from,
+                           .cameras = room.cameras,
+                           .milli = upTo - soFar,
+                           .bitrate = group.bitrate,
+                           .alone = false});
                 from += room.cameras;
                 soFar = upTo;
             }
@@ -289,6 +325,7 @@ private:
     std::span<const PackGroup> groups_;
     const PackLimits& limits_;
     std::vector<Bin> bins_;
+    RoomIndex rooms_;
 };
 
 } // namespace
