@@ -3,7 +3,9 @@
 #include "ui/plan_window/plan_window_opener.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 
@@ -13,8 +15,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The bitrate per camera of what "加入方案" would add, as the line above the groups says it.
 QString BitrateShown(const PlanWindowOpener& opener) {
-    return opener.Window()->findChild<QLineEdit*>(u"Text_Bitrate"_s)->text();
+    const QString line = opener.Window()->findChild<QLabel*>(u"Label_AddPreview"_s)->text();
+    return QRegularExpression(u"每路码流(\\S+) Mbit/s$"_s).match(line).captured(1);
 }
 
 int PlanWindowsOnScreen() {
