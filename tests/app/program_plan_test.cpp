@@ -224,6 +224,24 @@ private Q_SLOTS:
         }
     }
 
+    // ">>" widens the main window to the right, where the plan window opened beside it: the
+    // two still leave each other free.
+    void widenedMainWindowStaysClearOfThePlan() {
+        Program program({}, FixedSettings());
+        program.Start();
+        QWidget& main = MainWindowOf(program);
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        ClickPlanLabel(program);
+        QWidget* plan = PlanWindow();
+        QVERIFY(plan != nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(plan));
+        QVERIFY(!main.frameGeometry().intersects(plan->frameGeometry()));
+        const int narrow = main.width();
+        QTest::mouseClick(Find<QLabel>(main, u"Label_More"), Qt::LeftButton);
+        QVERIFY(main.width() > narrow);
+        QVERIFY(!main.frameGeometry().intersects(plan->frameGeometry()));
+    }
+
     void closingTheMainWindowClosesThePlanWindow() {
         Program program({}, FixedSettings());
         program.Start();

@@ -428,6 +428,11 @@ QSize PlanWindow::minimumSizeHint() const {
     return QSize(std::max(content.width(), bar.width()), content.height() + bar.height());
 }
 
+int PlanWindow::NarrowestWidth() const {
+    const QMargins margins = content_->layout()->contentsMargins();
+    return splitter_->minimumSizeHint().width() + margins.left() + margins.right();
+}
+
 const model::SitePlan& PlanWindow::SitePlan() const {
     return document_.Plan();
 }

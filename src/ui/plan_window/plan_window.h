@@ -71,6 +71,10 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    // How narrow the window may be made to leave room for the main window: the groups and
+    // the site's recorders show whole, the boxes below them scroll sideways and the tool bar's
+    // commands past its width wait behind its arrow.
+    int NarrowestWidth() const;
 
     // The project file behind the plan: its actions, caption and unsaved changes.
     ProjectActions& Project() const { return *project_; }

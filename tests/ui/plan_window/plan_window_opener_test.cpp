@@ -94,6 +94,41 @@ private Q_SLOTS:
                  qPrintable(u"%1,%2"_s.arg(frame.x()).arg(frame.y())));
         QVERIFY(available.contains(frame));
     }
+
+    // ">>" has widened the main window to the right, under the open plan window: one of
+    // them moves, and neither covers the other. Nothing moves while they are apart.
+    void keepsClearOfTheWidenedMainWindow() {
+        FakeDesktop desktop;
+        PlanWindowOpener opener(desktop.Services());
+        QVERIFY(!opener.KeepClearOf(QRect(0, 0, 760, 341)));
+        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+        QRect main(0, 0, 505, 341);
+        main.moveCenter(available.center());
+        if (const auto moved = opener.Open(InputsFor(StartUpChoices()), main)) {
+            main.moveTopLeft(*moved);
+        }
+        PlanWindow& window = *opener.Window();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QRect opened = window.frameGeometry();
+        QVERIFY(!main.intersects(opened));
+        QVERIFY(!opener.KeepClearOf(main));
+        QCOMPARE(window.frameGeometry(), opened);
+
+        main.setWidth(760);
+        QVERIFY(main.intersects(opened));
+        if (const auto moved = opener.KeepClearOf(main)) {
+            main.moveTopLeft(*moved);
+        }
+        QVERIFY2(!main.intersects(window.frameGeometry()),
+                 qPrintable(u"main %1,%2 %3 wide; plan %4,%5 %6 wide"_s.arg(main.x())
+                                .arg(main.y())
+                                .arg(main.width())
+                                .arg(window.x())
+                                .arg(window.y())
+                                .arg(window.frameGeometry().width())));
+        QVERIFY(available.contains(main));
+        QVERIFY(available.contains(window.frameGeometry()));
+    }
 };
 
 QTEST_MAIN(PlanWindowOpenerTest)
