@@ -25,6 +25,12 @@ void Program::ConnectPlanWindow() {
             window_->move(*mainTopLeft);
         }
     });
+    // Widened by ">>", the main window never lies under the plan window beside it.
+    QObject::connect(window_.get(), &ui::MainWindow::Widened, window_.get(), [this] {
+        if (const auto mainTopLeft = planOpener_.KeepClearOf(window_->frameGeometry())) {
+            window_->move(*mainTopLeft);
+        }
+    });
     QObject::connect(window_.get(), &ui::MainWindow::PlanInputsChanged, &planOpener_,
                      &ui::PlanWindowOpener::Update);
     window_->SetCloseGuard([this] { return MayClose(); });

@@ -68,23 +68,19 @@ QList<int> SelectedRows(const QWidget& plan) {
 }
 
 // The plan window's texts that copy the main window's must read as the main window shows
-// them now: the eight choices, the required capacity and the chosen layout. Its disk count
-// holds the whole requirement, so it is never below the main window's quick count, which
-// can only leave a last disk out (RAID 10's fours aside).
+// them now: the choices "加入方案" adds, the required capacity and the chosen layout. Its disk
+// count holds the whole requirement, so it is never below the main window's quick count, which can
+// only leave a last disk out (RAID 10's fours aside).
 void CheckPlanMatchesMainWindow(QWidget& main, const QWidget& plan) {
-    const QList<std::pair<QStringView, QStringView>> choices = {
-        {u"Combo_CameraNum", u"Text_CameraNum"},
-        {u"Combo_DaysNum", u"Text_DaysNum"},
-        {u"Combo_TimesNum", u"Text_TimesNum"},
-        {u"Combo_FormatNum", u"Text_FormatNum"},
-        {u"Combo_ResolvingPowerNum", u"Text_ResolvingPowerNum"},
-        {u"Combo_QualityNum", u"Text_QualityNum"},
-        {u"Combo_ActFreNum", u"Text_ActFreNum"},
-        {u"Combo_FrameNum", u"Text_FrameNum"},
+    const auto choice = [&main](QStringView list) {
+        return Find<QComboBox>(main, list)->currentText();
     };
-    for (const auto& [list, box] : choices) {
-        QCOMPARE(TextOf(plan, box), Find<QComboBox>(main, list)->currentText());
-    }
+    const QString added = u"加入方案将添加：%1路 %2 %3 %4 %5帧 %6小时 %7天，"_s.arg(
+        choice(u"Combo_CameraNum"), choice(u"Combo_ResolvingPowerNum"), choice(u"Combo_FormatNum"),
+        choice(u"Combo_QualityNum"), choice(u"Combo_FrameNum"), choice(u"Combo_TimesNum"),
+        choice(u"Combo_DaysNum"));
+    const QString shown = Find<QLabel>(plan, u"Label_AddPreview")->text();
+    QVERIFY2(shown.startsWith(added), qPrintable(shown));
     QCOMPARE(TextOf(plan, u"Text_Result"), TextOf(main, u"Text_Result"));
     const int layout = Find<QComboBox>(main, u"Combo_Array")->currentIndex();
     QCOMPARE(SelectedRows(plan), QList<int>{layout});
@@ -116,7 +112,8 @@ private Q_SLOTS:
         QWidget* plan = PlanWindow();
         QVERIFY(plan != nullptr);
         QCOMPARE(plan, program.PlanOpener().Window());
-        QCOMPARE(TextOf(*plan, u"Text_Bitrate"), u"1.57"_s);
+        QVERIFY(
+            Find<QLabel>(*plan, u"Label_AddPreview")->text().endsWith(u"每路码流1.57 Mbit/s"_s));
         QCOMPARE(TextOf(*plan, u"Text_Bandwidth"), u"12.54"_s);
         QCOMPARE(TextOf(*plan, u"Text_DayStorage"), u"135.4"_s);
         QCOMPARE(TextOf(*plan, u"Text_DiskSize"), u"1"_s);
@@ -161,11 +158,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("planBox");
         QTest::addColumn<QString>("shown");
 
-        QTest::addRow("codec") << u"Combo_FormatNum"_s << u"MJPEG"_s << u"Text_Bitrate"_s
-                               << u"15.97"_s;
-        QTest::addRow("cameras") << u"Combo_CameraNum"_s << u"16"_s << u"Text_CameraNum"_s
-                                 << u"16"_s;
-        QTest::addRow("days") << u"Combo_DaysNum"_s << u"30"_s << u"Text_DaysNum"_s << u"30"_s;
+        QTest::addRow("codec")
+            << u"Combo_FormatNum"_s << u"MJPEG"_s << u"Label_AddPreview"_s
+            << u"加入方案将添加：8路 1080p (1920x1080) MJPEG 中 12帧 24小时 15天，每路码流15.97 Mbit/s"_s;
+        QTest::addRow("cameras")
+            << u"Combo_CameraNum"_s << u"16"_s << u"Label_AddPreview"_s
+            << u"加入方案将添加：16路 1080p (1920x1080) H.265 中 12帧 24小时 15天，每路码流1.57 Mbit/s"_s;
+        QTest::addRow("activity")
+            << u"Combo_ActFreNum"_s << u"高"_s << u"Label_AddPreview"_s
+            << u"加入方案将添加：8路 1080p (1920x1080) H.265 中 12帧 24小时 15天，每路码流1.65 Mbit/s"_s;
         // The plan's disk size and layout are its own from the start on.
         QTest::addRow("disk size")
             << u"Text_CapacityNums"_s << u"0.5"_s << u"Text_DiskSize"_s << u"1"_s;
@@ -194,7 +195,8 @@ private Q_SLOTS:
         } else {
             TypeInto(main, control, input);
         }
-        QCOMPARE(TextOf(*plan, planBox), shown);
+        const auto* line = plan->findChild<QLabel*>(planBox);
+        QCOMPARE(line != nullptr ? line->text() : TextOf(*plan, planBox), shown);
         QCOMPARE(TextOf(*plan, u"Text_Result"), required);
         QCOMPARE(SelectedRows(*plan), QList<int>{0});
         QVERIFY(!plan->isWindowModified());
@@ -220,6 +222,24 @@ private Q_SLOTS:
                 Layouts(*plan)->item(layout, 2)->text().section(u' ', 0, 0).toDouble();
             QVERIFY(usable >= TextOf(*plan, u"Text_Result").toDouble());
         }
+    }
+
+    // ">>" widens the main window to the right, where the plan window opened beside it: the
+    // two still leave each other free.
+    void widenedMainWindowStaysClearOfThePlan() {
+        Program program({}, FixedSettings());
+        program.Start();
+        QWidget& main = MainWindowOf(program);
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        ClickPlanLabel(program);
+        QWidget* plan = PlanWindow();
+        QVERIFY(plan != nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(plan));
+        QVERIFY(!main.frameGeometry().intersects(plan->frameGeometry()));
+        const int narrow = main.width();
+        QTest::mouseClick(Find<QLabel>(main, u"Label_More"), Qt::LeftButton);
+        QVERIFY(main.width() > narrow);
+        QVERIFY(!main.frameGeometry().intersects(plan->frameGeometry()));
     }
 
     void closingTheMainWindowClosesThePlanWindow() {

@@ -213,6 +213,9 @@ void MainWindow::Label_More_Click() {
     if (const QWidget* focus = focusWidget(); focus != nullptr && !LiesWithin(*focus, *client_)) {
         more_->setFocus(Qt::OtherFocusReason);
     }
+    if (widen) {
+        Q_EMIT Widened();
+    }
 }
 
 void MainWindow::Lab_ZanZhu_Click() {

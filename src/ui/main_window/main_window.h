@@ -57,6 +57,10 @@ Q_SIGNALS:
     // now stand; an open plan window follows it. Start-up itself sends none.
     void PlanInputsChanged(const sorvanta::ui::PlanInputs& inputs);
 
+    // ">>" has made the window wider, to the right of where it stood; whoever placed other
+    // windows beside it moves them, or it, out of each other's way.
+    void Widened();
+
     // The window is closing: the program ends, and windows opened from this one go with it.
     // Ending the program is the job of whoever holds the windows.
     void Unloading();

@@ -1,20 +1,16 @@
 #include "ui/plan_window/plan_sheet.h"
 
+#include "model/group_choices_text.h"
 #include "model/stream_figures.h"
 
 namespace sorvanta::ui {
 
-const std::array<QString, model::kParameterCount>& ChoicePrompts() {
-    static const std::array<QString, model::kParameterCount> prompts = [] {
-        std::array<QString, model::kParameterCount> texts;
-        for (const model::ListId id : model::ParameterLists()) {
-            const std::string_view prompt = model::GetOptionList(id).prompt;
-            texts.at(model::ParameterIndex(id)) =
-                QString::fromUtf8(prompt.data(), qsizetype(prompt.size()));
-        }
-        return texts;
-    }();
-    return prompts;
+model::CameraGroup ChosenGroup(const PlanInputs& inputs) {
+    model::CameraGroup group = model::DefaultGroup();
+    for (std::size_t i = 0; i < model::kParameterCount; ++i) {
+        model::SetChoice(group, model::ParameterLists()[i], inputs.choices[i].toStdString());
+    }
+    return group;
 }
 
 PlanSheet MakePlanSheet(const PlanInputs& inputs, const model::SitePlan& site,
@@ -23,7 +19,7 @@ PlanSheet MakePlanSheet(const PlanInputs& inputs, const model::SitePlan& site,
     PlanSheet sheet;
     static_cast<report::PlanSummary&>(sheet) =
         report::MakePlanSummary(site, figures, model::kDefaultSeparator, assignment);
-    sheet.choices = inputs.choices;
+    sheet.added = QString::fromStdString(model::GroupChoicesText(ChosenGroup(inputs)));
     sheet.bitrate = QString::fromStdString(
         model::CalculateStreamFigures(inputs.state, model::kDefaultSeparator).bitrate);
     return sheet;

@@ -348,10 +348,8 @@ void PlanWindow::ShowFields() {
 
 void PlanWindow::Refresh() {
     sheet_ = MakePlanSheet(inputs_, document_.Plan(), document_.Figures(), &document_.Assignment());
-    for (std::size_t i = 0; i < choices_.size(); ++i) {
-        ShowValue(choices_[i], sheet_.choices[i]);
-    }
-    ShowValue(bitrate_, sheet_.bitrate);
+    addPreview_->setText(
+        u"加入方案将添加：%1，每路码流%2 Mbit/s"_s.arg(sheet_.added, sheet_.bitrate));
     ShowValue(totalCameras_, sheet_.totalCameras);
     ShowValue(bandwidth_, sheet_.bandwidth);
     ShowValue(dayStorage_, sheet_.dayStorage);
@@ -430,16 +428,18 @@ QSize PlanWindow::minimumSizeHint() const {
     return QSize(std::max(content.width(), bar.width()), content.height() + bar.height());
 }
 
+int PlanWindow::NarrowestWidth() const {
+    const QMargins margins = content_->layout()->contentsMargins();
+    return splitter_->minimumSizeHint().width() + margins.left() + margins.right();
+}
+
 const model::SitePlan& PlanWindow::SitePlan() const {
     return document_.Plan();
 }
 
 model::SitePlan PlanWindow::NewPlan() const {
     model::SitePlan plan;
-    model::CameraGroup group = model::DefaultGroup();
-    for (std::size_t i = 0; i < model::kParameterCount; ++i) {
-        model::SetChoice(group, model::ParameterLists()[i], inputs_.choices[i].toStdString());
-    }
+    model::CameraGroup group = ChosenGroup(inputs_);
     group.name = model::NextGroupName({});
     plan.groups.push_back(std::move(group));
     plan.fields.diskTb = PlanDiskOf(inputs_.state.CapacityNums);
@@ -493,10 +493,7 @@ QString PlanWindow::SuggestedPath(const QString& suffix) const {
 }
 
 void PlanWindow::Button_AddGroup_Click() {
-    model::CameraGroup group = model::DefaultGroup();
-    for (std::size_t i = 0; i < model::kParameterCount; ++i) {
-        model::SetChoice(group, model::ParameterLists()[i], inputs_.choices[i].toStdString());
-    }
+    model::CameraGroup group = ChosenGroup(inputs_);
     group.name = model::NextGroupName(document_.Plan().groups);
     if (!document_.AddGroup(std::move(group))) {
         Refuse(u"方案最多%1个分组，不能再加入"_s.arg(model::kMostGroups));

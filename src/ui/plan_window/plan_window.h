@@ -31,8 +31,8 @@ namespace sorvanta::ui {
 class GroupTableModel;
 class ProjectActions;
 
-// The window "FangAn": the plan document of a whole site, shown and edited. It shows the main
-// window's current choices, which "加入方案" adds as a group; the groups' totals, the plan's
+// The window "FangAn": the plan document of a whole site, shown and edited. It says what
+// "加入方案" adds as a group from the main window's current choices; the groups' totals, the plan's
 // own disk size and layout with every array layout sized for them, the recorders the site
 // needs, and the plan to copy or export as CSV or PDF. Modeless and without an owner. It
 // computes nothing itself: the figures come from the model, every edit goes to the document.
@@ -71,6 +71,10 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    // How narrow the window may be made to leave room for the main window: the groups and
+    // the site's recorders show whole, the boxes below them scroll sideways and the tool bar's
+    // commands past its width wait behind its arrow.
+    int NarrowestWidth() const;
 
     // The project file behind the plan: its actions, caption and unsaved changes.
     ProjectActions& Project() const { return *project_; }
@@ -82,8 +86,7 @@ protected:
 private:
     PlanWindow(document::PlanDocument* document, PlanServices services, QWidget* parent);
     void BuildControls();
-    QWidget* BuildChoices();
-    QWidget* BuildTotals();
+    QLayout* BuildTotals();
     QWidget* BuildGroups();
     QWidget* BuildSiteTabs();
     QWidget* BuildHardware();
@@ -126,8 +129,7 @@ private:
     PlanInputs inputs_;
     PlanSheet sheet_;
     GroupTableModel* groups_ = nullptr;
-    std::array<QLineEdit*, model::kParameterCount> choices_{};
-    QLineEdit* bitrate_ = nullptr;
+    QLabel* addPreview_ = nullptr; // what "加入方案" adds, above the groups
     QWidget* logoButton_ = nullptr;
     QLineEdit* totalCameras_ = nullptr;
     QLineEdit* bandwidth_ = nullptr;

@@ -1,6 +1,6 @@
-// The plan window's controls and their places: the current choices and the totals on top,
-// the groups and the site's recorders under a splitter, the hardware and the order list
-// below, the hand-over fields and the status line at the foot.
+// The plan window's controls and their places: the groups (under a line saying what
+// "加入方案" adds, over their totals) and the site's recorders under a splitter, the hardware and
+// the order list below, the hand-over fields and the status line at the foot.
 #include "model/option_lists.h"
 #include "model/plan_field.h"
 #include "report/plan_summary.h"
@@ -33,12 +33,6 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-// The object names of the choice boxes, in the order of PlanInputs::choices.
-const std::array<QString, model::kParameterCount> kChoiceNames = {
-    u"Text_CameraNum"_s,         u"Text_DaysNum"_s,    u"Text_TimesNum"_s,  u"Text_FormatNum"_s,
-    u"Text_ResolvingPowerNum"_s, u"Text_QualityNum"_s, u"Text_ActFreNum"_s, u"Text_FrameNum"_s,
-};
-
 // The boxes' rows close together, so that the groups keep the height on a laptop's screen.
 template <typename Layout> Layout* Compact(Layout* layout) {
     layout->setContentsMargins(8, 4, 8, 4);
@@ -48,39 +42,28 @@ template <typename Layout> Layout* Compact(Layout* layout) {
 
 } // namespace
 
-QWidget* PlanWindow::BuildChoices() {
-    // The main window's current choices: what "加入方案" adds as a group, three to a row so
-    // that the groups' table keeps the height.
-    auto* choicesBox = new QGroupBox(u"当前选择"_s);
-    auto* choicesGrid = Compact(new QGridLayout(choicesBox));
-    const auto addChoice = [choicesGrid](int at, const QString& prompt, QLineEdit* box) {
-        auto* label = Prompt(prompt);
-        label->setBuddy(box);
-        choicesGrid->addWidget(label, at / 3, at % 3 * 2);
-        choicesGrid->addWidget(box, at / 3, at % 3 * 2 + 1);
-        choicesGrid->setColumnStretch(at % 3 * 2 + 1, 1);
-    };
-    for (std::size_t i = 0; i < choices_.size(); ++i) {
-        choices_[i] = ReadOnlyBox(kChoiceNames[i]);
-        addChoice(int(i), ChoicePrompts()[i], choices_[i]);
-    }
-    bitrate_ = ReadOnlyBox(u"Text_Bitrate"_s);
-    addChoice(int(choices_.size()), u"每路码流(Mbit/s)"_s, bitrate_);
-    return choicesBox;
-}
-
-QWidget* PlanWindow::BuildTotals() {
-    auto* figuresBox = new QGroupBox(u"合计"_s);
-    auto* figuresGrid = Compact(new QGridLayout(figuresBox));
+QLayout* PlanWindow::BuildTotals() {
+    // Under the groups' table, as the total row of a sheet, in one line: no box of its own,
+    // so that the table keeps the height on a laptop's screen.
+    auto* row = new QHBoxLayout;
+    row->addWidget(new QLabel(u"合计："_s));
+    auto* figuresGrid = new QGridLayout;
     totalCameras_ = ReadOnlyBox(u"Text_TotalCameras"_s, true);
     bandwidth_ = ReadOnlyBox(u"Text_Bandwidth"_s, true);
     dayStorage_ = ReadOnlyBox(u"Text_DayStorage"_s, true);
     result_ = ReadOnlyBox(u"Text_Result"_s, true);
-    AddFigureRow(figuresGrid, u"摄像头总数"_s, totalCameras_, u"路"_s);
-    AddFigureRow(figuresGrid, u"总带宽"_s, bandwidth_, u"Mbit/s"_s);
-    AddFigureRow(figuresGrid, u"每天存储"_s, dayStorage_, u"GB"_s);
-    AddFigureRow(figuresGrid, u"所需容量"_s, result_, u"TB"_s);
-    return figuresBox;
+    AddFigureRow(figuresGrid, u"摄像头总数"_s, totalCameras_, u"路"_s, 0, 0);
+    AddFigureRow(figuresGrid, u"总带宽"_s, bandwidth_, u"Mbit/s"_s, 0, 1);
+    AddFigureRow(figuresGrid, u"每天存储"_s, dayStorage_, u"GB"_s, 0, 2);
+    AddFigureRow(figuresGrid, u"所需容量"_s, result_, u"TB"_s, 0, 3);
+    // The figures close together from the left, a gap after each unit.
+    for (int unit = 2; unit < 12; unit += 3) {
+        figuresGrid->setColumnMinimumWidth(
+            unit, figuresGrid->itemAtPosition(0, unit)->sizeHint().width() + 16);
+    }
+    figuresGrid->setColumnStretch(12, 1);
+    row->addLayout(figuresGrid, 1);
+    return row;
 }
 
 QWidget* PlanWindow::BuildGroups() {
@@ -88,6 +71,11 @@ QWidget* PlanWindow::BuildGroups() {
     auto* groupsColumn = Compact(new QVBoxLayout(groupsBox));
     groups_ = new GroupTableModel(document_, this);
     connect(groups_, &GroupTableModel::Refused, this, &PlanWindow::Refuse);
+    // What "加入方案" adds, from the main window's choices as they now stand.
+    addPreview_ = new QLabel;
+    addPreview_->setObjectName(u"Label_AddPreview"_s);
+    addPreview_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    groupsColumn->addWidget(addPreview_);
     groupTable_ = new QTableView;
     groupTable_->setObjectName(u"Table_Groups"_s);
     groupTable_->setModel(groups_);
@@ -109,7 +97,8 @@ QWidget* PlanWindow::BuildGroups() {
     groupTable_->verticalHeader()->setDefaultSectionSize(
         groupTable_->verticalHeader()->minimumSectionSize() + 8);
     groupTable_->setMinimumHeight(110);
-    groupsColumn->addWidget(groupTable_);
+    groupsColumn->addWidget(groupTable_, 1);
+    groupsColumn->addLayout(BuildTotals());
     return groupsBox;
 }
 
@@ -217,6 +206,10 @@ QWidget* PlanWindow::BuildOrder() {
     auto* column = Compact(new QVBoxLayout(box));
     order_ = ReadingTable(u"Table_Order"_s);
     order_->setSelectionMode(QAbstractItemView::NoSelection);
+    // As tall as the hardware beside it, not a table's own height: the height it would ask
+    // for is the groups' table's on a laptop's screen. A longer list scrolls.
+    order_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+    order_->setMinimumHeight(70);
     column->addWidget(order_, 1);
     totalDisks_ = ReadOnlyBox(u"Text_TotalDisks"_s, true);
     auto* row = new QGridLayout;
@@ -245,9 +238,6 @@ QLayout* PlanWindow::BuildHandOver() {
 }
 
 void PlanWindow::BuildControls() {
-    auto* topRow = new QHBoxLayout;
-    topRow->addWidget(BuildChoices(), 1);
-    topRow->addWidget(BuildTotals(), 0);
 
     // The groups and the recorders take the height that is left; the user moves the line
     // between them.
@@ -256,8 +246,9 @@ void PlanWindow::BuildControls() {
     splitter_->setChildrenCollapsible(false);
     splitter_->addWidget(BuildGroups());
     splitter_->addWidget(BuildSiteTabs());
+    // The groups first: a site is mostly a recorder or two, and the line moves.
     splitter_->setStretchFactor(0, 3);
-    splitter_->setStretchFactor(1, 2);
+    splitter_->setStretchFactor(1, 1);
 
     auto* hardwareRow = new QHBoxLayout;
     hardwareRow->addWidget(BuildHardware(), 0);
@@ -278,7 +269,6 @@ void PlanWindow::BuildControls() {
     // tool bar above it stays in view, its overflow behind its arrow.
     content_ = new QWidget;
     auto* column = Compact(new QVBoxLayout(content_));
-    column->addLayout(topRow);
     column->addWidget(splitter_, 1);
     column->addLayout(hardwareRow);
     column->addLayout(BuildHandOver());

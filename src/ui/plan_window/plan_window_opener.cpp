@@ -29,6 +29,15 @@ std::optional<QPoint> PlanWindowOpener::Open(const PlanInputs& inputs, const QRe
     return mainTopLeft;
 }
 
+std::optional<QPoint> PlanWindowOpener::KeepClearOf(const QRect& mainFrame) {
+    PlanWindow* window = window_.Window();
+    if (window == nullptr || !window->isVisible()) {
+        return std::nullopt;
+    }
+    const QPoint mainTopLeft = MoveClear(*window, mainFrame, window->NarrowestWidth());
+    return mainTopLeft != mainFrame.topLeft() ? std::optional<QPoint>(mainTopLeft) : std::nullopt;
+}
+
 void PlanWindowOpener::Update(const PlanInputs& inputs) {
     if (PlanWindow* window = window_.Window(); window != nullptr && window->isVisible()) {
         window->Update(inputs);

@@ -31,6 +31,11 @@ public:
     // edge, the main window's new outer top-left.
     std::optional<QPoint> Open(const PlanInputs& inputs, const QRect& mainFrame);
 
+    // The main window of this outer rectangle has just grown: where it now lies under the
+    // open plan window, the plan window moves out of its way, or the main window is to move
+    // to its new outer top-left. Nothing where the window is not open or covers nothing.
+    std::optional<QPoint> KeepClearOf(const QRect& mainFrame);
+
     // Shows the plan of these inputs if the window is open; does nothing otherwise.
     void Update(const PlanInputs& inputs);
 

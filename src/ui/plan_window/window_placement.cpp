@@ -74,6 +74,31 @@ Placement PlaceWindows(const QRect& mainFrame, const QSize& wanted, int leastWid
     return {QRect(PlaceBeside(mainFrame, size, available), size), std::nullopt};
 }
 
+ClearPlaces PlaceClear(const QRect& mainFrame, const QRect& planFrame, int leastWidth,
+                       const QRect& available) {
+    if (!mainFrame.intersects(planFrame)) {
+        return {mainFrame.topLeft(), planFrame};
+    }
+    // The side the plan window stands on is the one the main window moves away from.
+    const bool planOnRight = planFrame.center().x() >= mainFrame.center().x();
+    QRect moved = mainFrame;
+    if (planOnRight) {
+        moved.moveRight(planFrame.left() - 1 - kGap);
+    } else {
+        moved.moveLeft(planFrame.right() + 1 + kGap);
+    }
+    if (available.contains(moved)) {
+        return {moved.topLeft(), planFrame};
+    }
+    if (planOnRight) {
+        moved.moveLeft(available.left());
+    } else {
+        moved.moveRight(available.right());
+    }
+    moved = Inside(moved, available);
+    return {moved.topLeft(), PlaceWindows(moved, planFrame.size(), leastWidth, available).frame};
+}
+
 std::optional<QPoint> MoveBeside(QWidget& window, const QRect& mainFrame) {
     const QScreen* screen = QGuiApplication::screenAt(mainFrame.center());
     if (screen == nullptr) {
@@ -94,6 +119,23 @@ std::optional<QPoint> MoveBeside(QWidget& window, const QRect& mainFrame) {
     window.resize(placement.frame.size() - margins);
     window.move(placement.frame.topLeft());
     return placement.mainTopLeft;
+}
+
+QPoint MoveClear(QWidget& window, const QRect& mainFrame, int leastWidth) {
+    const QScreen* screen = QGuiApplication::screenAt(mainFrame.center());
+    if (screen == nullptr) {
+        screen = window.screen();
+    }
+    if (screen == nullptr || !window.isVisible()) {
+        return mainFrame.topLeft();
+    }
+    const QSize margins = window.frameGeometry().size() - window.size();
+    const ClearPlaces places =
+        PlaceClear(mainFrame, window.frameGeometry(), leastWidth + margins.width(),
+                   screen->availableGeometry());
+    window.resize(places.planFrame.size() - margins);
+    window.move(places.planFrame.topLeft());
+    return places.mainTopLeft;
 }
 
 void KeepInside(QWidget& window) {

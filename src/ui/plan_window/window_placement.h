@@ -25,6 +25,25 @@ struct Placement {
 Placement PlaceWindows(const QRect& mainFrame, const QSize& wanted, int leastWidth,
                        const QRect& available);
 
+// Where the main window (outer rectangle `mainFrame`, just widened) and the plan window
+// (`planFrame`, which shows everything at `leastWidth`) go so that neither covers the other:
+// as they are where they do not overlap; else the main window moved away from the plan
+// window, toward the free side, where the area has room for it there; else the main window
+// at the area's edge away from the plan window, and the plan window beside it as
+// PlaceWindows puts it, narrowed to the room there. Where even that room is narrower than
+// the plan window's least width, the plan window keeps its width and covers the least of
+// the main window it can.
+struct ClearPlaces {
+    QPoint mainTopLeft;
+    QRect planFrame;
+};
+ClearPlaces PlaceClear(const QRect& mainFrame, const QRect& planFrame, int leastWidth,
+                       const QRect& available);
+
+// Moves the plan window (made no narrower than `leastWidth` inside its frame), and says
+// where the main window goes, once the main window of this outer rectangle has grown under it.
+QPoint MoveClear(QWidget& window, const QRect& mainFrame, int leastWidth);
+
 // Sizes and moves the window there, on the screen that shows the main window's centre; the
 // main window's new top-left if it is to make room.
 std::optional<QPoint> MoveBeside(QWidget& window, const QRect& mainFrame);

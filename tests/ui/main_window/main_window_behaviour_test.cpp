@@ -288,9 +288,15 @@ void MainWindowBehaviourTest::panelToggleThereAndBack() {
     auto* frame4 = window->findChild<QWidget*>(u"Frame4"_s);
     const QString dateLine = time->text();
     const int timeTop = time->y();
+    // Each widening is told once it has happened, so that a window beside it can make room;
+    // narrowing is not.
+    QList<int> widthsTold;
+    QObject::connect(window.get(), &sorvanta::ui::MainWindow::Widened, window.get(),
+                     [&widthsTold, &window] { widthsTold << window->width(); });
 
     for (int round = 0; round < 12; ++round) {
         QTest::mouseClick(more, Qt::LeftButton);
+        QCOMPARE(widthsTold, QList<int>(round + 1, Px(11400 - 90)));
         QCOMPARE(window->width(), Px(11400 - 90));
         QCOMPARE(window->minimumSize(), window->maximumSize());
         QCOMPARE(more->text(), u"<<"_s);
@@ -300,6 +306,7 @@ void MainWindowBehaviourTest::panelToggleThereAndBack() {
         QVERIFY(window->rect().contains(frame4->geometry()));
 
         QTest::mouseClick(more, Qt::LeftButton);
+        QCOMPARE(widthsTold.size(), round + 1);
         QCOMPARE(window->width(), Px(7650 - 90));
         QCOMPARE(more->text(), u">>"_s);
         QCOMPARE(more->toolTip(), u"点击打开更多功能"_s);

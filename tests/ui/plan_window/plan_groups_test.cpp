@@ -5,6 +5,7 @@
 #include "plan_fixture.h"
 #include "project/sample_plans.h"
 #include "ui/plan_window/plan_window.h"
+#include "ui/plan_window/window_placement.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemModel>
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -123,8 +125,43 @@ private Q_SLOTS:
         QCOMPARE(Cell(table, 1, u"名称"_s), u"分组2"_s);
         QCOMPARE(Cell(table, 1, u"数量"_s), u"16"_s);
         QCOMPARE(TextOf(window, u"Text_TotalCameras"_s), u"24"_s);
-        // The left panel still shows the main window's choices, live.
-        QCOMPARE(TextOf(window, u"Text_CameraNum"_s), u"16"_s);
+        // The line above the groups still says what the main window's choices add, live.
+        QCOMPARE(
+            Find<QLabel>(window, u"Label_AddPreview"_s)->text(),
+            u"加入方案将添加：16路 4MP (2688x1520) H.265 中 25帧 24小时 30天，每路码流6.43 Mbit/s"_s);
+    }
+
+    // On a laptop's 1366 x 768 screen, less its task bar, the plan window as it first opens
+    // beside the main window shows at least six whole rows of ten groups.
+    void groupsInViewOnALaptop() {
+        FakeDesktop desktop;
+        PlanWindow window(desktop.Services());
+        window.Update(InputsFor(StartUpChoices()));
+        // As MoveBeside places it, on that screen: a title bar's height for the frame.
+        const QRect available(0, 0, 1366, 728);
+        QRect main(0, 0, 505, 341);
+        main.moveCenter(available.center());
+        const QSize margins(8, window.style()->pixelMetric(QStyle::PM_TitleBarHeight) + 8);
+        const Placement placement =
+            PlaceWindows(main, window.sizeHint() + margins,
+                         window.minimumSizeHint().width() + margins.width(), available);
+        window.resize(placement.frame.size() - margins);
+        window.Show(InputsFor(StartUpChoices()));
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        for (int added = 1; added < 10; ++added) {
+            Click(window, u"Button_AddGroup"_s);
+        }
+        QTableView* table = Groups(window);
+        QCOMPARE(table->model()->rowCount(), 10);
+        table->scrollToTop();
+        int whole = 0;
+        for (int row = 0; row < table->model()->rowCount(); ++row) {
+            const int top = table->rowViewportPosition(row);
+            whole += top >= 0 && top + table->rowHeight(row) <= table->viewport()->height() ? 1 : 0;
+        }
+        QVERIFY2(whole >= 6, qPrintable(u"%1 rows in a window of %2 x %3"_s.arg(whole)
+                                            .arg(window.width())
+                                            .arg(window.height())));
     }
 
     // Cells edited with the keyboard; the totals, the layouts and the recorders follow.

@@ -2,7 +2,8 @@
 // (1366 x 768, 1920 x 1080, 1280 x 800 at scale 2, and the default 1920 x 1200): the whole
 // window inside the available area; at scale 1 every command of the tool bar in view, and
 // the two windows side by side where the screen is wide enough for both; at scale 2 every
-// command either in view or behind the tool bar's overflow arrow.
+// command either in view or behind the tool bar's overflow arrow; and, where the screen is
+// wide enough, the two windows kept apart once ">>" widens the main window.
 #include "plan_fixture.h"
 #include "ui/plan_window/plan_window.h"
 #include "ui/plan_window/plan_window_opener.h"
@@ -82,6 +83,39 @@ private Q_SLOTS:
             const QRect shown(more->mapTo(&window, QPoint(0, 0)), more->size());
             QVERIFY(window.rect().contains(shown));
         }
+    }
+
+    // ">>" then widens the main window to the right, from 505 to 760 outer pixels: the plan
+    // window or the main window moves, and neither covers the other.
+    void widenedMainWindowKeepsClear() {
+        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+        if (available.width() < 1280) {
+            QSKIP("the wide main window and a plan window do not fit side by side at this scale");
+        }
+        FakeDesktop desktop;
+        PlanWindowOpener opener(desktop.Services());
+        QRect main = MainFrame(available);
+        if (const auto moved = opener.Open(InputsFor(StartUpChoices()), main)) {
+            main.moveTopLeft(*moved);
+        }
+        PlanWindow& window = *opener.Window();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        main.setWidth(760);
+        if (main.right() > available.right()) {
+            main.moveRight(available.right()); // as the main window keeps itself on screen
+        }
+        if (const auto moved = opener.KeepClearOf(main)) {
+            main.moveTopLeft(*moved);
+        }
+        QVERIFY2(!main.intersects(window.frameGeometry()),
+                 qPrintable(u"main %1,%2 %3 wide; plan %4,%5 %6 wide"_s.arg(main.x())
+                                .arg(main.y())
+                                .arg(main.width())
+                                .arg(window.x())
+                                .arg(window.y())
+                                .arg(window.frameGeometry().width())));
+        QVERIFY(available.contains(main));
+        QVERIFY(available.contains(window.frameGeometry()));
     }
 };
 

@@ -3,7 +3,9 @@
 #include "ui/plan_window/plan_window_opener.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 
@@ -13,8 +15,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The bitrate per camera of what "加入方案" would add, as the line above the groups says it.
 QString BitrateShown(const PlanWindowOpener& opener) {
-    return opener.Window()->findChild<QLineEdit*>(u"Text_Bitrate"_s)->text();
+    const QString line = opener.Window()->findChild<QLabel*>(u"Label_AddPreview"_s)->text();
+    return QRegularExpression(u"每路码流(\\S+) Mbit/s$"_s).match(line).captured(1);
 }
 
 int PlanWindowsOnScreen() {
@@ -89,6 +93,41 @@ private Q_SLOTS:
         QVERIFY2(!frame.intersects(mainFrame),
                  qPrintable(u"%1,%2"_s.arg(frame.x()).arg(frame.y())));
         QVERIFY(available.contains(frame));
+    }
+
+    // ">>" has widened the main window to the right, under the open plan window: one of
+    // them moves, and neither covers the other. Nothing moves while they are apart.
+    void keepsClearOfTheWidenedMainWindow() {
+        FakeDesktop desktop;
+        PlanWindowOpener opener(desktop.Services());
+        QVERIFY(!opener.KeepClearOf(QRect(0, 0, 760, 341)));
+        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+        QRect main(0, 0, 505, 341);
+        main.moveCenter(available.center());
+        if (const auto moved = opener.Open(InputsFor(StartUpChoices()), main)) {
+            main.moveTopLeft(*moved);
+        }
+        PlanWindow& window = *opener.Window();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QRect opened = window.frameGeometry();
+        QVERIFY(!main.intersects(opened));
+        QVERIFY(!opener.KeepClearOf(main));
+        QCOMPARE(window.frameGeometry(), opened);
+
+        main.setWidth(760);
+        QVERIFY(main.intersects(opened));
+        if (const auto moved = opener.KeepClearOf(main)) {
+            main.moveTopLeft(*moved);
+        }
+        QVERIFY2(!main.intersects(window.frameGeometry()),
+                 qPrintable(u"main %1,%2 %3 wide; plan %4,%5 %6 wide"_s.arg(main.x())
+                                .arg(main.y())
+                                .arg(main.width())
+                                .arg(window.x())
+                                .arg(window.y())
+                                .arg(window.frameGeometry().width())));
+        QVERIFY(available.contains(main));
+        QVERIFY(available.contains(window.frameGeometry()));
     }
 };
 

@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QInputMethodEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
@@ -120,14 +121,16 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("lists");
         QTest::addColumn<QString>("diskSize");
         QTest::addColumn<int>("layout");
-        QTest::addColumn<QStringList>("shown"); // result, disk size, bitrate, bandwidth, day
+        QTest::addColumn<QString>("added");     // what "加入方案" would add
+        QTest::addColumn<QStringList>("shown"); // result, disk size, bandwidth, day
         QTest::addColumn<QStringList>("counts");
         QTest::addColumn<QStringList>("usable");
 
         const MainWindowChoices startUp = StartUpChoices();
         QTest::addRow("start-up choices")
             << startUp.lists << startUp.diskSize << startUp.layout
-            << QStringList{u"2.031"_s, u"1"_s, u"1.57"_s, u"12.54"_s, u"135.4"_s}
+            << u"加入方案将添加：8路 1080p (1920x1080) H.265 中 12帧 24小时 15天，每路码流1.57 Mbit/s"_s
+            << QStringList{u"2.031"_s, u"1"_s, u"12.54"_s, u"135.4"_s}
             << QStringList{u"3"_s, u"3"_s, u"6"_s, u"4"_s, u"6"_s, u"5"_s}
             << QStringList(6, u"3 (约 2.73 TiB)"_s);
         // MJPEG: p = 71.851584, 15.967019 Mbit/s, x 8 = 127.73615, x 24 x 8 / 10 = 1379.5504;
@@ -136,7 +139,8 @@ private Q_SLOTS:
         mjpeg[3] = u"MJPEG"_s;
         QTest::addRow("MJPEG on 4 TB, RAID 6")
             << mjpeg << u"4"_s << 5
-            << QStringList{u"20.693"_s, u"4"_s, u"15.97"_s, u"127.74"_s, u"1379.6"_s}
+            << u"加入方案将添加：8路 1080p (1920x1080) MJPEG 中 12帧 24小时 15天，每路码流15.97 Mbit/s"_s
+            << QStringList{u"20.693"_s, u"4"_s, u"127.74"_s, u"1379.6"_s}
             << QStringList{u"6"_s, u"6"_s, u"12"_s, u"7"_s, u"12"_s, u"8"_s}
             << QStringList(6, u"24 (约 21.83 TiB)"_s);
     }
@@ -145,6 +149,7 @@ private Q_SLOTS:
         QFETCH(QStringList, lists);
         QFETCH(QString, diskSize);
         QFETCH(int, layout);
+        QFETCH(QString, added);
         QFETCH(QStringList, shown);
         QFETCH(QStringList, counts);
         QFETCH(QStringList, usable);
@@ -155,18 +160,12 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QVERIFY(!window.isWindowModified());
 
-        const QStringList names = {u"Text_CameraNum"_s,         u"Text_DaysNum"_s,
-                                   u"Text_TimesNum"_s,          u"Text_FormatNum"_s,
-                                   u"Text_ResolvingPowerNum"_s, u"Text_QualityNum"_s,
-                                   u"Text_ActFreNum"_s,         u"Text_FrameNum"_s};
-        for (qsizetype i = 0; i < names.size(); ++i) {
-            QCOMPARE(TextOf(window, names[i]), lists[i]);
-        }
-        QCOMPARE(
-            (QStringList{TextOf(window, u"Text_Result"_s), TextOf(window, u"Text_DiskSize"_s),
-                         TextOf(window, u"Text_Bitrate"_s), TextOf(window, u"Text_Bandwidth"_s),
-                         TextOf(window, u"Text_DayStorage"_s)}),
-            shown);
+        const auto* preview = Find<QLabel>(window, u"Label_AddPreview"_s);
+        QCOMPARE(preview->text(), added);
+        QCOMPARE((QStringList{TextOf(window, u"Text_Result"_s), TextOf(window, u"Text_DiskSize"_s),
+                              TextOf(window, u"Text_Bandwidth"_s),
+                              TextOf(window, u"Text_DayStorage"_s)}),
+                 shown);
         const auto& table = *Find<QTableWidget>(window, u"Table_Layouts"_s);
         QCOMPARE(table.columnCount(), 5);
         QStringList headings;
@@ -186,13 +185,18 @@ private Q_SLOTS:
         QCOMPARE(SelectedRows(table), QList<int>{layout});
         QCOMPARE(Find<QComboBox>(window, u"Combo_Layout"_s)->currentIndex(), layout);
 
-        // From then on the plan keeps its own: the main window's new choices show on the
-        // left, for "加入方案", and change no figure of the plan.
-        window.Update(InputsFor({StartUpChoices().lists, u"0.5"_s, 2}));
+        // From then on the plan keeps its own: the main window's new choices show above the
+        // groups, for "加入方案", and change no figure of the plan.
+        QStringList other = StartUpChoices().lists;
+        other[0] = u"16"_s;
+        other[1] = u"30"_s;
+        window.Update(InputsFor({other, u"0.5"_s, 2}));
         QCOMPARE(TextOf(window, u"Text_Result"_s), shown[0]);
         QCOMPARE(TextOf(window, u"Text_DiskSize"_s), shown[1]);
         QCOMPARE(Column(table, 2), counts);
-        QCOMPARE(TextOf(window, u"Text_CameraNum"_s), StartUpChoices().lists[0]);
+        QVERIFY2(preview->text().startsWith(u"加入方案将添加：16路 "_s) &&
+                     preview->text().contains(u" 30天，"_s),
+                 qPrintable(preview->text()));
     }
 
     void nothingToType() {
@@ -216,11 +220,11 @@ private Q_SLOTS:
                      qPrintable(box->objectName()));
             readOnly += box->isReadOnly() ? 1 : 0;
         }
-        QCOMPARE(readOnly, 15);
+        QCOMPARE(readOnly, 6);
         auto* table = Find<QTableWidget>(window, u"Table_Layouts"_s);
         QCOMPARE(table->editTriggers(), QAbstractItemView::NoEditTriggers);
-        QTest::keyClicks(Find<QLineEdit>(window, u"Text_Bitrate"_s), u"9"_s);
-        QCOMPARE(TextOf(window, u"Text_Bitrate"_s), u"1.57"_s);
+        QTest::keyClicks(Find<QLineEdit>(window, u"Text_Bandwidth"_s), u"9"_s);
+        QCOMPARE(TextOf(window, u"Text_Bandwidth"_s), u"12.54"_s);
     }
 
     // A click on a layout's row chooses it for the plan, as the list beside it does; an

@@ -80,6 +80,63 @@ private Q_SLOTS:
         QCOMPARE(placement.mainTopLeft.value_or(QPoint(-1, -1)), mainMovedTo);
         QVERIFY(available.contains(placement.frame));
     }
+
+    // The main window just widened by ">>" to 760 x 341, and the plan window beside it, which
+    // shows everything from 580 wide.
+    void placeClear_data() {
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QRect>("main");
+        QTest::addColumn<QRect>("plan");
+        QTest::addColumn<QPoint>("mainTo");
+        QTest::addColumn<QRect>("planTo");
+
+        const QRect desktop(0, 0, 1920, 1040);
+        const QRect laptop(0, 0, 1366, 728);
+        QTest::addRow("apart") << desktop << QRect(0, 100, 760, 341) << QRect(1000, 100, 900, 900)
+                               << QPoint(0, 100) << QRect(1000, 100, 900, 900);
+        // The free side has room: the main window grows toward it instead.
+        QTest::addRow("plan on the right, main window moved left")
+            << desktop << QRect(400, 100, 760, 341) << QRect(913, 100, 1000, 900)
+            << QPoint(145, 100) << QRect(913, 100, 1000, 900);
+        QTest::addRow("plan on the left, main window moved right")
+            << desktop << QRect(1000, 100, 760, 341) << QRect(100, 100, 950, 900)
+            << QPoint(1058, 100) << QRect(100, 100, 950, 900);
+        // The laptop as the plan window first opened there: the main window at the left edge
+        // already; the plan window narrows to the room beside the wider main window.
+        QTest::addRow("laptop: plan window narrowed")
+            << laptop << QRect(0, 193, 760, 341) << QRect(513, 0, 853, 728) << QPoint(0, 193)
+            << QRect(768, 0, 598, 728);
+        QTest::addRow("laptop, main window off the edge: moved to it")
+            << laptop << QRect(200, 193, 760, 341) << QRect(713, 0, 653, 728) << QPoint(0, 193)
+            << QRect(768, 0, 598, 728);
+        QTest::addRow("plan on the left, main window at the right edge")
+            << laptop << QRect(606, 193, 760, 341) << QRect(0, 0, 853, 728) << QPoint(606, 193)
+            << QRect(0, 0, 598, 728);
+    }
+
+    void placeClear() {
+        QFETCH(QRect, available);
+        QFETCH(QRect, main);
+        QFETCH(QRect, plan);
+        QFETCH(QPoint, mainTo);
+        QFETCH(QRect, planTo);
+        const ClearPlaces places = PlaceClear(main, plan, 580, available);
+        QCOMPARE(places.mainTopLeft, mainTo);
+        QCOMPARE(places.planFrame, planTo);
+        QVERIFY(!QRect(places.mainTopLeft, main.size()).intersects(places.planFrame));
+        QVERIFY(available.contains(QRect(places.mainTopLeft, main.size())));
+        QVERIFY(available.contains(places.planFrame));
+    }
+
+    // Where the room beside is narrower than the plan window's least width, it keeps its
+    // size, inside the area, covering the least of the main window.
+    void placeClearWithoutRoom() {
+        const QRect available(0, 0, 1366, 728);
+        const ClearPlaces places =
+            PlaceClear(QRect(0, 193, 760, 341), QRect(513, 0, 853, 728), 700, available);
+        QCOMPARE(places.mainTopLeft, QPoint(0, 193));
+        QCOMPARE(places.planFrame, QRect(513, 0, 853, 728));
+    }
 };
 
 QTEST_GUILESS_MAIN(WindowPlacementTest)
