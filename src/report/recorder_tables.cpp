@@ -90,10 +90,14 @@ QString NamedDays(const QString& name, int days, bool isShort) {
     return name.isEmpty() ? text : name + u' ' + text;
 }
 
-// The days a run of recorders holds of each of its groups: "半球 30天，门卫 90天".
+// The days a run of recorders holds of each of its groups: "半球 30天，门卫 90天"; one figure,
+// "30天", where its groups all keep the same days and none falls short, since the 分配
+// beside it names them already.
 QString DaysText(const model::SitePlan& site, const model::AssignedRecorder& recorder,
                  std::span<const model::GroupDays> groups, bool* isShort) {
     QStringList parts;
+    std::optional<int> same;
+    bool differ = false;
     *isShort = false;
     for (const model::RecorderShare& share : recorder.shares) {
         if (!share.days) {
@@ -102,9 +106,14 @@ QString DaysText(const model::SitePlan& site, const model::AssignedRecorder& rec
         const bool short_ = std::size_t(share.group) < groups.size() &&
                             *share.days < groups[std::size_t(share.group)].askedDays;
         *isShort = *isShort || short_;
+        differ = differ || (same && *same != *share.days);
+        same = *share.days;
         parts << NamedDays(GroupName(site, share.group), *share.days, short_);
     }
-    return parts.isEmpty() ? Dash() : parts.join(u"，"_s);
+    if (parts.isEmpty()) {
+        return Dash();
+    }
+    return differ || *isShort ? parts.join(u"，"_s) : u"%1天"_s.arg(*same);
 }
 
 // What each camera of each group may fill, GB, for a recorder that keeps its groups for

@@ -121,7 +121,8 @@ private Q_SLOTS:
     // and the least days beside it agree.
     void daysPerGroup() {
         const report::Table& table = Tables(TwoBuildings(), TwoBuildingsAssigned()).recorders;
-        QCOMPARE(Shown(table, 0, r::kDays), u"半球 30天"_s);
+        // The domes alone, their days kept: the figure alone, the 分配 beside it names them.
+        QCOMPARE(Shown(table, 0, r::kDays), u"30天"_s);
         QVERIFY(!table.At(0, r::kDays).isShort);
         QCOMPARE(Shown(table, 1, r::kDays), u"半球 30天，门卫 69天 不足"_s);
         QVERIFY(table.At(1, r::kDays).isShort);
