@@ -73,7 +73,11 @@ QString PlanClipboardText(const report::PlanReport& document) {
         text += FigureLine(figure);
     }
     if (!order.rows.isEmpty()) {
-        text += u'\n' + kOrderPart.toString() + u'\n' + TabLines(order);
+        text += u'\n' + kOrderPart.toString() + u'\n';
+        if (!document.shortage.isEmpty()) {
+            text += TextLine(document.shortage);
+        }
+        text += TabLines(order);
     }
     if (!groups.rows.isEmpty()) {
         text += u'\n' + kGroupsPart.toString() + u'\n' + TabLines(groups);
@@ -121,7 +125,11 @@ QByteArray PlanCsv(const report::PlanReport& document) {
             text += u"\r\n"_s + CsvLine({kRecordersPart.toString()}) + CsvLines(recorders);
         }
         if (!order.rows.isEmpty()) {
-            text += u"\r\n"_s + CsvLine({kOrderPart.toString()}) + CsvLines(order);
+            text += u"\r\n"_s + CsvLine({kOrderPart.toString()});
+            if (!document.shortage.isEmpty()) {
+                text += CsvLine({document.shortage});
+            }
+            text += CsvLines(order);
         }
         text += u"\r\n"_s + CsvLine({kLayoutsPart.toString()}) +
                 CsvLines(MarkedLayouts(report::CsvTable(document.layouts)));

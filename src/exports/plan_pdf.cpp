@@ -47,6 +47,7 @@ constexpr qsizetype kLeastLinesOfPiece = 3;
 const QColor kText(0x1A, 0x1A, 0x1A);
 const QColor kHeadingColour(0x1F, 0x38, 0x64);
 const QColor kQuiet(0x59, 0x59, 0x59);
+const QColor kShort(0xB0, 0x00, 0x00); // days short of the asked ones, as the window marks them
 
 // TrueType faces only: the PDF writer embeds those as text, while it draws the outlines of
 // other faces as shapes that no reader can search or copy.
@@ -71,6 +72,21 @@ report::TextTable TotalsTable(const QList<report::PlanFigure>& totals) {
     return table;
 }
 
+// The cells of a table as the window shows it whose days fall short: (column, row) each.
+QList<QPoint> ShortCells(const report::Table& table) {
+    QList<QPoint> cells;
+    const QList<qsizetype> rows = report::RowsIn(table, report::kWindow);
+    const QList<qsizetype> columns = report::ColumnsIn(table, report::kWindow);
+    for (qsizetype row = 0; row < rows.size(); ++row) {
+        for (qsizetype column = 0; column < columns.size(); ++column) {
+            if (table.rows.at(rows.at(row)).cells.value(columns.at(column)).isShort) {
+                cells << QPoint(int(column), int(row));
+            }
+        }
+    }
+    return cells;
+}
+
 // Lays the plan out on pages and, given a painter, draws them. Run once without a painter to
 // learn the number of pages for the foot of each, then once with one.
 class PlanPages {
@@ -87,7 +103,10 @@ public:
           order_(report::ShownTable(document.order, document.separator), PlanFont(kTablePt),
                  &writer, writer.width(), PdfTable::Fit::Natural, kSmallestTablePt),
           recorders_(report::ShownTable(document.recorders, document.separator), PlanFont(kTablePt),
-                     &writer, writer.width(), PdfTable::Fit::Full, kSmallestTablePt) {}
+                     &writer, writer.width(), PdfTable::Fit::Full, kSmallestTablePt) {
+        groups_.MarkShort(ShortCells(document.groups));
+        recorders_.MarkShort(ShortCells(document.recorders));
+    }
 
     int Set(QPainter* painter, int pageCount) {
         painter_ = painter;
@@ -97,7 +116,13 @@ public:
         Title();
         // What to buy first: it is what the customer signs for.
         if (order_.RowCount() > 0) {
-            Section(kOrderPart, TableHeight(order_));
+            const QFont warning = PlanFont(kBodyPt, true);
+            const double shortage =
+                document_.shortage.isEmpty() ? 0 : ParagraphHeight(document_.shortage, warning);
+            Section(kOrderPart, shortage + TableHeight(order_));
+            if (!document_.shortage.isEmpty()) {
+                Paragraph(document_.shortage, warning, kShort);
+            }
             Table(order_, true);
         }
         if (groups_.RowCount() > 0) {
@@ -394,6 +419,11 @@ private:
     double Opening(const PdfTable& table) const {
         return table.HeaderHeight() +
                (Breaks(table, 0) ? table.PieceHeight(0, kLeastLinesOfPiece) : table.RowHeight(0));
+    }
+
+    double ParagraphHeight(const QString& text, const QFont& font) const {
+        return double(BreakText(text, font, &writer_, Width()).size()) *
+               QFontMetricsF(font, &writer_).height() * 1.25;
     }
 
     void Paragraph(const QString& text, const QFont& font, const QColor& colour) {

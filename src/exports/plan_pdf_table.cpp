@@ -14,6 +14,7 @@ namespace {
 const QColor kRuleColour(0x59, 0x59, 0x59);
 const QColor kHeadingShade(0xE4, 0xE9, 0xF0);
 const QColor kStrongShade(0xF2, 0xF2, 0xF2);
+const QColor kShortColour(0xB0, 0x00, 0x00); // as the window marks them
 
 // Paddings and rules in ems and points of the table's font.
 constexpr double kSidePaddingEm = 0.4;
@@ -275,6 +276,12 @@ void PdfTable::DrawLines(QPainter& painter, const QStringList& lines, const QFon
     }
 }
 
+void PdfTable::CellPen(QPainter& painter, qsizetype row, qsizetype column) const {
+    const bool isShort = short_.contains(QPoint(int(column), int(row)));
+    painter.setPen(isShort ? QPen(kShortColour)
+                           : QPen(kRuleColour, PointsToDevice(kRulePt, device_)));
+}
+
 void PdfTable::DrawHeader(QPainter& painter, QPointF at) const {
     const QRectF box(at, QSizeF(width_, headerHeight_));
     if (headerHeight_ > 0) {
@@ -321,6 +328,7 @@ void PdfTable::DrawRow(QPainter& painter, qsizetype row, QPointF at) const {
     for (qsizetype column = 0; column < columns_.size(); ++column) {
         const QStringList& lines = set.cells[column];
         const double top = at.y() + (set.height - double(lines.size()) * lineHeight) / 2;
+        CellPen(painter, row, column);
         DrawLines(painter, lines, font, left, top, columns_[column], column > 0);
         left += columns_[column];
     }
@@ -333,6 +341,7 @@ void PdfTable::DrawRowPiece(QPainter& painter, qsizetype row, qsizetype first, q
     const QFont font = FontOf(set.strong);
     double left = at.x();
     for (qsizetype column = 0; column < columns_.size(); ++column) {
+        CellPen(painter, row, column);
         DrawLines(painter, set.cells[column].mid(first, count), font, left,
                   at.y() + topPadding_ / 2, columns_[column], column > 0);
         left += columns_[column];

@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QList>
+#include <QPoint>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
@@ -44,6 +45,8 @@ public:
     // The most of a row's lines a piece at most `height` tall holds; none when not even one.
     qsizetype LinesWithin(qsizetype row, double height) const;
     const QFont& Font() const { return font_; }
+    // Cells whose days fall short of the asked ones, drawn in red: (column, row) each.
+    void MarkShort(const QList<QPoint>& cells) { short_ = cells; }
 
     // Each draws with its top left corner at `at`: the heading row in its box, a row with
     // the rule under it.
@@ -73,12 +76,15 @@ private:
     void DrawRowBox(QPainter& painter, const Row& set, const QRectF& box, bool ruledAbove) const;
     void DrawLines(QPainter& painter, const QStringList& lines, const QFont& font, double left,
                    double top, double width, bool centred) const;
+    // The pen of a cell's text: red for days short of the asked ones.
+    void CellPen(QPainter& painter, qsizetype row, qsizetype column) const;
 
     QFont font_;
     QPaintDevice* device_;
     QList<QStringList> headings_; // each broken before its unit
     QList<Row> rows_;
     QList<double> columns_; // widths
+    QList<QPoint> short_;
     double width_ = 0;
     double headerHeight_ = 0;
     double topPadding_ = 0; // above and below a row's lines together

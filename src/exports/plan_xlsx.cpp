@@ -104,7 +104,9 @@ public:
     explicit Formats(lxw_workbook* book) : book_(book) {}
 
     lxw_format* Heading() { return Get(std::nullopt, true, false); }
-    lxw_format* Plain(bool bold) { return bold ? Heading() : nullptr; }
+    lxw_format* Plain(bool bold, bool isShort = false) {
+        return bold || isShort ? Get(std::nullopt, bold, isShort) : nullptr;
+    }
     lxw_format* Figure(Shape shape, bool bold, bool isShort = false) {
         return Get(shape, bold, isShort);
     }
@@ -170,15 +172,16 @@ public:
 
     // A text that does not widen its column: a line of notes, or a field beside its label,
     // which runs over the empty cells to its right.
-    void Note(int row, int column, const QString& text, bool bold = false) {
+    void Note(int row, int column, const QString& text, bool bold = false, bool isShort = false) {
         if (sheet_ != nullptr && !text.isEmpty()) {
             Check(worksheet_write_string(sheet_, lxw_row_t(row), lxw_col_t(column),
-                                         XmlText(text).constData(), formats_->Plain(bold)));
+                                         XmlText(text).constData(),
+                                         formats_->Plain(bold, isShort)));
         }
     }
 
-    void Text(int row, int column, const QString& text, bool bold = false) {
-        Note(row, column, text, bold);
+    void Text(int row, int column, const QString& text, bool bold = false, bool isShort = false) {
+        Note(row, column, text, bold, isShort);
         Widen(column, TextWidth(text));
     }
 
@@ -236,7 +239,7 @@ public:
             Text(row, column, report::Dash(), bold);
             return;
         case report::Cell::Kind::Text:
-            Text(row, column, cell.text, bold);
+            Text(row, column, cell.text, bold, cell.isShort);
             return;
         case report::Cell::Kind::Number:
             break;
@@ -343,11 +346,16 @@ void OrderSheet(Sheet& sheet, const report::PlanReport& plan) {
         }
     }
     sheet.Date(3, 1, plan.today);
-    int row = sheet.Put(5, plan.order) + 1;
+    int top = 5;
+    // What the hardware at hand falls short of, above what is bought: red, as its days are.
+    if (!plan.shortage.isEmpty()) {
+        sheet.Note(top++, 0, plan.shortage, true, true);
+    }
+    int row = sheet.Put(top, plan.order) + 1;
     if (plan.recordersFit) {
         sheet.Note(row++, 0, u"录像机台数：%1。"_s.arg(plan.recorderNotes.join(u"；"_s)));
     }
-    sheet.Note(row, 0, report::CountNote());
+    sheet.Note(row, 0, plan.countNote);
 }
 
 void RecorderSheet(Sheet& sheet, const report::PlanReport& plan) {

@@ -79,6 +79,8 @@ PlanReport MakePlanReport(const model::SitePlan& site, std::span<const model::Gr
     }
 
     document.order = recorders.order;
+    document.shortage = recorders.shortage;
+    document.countNote = sheet.countNote;
     document.recorders = recorders.recorders;
     document.layouts = sheet.layouts;
     document.recorderNotes = recorders.notes;

@@ -41,12 +41,16 @@ struct PlanReport {
     // The PDF leaves out one the picture reader refuses (one an older version kept, say).
     QByteArray logo;
     Table order; // 采购清单: recorders, disks, usable capacity
+    // Above the order list: the groups the hardware at hand keeps fewer days than asked;
+    // empty when none.
+    QString shortage;
     // One row per group, then the total row; without groups the total row is the window's
     // alone, and a sheet has the headings only, the template a spreadsheet fills in.
     Table groups;
     QList<PlanFigure> totals; // cameras, bandwidth, storage a day, required capacity, disk
     Table recorders;          // one row per recorder, or per run of identical ones
     Table layouts;            // the site in each array layout, the plan's own marked
+    QString countNote;        // how the layouts' arrays were sized
     QStringList recorder;     // the recorders' limits and how their count came about
     // How the count of recorders came about, what was not counted; or, where no count fits,
     // why.

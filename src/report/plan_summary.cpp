@@ -17,6 +17,18 @@ const QString& CountNote() {
     return note;
 }
 
+namespace {
+
+// With the disks at hand given, no array is sized to its cameras, and a group may keep fewer
+// days than asked.
+const QString& DisksAtHandNote() {
+    static const QString note =
+        u"每台录像机的硬盘按每台硬盘数（现有硬件）计算，硬盘数含热备盘，可存天数以此为准；主窗口的快速估算不计使用不足5%的最后一块硬盘。"_s;
+    return note;
+}
+
+} // namespace
+
 PlanSummary MakePlanSummary(const model::SitePlan& site,
                             std::span<const model::GroupFigures> figures,
                             std::string_view separator,
@@ -62,6 +74,7 @@ PlanSummary MakePlanSummary(const model::SitePlan& site,
     sheet.recordersFit = own.fits;
     sheet.recorders = sheet.recorderTables.count;
     sheet.recorderNote = sheet.recorderTables.notes.join(u"；"_s);
+    sheet.countNote = site.fields.disksPerRecorder ? DisksAtHandNote() : CountNote();
     return sheet;
 }
 

@@ -28,6 +28,8 @@ struct PlanSummary {
     Table layouts;        // its marked row the plan's own layout
     QString recorders;    // how many recorders, the number alone, or a dash
     QString recorderNote; // how the count came about, what was not counted
+    // Under the layout table: how its arrays were sized, CountNote() where the plan sizes them.
+    QString countNote;
     // The recorders one by one and the order list, in the plan's layout.
     RecorderTables recorderTables;
     // Per group, in the plan's order, the days its cameras' recorders hold.

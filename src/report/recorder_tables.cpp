@@ -15,6 +15,8 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
+constexpr QStringView kQuotaWords = u"按通道设置录像配额";
+
 // The least days a run of recorders holds over its groups, if any.
 std::optional<int> LeastDays(const model::AssignedRecorder& recorder) {
     std::optional<int> least;
@@ -34,6 +36,9 @@ model::BindingLimit LimitOf(const model::RecorderAssignment& assignment) {
 
 QString ProblemText(const model::SitePlan& site, const model::RecorderAssignment& assignment) {
     switch (assignment.problem) {
+    case model::AssignmentProblem::CountBelowPlaces:
+        return u"%1台录像机不够：按位置至少需%2台"_s.arg(site.fields.recorderCount.value_or(0))
+            .arg(assignment.lowerBound);
     case model::AssignmentProblem::DisksOverBays:
         return u"每台硬盘数超过录像机的盘位"_s;
     case model::AssignmentProblem::DisksTooFewForLayout:
@@ -72,28 +77,88 @@ QString LimitsText(const model::SitePlan& site, std::string_view separator) {
     return parts.isEmpty() ? u"路数、带宽和盘位不限"_s : parts.join(u"，"_s);
 }
 
-// The days a run of recorders holds, least to most over its groups.
-QString DaysText(const model::AssignedRecorder& recorder, std::span<const model::GroupDays> groups,
-                 bool* isShort) {
-    std::optional<int> least;
-    std::optional<int> most;
+// A group's name as the plan gives it; none for a group the plan does not hold.
+QString GroupName(const model::SitePlan& site, int group) {
+    return group >= 0 && std::size_t(group) < site.groups.size()
+               ? FromModel(site.groups[std::size_t(group)].name)
+               : QString();
+}
+
+// "半球 30天" or "门卫 69天 不足"; the days alone for a group without a name.
+QString NamedDays(const QString& name, int days, bool isShort) {
+    const QString text = u"%1天"_s.arg(days) + (isShort ? u" 不足"_s : QString());
+    return name.isEmpty() ? text : name + u' ' + text;
+}
+
+// The days a run of recorders holds of each of its groups: "半球 30天，门卫 90天"; one figure,
+// "30天", where its groups all keep the same days and none falls short, since the 分配
+// beside it names them already.
+QString DaysText(const model::SitePlan& site, const model::AssignedRecorder& recorder,
+                 std::span<const model::GroupDays> groups, bool* isShort) {
+    QStringList parts;
+    std::optional<int> same;
+    bool differ = false;
     *isShort = false;
     for (const model::RecorderShare& share : recorder.shares) {
         if (!share.days) {
             continue;
         }
-        least = least ? std::min(*least, *share.days) : *share.days;
-        most = most ? std::max(*most, *share.days) : *share.days;
-        if (*share.days < groups[std::size_t(share.group)].askedDays) {
-            *isShort = true;
-        }
+        const bool short_ = std::size_t(share.group) < groups.size() &&
+                            *share.days < groups[std::size_t(share.group)].askedDays;
+        *isShort = *isShort || short_;
+        differ = differ || (same && *same != *share.days);
+        same = *share.days;
+        parts << NamedDays(GroupName(site, share.group), *share.days, short_);
     }
-    if (!least) {
+    if (parts.isEmpty()) {
         return Dash();
     }
-    QString text = *least == *most ? QString::number(*least)
-                                   : QString::number(*least) + u'–' + QString::number(*most);
-    return *isShort ? text + u" 不足"_s : text;
+    return differ || *isShort ? parts.join(u"，"_s) : u"%1天"_s.arg(*same);
+}
+
+// What each camera of each group may fill, GB, for a recorder that keeps its groups for
+// different days only with quotas on its channels; empty for one that needs none.
+QString QuotaText(const model::SitePlan& site, const model::AssignedRecorder& recorder,
+                  std::string_view separator) {
+    if (!recorder.needsQuotas) {
+        return {};
+    }
+    QStringList parts;
+    for (const model::RecorderShare& share : recorder.shares) {
+        const QString figure = FromModel(model::PatternTextDouble(share.quotaGb, 1, separator));
+        const QString name = GroupName(site, share.group);
+        parts << (name.isEmpty() ? figure : name + u' ' + figure);
+    }
+    return kQuotaWords.toString() + u'：' + parts.join(u"，"_s);
+}
+
+// A site has places when a group names one, or its recorders stand in more than one.
+bool HasPlaces(const model::RecorderAssignment& assignment) {
+    return assignment.places.size() > 1 ||
+           std::any_of(assignment.places.begin(), assignment.places.end(),
+                       [](const model::AssignedPlace& place) { return !place.location.empty(); });
+}
+
+QString PlaceName(const model::RecorderAssignment& assignment, int place) {
+    if (place < 0 || std::size_t(place) >= assignment.places.size()) {
+        return {};
+    }
+    const std::string& location = assignment.places[std::size_t(place)].location;
+    return location.empty() ? u"未填位置"_s : FromModel(location);
+}
+
+// "现有硬件不足：门卫室 可存69天，要求90天"; empty when every group keeps its days.
+QString ShortageText(const model::SitePlan& site, const model::RecorderAssignment& assignment) {
+    QStringList parts;
+    for (std::size_t group = 0; group < assignment.groups.size(); ++group) {
+        const model::GroupDays& days = assignment.groups[group];
+        if (days.days && *days.days < days.askedDays) {
+            parts << u"%1 可存%2天，要求%3天"_s.arg(GroupName(site, int(group)))
+                         .arg(*days.days)
+                         .arg(days.askedDays);
+        }
+    }
+    return parts.isEmpty() ? QString() : u"现有硬件不足："_s + parts.join(u"；"_s);
 }
 
 } // namespace
@@ -120,6 +185,7 @@ RecorderTables MakeRecorderTables(const model::SitePlan& site,
     namespace o = order_column;
     RecorderTables tables;
     tables.recorders.columns = {
+        {r::kLocation.toString(), u"位置"_s},
         {r::kRecorder.toString(), u"录像机"_s, kWindow | kWorkbook},
         {r::kRange.toString(), u"录像机"_s, kCsv},
         {r::kCount.toString(), u"台数"_s, kSheets},
@@ -131,9 +197,10 @@ RecorderTables MakeRecorderTables(const model::SitePlan& site,
         {r::kUsable.toString(), u"可用容量(TB)"_s},
         {r::kUsableTib.toString(), u"可用容量(TiB)"_s, kSheets},
         {r::kUsage.toString(), u"使用率(%)"_s},
-        {r::kDays.toString(), u"可存天数"_s, kWindow},
+        {r::kDays.toString(), u"可存天数"_s},
         {r::kLeastDays.toString(), u"最少可存天数"_s, kCsv},
         {r::kLeastDays.toString() + u"InWorkbook"_s, u"可存天数(最少)"_s, kWorkbook},
+        {r::kQuota.toString(), u"录像配额(GB/路)"_s},
     };
     tables.order.columns = {
         {o::kItem.toString(), u"项目"_s},
@@ -154,23 +221,35 @@ RecorderTables MakeRecorderTables(const model::SitePlan& site,
         return tables;
     }
 
+    const bool hasPlaces = HasPlaces(assignment);
     const auto& recorders = assignment.recorders;
     for (const model::RecorderRow& row : model::MergeRecorders(recorders)) {
         const model::AssignedRecorder& recorder = recorders[std::size_t(row.first)];
         const bool hasArray = hasDisks && recorder.arrayDisks > 0;
         bool isShort = false;
-        Cell days = Cell::Text(DaysText(recorder, assignment.groups, &isShort));
+        Cell days = Cell::Text(DaysText(site, recorder, assignment.groups, &isShort));
         days.isShort = isShort;
         const std::optional<int> least = LeastDays(recorder);
         Cell leastDays = least ? Cell::Whole(*least) : Cell::NoFigure();
-        leastDays.isShort = isShort;
+        // Marked short only where a group held that few days asked for more, so that the
+        // figure never reads short beside a group's days that are not.
+        for (const model::RecorderShare& share : recorder.shares) {
+            leastDays.isShort =
+                leastDays.isShort ||
+                (share.days && share.days == least &&
+                 std::size_t(share.group) < assignment.groups.size() &&
+                 *share.days < assignment.groups[std::size_t(share.group)].askedDays);
+        }
         Cell usable =
             hasArray ? Cell::Figure(recorder.usableTb, Decimals::UpToThree) : Cell::NoFigure();
         usable.withTib = true;
+        const int number = row.number > 0 ? row.number : row.first + 1;
         const QString range =
-            u"录像机"_s + QString::number(row.first + 1) +
-            (row.count > 1 ? u'–' + QString::number(row.first + row.count) : QString());
+            u"录像机"_s + QString::number(number) +
+            (row.count > 1 ? u'–' + QString::number(number + row.count - 1) : QString());
+        const QString quota = QuotaText(site, recorder, separator);
         tables.recorders.rows << Row{{
+            hasPlaces ? Cell::Text(PlaceName(assignment, recorder.place)) : Cell::Blank(),
             Cell::Text(FromModel(model::RecorderLabel(row))),
             Cell::Text(range),
             Cell::Whole(row.count),
@@ -187,11 +266,27 @@ RecorderTables MakeRecorderTables(const model::SitePlan& site,
             days,
             leastDays,
             leastDays,
+            quota.isEmpty() ? Cell::Blank() : Cell::Text(quota),
         }};
     }
 
     const model::AssignmentTotals& totals = assignment.totals;
     tables.count = QString::number(totals.recorders);
+    tables.shortage = ShortageText(site, assignment);
+    // Each place's part of the order in words alone, so that a sheet adding up the
+    // quantities counts the totals below once.
+    if (hasPlaces) {
+        for (std::size_t place = 0; place < assignment.places.size(); ++place) {
+            const model::AssignedPlace& at = assignment.places[place];
+            const QString name = PlaceName(assignment, int(place));
+            QString text = u"%1：录像机 %2 台"_s.arg(name).arg(at.recorders);
+            if (hasDisks) {
+                text += u"，硬盘 %1 块"_s.arg(qint64(at.disks));
+            }
+            tables.order.rows << Row{
+                {Cell::Text(name), Cell::Blank(), Cell::Blank(), Cell::Text(text)}};
+        }
+    }
     tables.order.rows << Row{{Cell::Text(u"录像机"_s), Cell::Whole(totals.recorders, u"台"_s),
                               Cell::Text(u"台"_s), Cell::Text(LimitsText(site, separator))}};
     if (hasDisks) {
@@ -221,13 +316,28 @@ RecorderTables MakeRecorderTables(const model::SitePlan& site,
                                   Cell::Text(u"未填单盘容量，无法计算硬盘数"_s)}};
     }
 
-    if (assignment.recorders.size() > std::size_t(std::max(assignment.lowerBound, 0)) &&
-        assignment.lowerBound > 0 && !site.fields.recorderCount) {
-        tables.notes << u"按整路分配需%1台（平均分摊下限%2台）"_s.arg(totals.recorders)
-                            .arg(assignment.lowerBound);
-    } else if (site.fields.recorderCount) {
+    // What keeping the places and the days apart costs, beside the site as one; else what
+    // whole cameras cost beside an even split.
+    const int counted = totals.recorders;
+    const bool placesCost = hasPlaces && assignment.siteBound > 0 && counted > assignment.siteBound;
+    const bool daysCost =
+        site.fields.separateDays && assignment.placeBound > 0 && counted > assignment.placeBound;
+    if (site.fields.recorderCount) {
         tables.notes << u"按指定的%1台录像机分配"_s.arg(*site.fields.recorderCount);
-    } else if (totals.recorders <= 1) {
+    } else if (placesCost || daysCost) {
+        if (placesCost) {
+            tables.notes << u"按位置分配需%1台（不分位置下限%2台）"_s.arg(counted).arg(
+                assignment.siteBound);
+        }
+        if (daysCost) {
+            tables.notes << u"按存储天数分开需%1台（不分开下限%2台）"_s.arg(counted).arg(
+                assignment.placeBound);
+        }
+    } else if (assignment.lowerBound > 0 &&
+               assignment.recorders.size() > std::size_t(assignment.lowerBound)) {
+        tables.notes << u"按整路分配需%1台（平均分摊下限%2台）"_s.arg(counted).arg(
+            assignment.lowerBound);
+    } else if (counted <= 1) {
         tables.notes << u"一台即可"_s;
     } else {
         tables.notes << u"受限于"_s + LimitName(LimitOf(assignment));

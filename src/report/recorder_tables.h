@@ -18,10 +18,14 @@ struct RecorderTables {
     QString totalDisks; // the disks to buy, the number alone, or a dash
     QString count;      // how many recorders, the number alone, or a dash
     QStringList notes;  // how the count came about, and what was not counted
+    // The groups the hardware at hand keeps fewer days than asked, in words, for the top of
+    // the order list; empty when every group keeps its days.
+    QString shortage;
 };
 
 // The ids of the recorders' and the order list's columns.
 namespace recorder_column {
+inline constexpr QStringView kLocation = u"location"; // the place's name: "A栋"
 inline constexpr QStringView kRecorder = u"recorder"; // "录像机1–3 ×3"
 inline constexpr QStringView kRange = u"range";       // "录像机1–3", beside its count
 inline constexpr QStringView kCount = u"count";
@@ -33,8 +37,10 @@ inline constexpr QStringView kArray = u"array";
 inline constexpr QStringView kUsable = u"usable";
 inline constexpr QStringView kUsableTib = u"usableTib";
 inline constexpr QStringView kUsage = u"usage";
-inline constexpr QStringView kDays = u"days"; // least to most over its groups
+inline constexpr QStringView kDays = u"days"; // per group: "半球 30天，门卫 90天"
 inline constexpr QStringView kLeastDays = u"leastDays";
+// Per camera of each group, where the recorder keeps groups for different days.
+inline constexpr QStringView kQuota = u"quota";
 } // namespace recorder_column
 namespace order_column {
 inline constexpr QStringView kItem = u"item";

@@ -129,6 +129,23 @@ class PlanExportTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // Hardware at hand short of the asked days: the copy and the CSV say so in words on the
+    // line after the order list's heading, before its rows, and neither says the arrays
+    // were sized to the cameras.
+    void shortageHeadsTheOrderList() {
+        const PlanReport document = ThreePlacesPlan();
+        QCOMPARE(document.shortage, u"现有硬件不足：门卫 可存69天，要求90天"_s);
+        const QString copied = PlanClipboardText(document);
+        const QString csv = QString::fromUtf8(PlanCsv(document));
+        QVERIFY(copied.contains(u'\n' + kOrderPart.toString() + u'\n' + document.shortage + u'\n' +
+                                Shown(document.order).headings.join(u'\t')));
+        QVERIFY(csv.contains(u"\r\n"_s + kOrderPart.toString() + u"\r\n"_s + document.shortage +
+                             u"\r\n"_s + Csv(document.order).headings.join(u',')));
+        QVERIFY(!copied.contains(u"足额配置"_s));
+        QVERIFY(!csv.contains(u"足额配置"_s));
+        QVERIFY(csv.contains(u"按通道设置录像配额：B栋半球 2291.7，门卫 1187.2"_s));
+    }
+
     void copiedTablesSplitIntoColumns() {
         const PlanReport document = ThreeGroupPlan();
         const QString text = PlanClipboardText(document);

@@ -48,6 +48,29 @@ int PageCount(const QString& pdfinfo) {
     return match.hasMatch() ? match.captured(1).toInt() : -1;
 }
 
+// The pixels of the first page, drawn at 100 dpi into `picture`, that are red as the short
+// days are; -1 where the page could not be drawn.
+int RedOnFirstPage(const QString& path, const QString& picture) {
+    QString output;
+    const QString stem = picture.chopped(4); // pdftoppm adds ".png"
+    if (!RunPoppler(u"pdftoppm"_s, {u"-png"_s, u"-r"_s, u"100"_s, u"-singlefile"_s, path, stem},
+                    &output)) {
+        return -1;
+    }
+    const QImage page(picture);
+    if (page.isNull()) {
+        return -1;
+    }
+    int red = 0;
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            const QColor colour = page.pixelColor(x, y);
+            red += colour.red() - std::max(colour.green(), colour.blue()) > 60 ? 1 : 0;
+        }
+    }
+    return red;
+}
+
 QString Joined(const QStringList& cells) {
     return Squeezed(cells.join(QString()));
 }
@@ -291,6 +314,64 @@ private Q_SLOTS:
         QVERIFY(RunPoppler(u"pdfimages"_s, {u"-list"_s, path}, &images));
         // A line per image drawn, under two heading lines.
         QCOMPARE(images.trimmed().split(u'\n').size() - 2, drawn ? PageCount(info) : 0);
+    }
+
+    // Three places on hardware that keeps the gate's cameras 69 days of 90: the shortage in
+    // red words above the order list, the recorders' rows by place with their quotas, the
+    // short days in red.
+    void placesAndShortageOnThePage() {
+        const PlanReport document = ThreePlacesPlan();
+        QVERIFY(!document.shortage.isEmpty());
+        const QString path = QDir(folder_->path()).filePath(u"方案.pdf"_s);
+        QString error;
+        QVERIFY2(WritePlanPdf(path, document, &error), qPrintable(error));
+        QStringList pages;
+        QVERIFY(PageTexts(path, &pages));
+        const QString text = pages.join(QString());
+        const qsizetype shortage = text.indexOf(Squeezed(document.shortage));
+        const qsizetype order = text.indexOf(Squeezed(u"A栋：录像机 3 台，硬盘 21 块"_s));
+        QVERIFY2(shortage >= 0, qPrintable(text.left(400)));
+        QVERIFY(order > shortage);
+        QVERIFY(!text.contains(u"足额配置"_s));
+        for (const QStringList& row : Shown(document.recorders).rows) {
+            QVERIFY2(text.contains(Joined(row)), qPrintable(row.join(u" | "_s)));
+        }
+        QVERIFY(text.contains(Squeezed(u"按通道设置录像配额：B栋半球 2291.7，门卫 1187.2"_s)));
+
+        // Red on the first page: the shortage and the short days; nothing else there is.
+        const QString picture = QDir(folder_->path()).filePath(u"page.png"_s);
+        const int red = RedOnFirstPage(path, picture);
+        QVERIFY2(red > 40, qPrintable(QString::number(red)));
+    }
+
+    // A short group's days in the recorders' table are red, as the window shows them; the
+    // same table without the mark has none.
+    void shortDaysInRed_data() {
+        QTest::addColumn<bool>("short_");
+        QTest::addRow("short") << true;
+        QTest::addRow("kept") << false;
+    }
+
+    void shortDaysInRed() {
+        QFETCH(bool, short_);
+        PlanReport document = ThreePlacesPlan();
+        document.shortage.clear();
+        for (sorvanta::report::Row& row : document.recorders.rows) {
+            for (sorvanta::report::Cell& cell : row.cells) {
+                cell.isShort = cell.isShort && short_;
+            }
+        }
+        for (sorvanta::report::Row& row : document.groups.rows) {
+            for (sorvanta::report::Cell& cell : row.cells) {
+                cell.isShort = false;
+            }
+        }
+        const QString path = QDir(folder_->path()).filePath(u"方案.pdf"_s);
+        QString error;
+        QVERIFY2(WritePlanPdf(path, document, &error), qPrintable(error));
+        const int red = RedOnFirstPage(path, QDir(folder_->path()).filePath(u"days.png"_s));
+        QVERIFY(red >= 0);
+        QCOMPARE(red > 10, short_);
     }
 
     void unwritablePathLeavesNothing() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/model.h"
 #include "report/plan_report.h"
 
 #include <QList>
@@ -248,6 +249,77 @@ inline sorvanta::report::PlanReport OneRecorderPlan(int groups, const QString& p
         figures.push_back(model::CalculateGroup(group));
     }
     return report::MakePlanReport(site, figures, ".", QDate(2026, 12, 13));
+}
+
+// A site of three buildings on recorders already bought, seven disks each: A栋's domes on
+// three recorders alike, B栋's one recorder keeping domes 30 days beside the gate's cameras
+// asked for 90 and kept 69 (quotas on its channels), C栋's bullets on two. The cameras on
+// recorders as a plan by place lists them.
+inline sorvanta::report::PlanReport ThreePlacesPlan() {
+    using namespace sorvanta;
+    model::SitePlan site;
+    site.fields.customer = "华东建设";
+    site.fields.site = "滨江花园";
+    site.fields.diskTb = 8;
+    site.fields.layoutIndex = model::kLayoutRaid5;
+    site.fields.disksPerRecorder = 7;
+    site.fields.recorderCount = 6;
+    const auto group = [](const char* name, const char* location, int cameras, int days) {
+        model::CameraGroup made = model::DefaultGroup();
+        made.name = name;
+        made.location = location;
+        made.cameras = cameras;
+        made.days = days;
+        return made;
+    };
+    site.groups = {group("A栋半球", "A栋", 48, 30), group("B栋半球", "B栋", 4, 30),
+                   group("门卫", "B栋", 2, 90), group("C栋枪机", "C栋", 24, 60)};
+    std::vector<model::GroupFigures> figures;
+    for (const model::CameraGroup& each : site.groups) {
+        figures.push_back(model::CalculateGroup(each));
+    }
+    const auto recorder = [](int place, int number, std::vector<model::RecorderShare> shares) {
+        model::AssignedRecorder made;
+        made.place = place;
+        made.numberInPlace = number;
+        made.shares = std::move(shares);
+        for (const model::RecorderShare& share : made.shares) {
+            made.channels += share.cameras;
+            made.requiredTb += share.requiredTb;
+        }
+        made.bandwidth = 4.0 * made.channels;
+        made.arrayDisks = 7;
+        made.usableTb = 48;
+        return made;
+    };
+    model::RecorderAssignment assignment;
+    assignment.fits = true;
+    for (int number = 1; number <= 3; ++number) {
+        assignment.recorders.push_back(
+            recorder(0, number, {{.group = 0, .cameras = 16, .requiredTb = 40, .days = 30}}));
+    }
+    model::AssignedRecorder mixed =
+        recorder(1, 1,
+                 {{.group = 1, .cameras = 4, .requiredTb = 10, .days = 30, .quotaGb = 2291.68},
+                  {.group = 2, .cameras = 2, .requiredTb = 7, .days = 69, .quotaGb = 1187.24}});
+    mixed.needsQuotas = true;
+    assignment.recorders.push_back(mixed);
+    for (int number = 1; number <= 2; ++number) {
+        assignment.recorders.push_back(
+            recorder(2, number, {{.group = 3, .cameras = 12, .requiredTb = 44, .days = 60}}));
+    }
+    assignment.places = {{.location = "A栋", .firstRecorder = 0, .recorders = 3, .disks = 21},
+                         {.location = "B栋", .firstRecorder = 3, .recorders = 1, .disks = 7},
+                         {.location = "C栋", .firstRecorder = 4, .recorders = 2, .disks = 14}};
+    assignment.groups = {{.askedDays = 30, .days = 30},
+                         {.askedDays = 30, .days = 30},
+                         {.askedDays = 90, .days = 69},
+                         {.askedDays = 60, .days = 60}};
+    assignment.totals = {.recorders = 6, .disks = 42, .hotSpares = 0, .usableTb = 288};
+    assignment.lowerBound = 5;
+    assignment.siteBound = 4;
+    assignment.placeBound = 5;
+    return report::MakePlanReport(site, figures, ".", QDate(2026, 12, 13), &assignment);
 }
 
 } // namespace plan_test

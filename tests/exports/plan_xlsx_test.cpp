@@ -114,10 +114,11 @@ FigureColumns FiguresOf(const QString& sheet) {
     }
     if (sheet == u"录像机") {
         namespace r = report::recorder_column;
-        return {{3, r::kChannels, kLeading}, {4, r::kBandwidth, kLeading},
-                {5, r::kRequired, kLeading}, {7, r::kUsable, kLeading},
-                {8, r::kUsable, kTib},       {9, r::kUsage, kLeading},
-                {10, r::kDays, kLeading}};
+        // The days per group are the window's text; the least of them a number beside it.
+        return {{4, r::kChannels, kLeading}, {5, r::kBandwidth, kLeading},
+                {6, r::kRequired, kLeading}, {8, r::kUsable, kLeading},
+                {9, r::kUsable, kTib},       {10, r::kUsage, kLeading},
+                {11, r::kDays, u"^$"_s},     {12, r::kLeastDays, kLeading}};
     }
     namespace l = report::layout_column;
     return {{1, l::kRecorders, kLeading},
@@ -194,10 +195,11 @@ private Q_SLOTS:
                                                u"备注"_s};
         QTest::addRow("recorders")
             << u"录像机"_s << 0
-            << QStringList{u"录像机"_s,    u"台数"_s,          u"分配"_s,
-                           u"路数"_s,      u"带宽(Mbit/s)"_s,  u"所需容量(TB)"_s,
-                           u"阵列"_s,      u"可用容量(TB)"_s,  u"可用容量(TiB)"_s,
-                           u"使用率(%)"_s, u"可存天数(最少)"_s};
+            << QStringList{u"位置"_s,           u"录像机"_s,         u"台数"_s,
+                           u"分配"_s,           u"路数"_s,           u"带宽(Mbit/s)"_s,
+                           u"所需容量(TB)"_s,   u"阵列"_s,           u"可用容量(TB)"_s,
+                           u"可用容量(TiB)"_s,  u"使用率(%)"_s,      u"可存天数"_s,
+                           u"可存天数(最少)"_s, u"录像配额(GB/路)"_s};
         QTest::addRow("layouts") << u"阵列比较"_s << 0
                                  << QStringList{u"阵列布局"_s,      u"录像机(台)"_s,
                                                 u"硬盘(块)"_s,      u"可用容量(TB)"_s,
@@ -263,6 +265,11 @@ private Q_SLOTS:
                         .arg(shown, cell.value(u"value"_s).toVariant().toString());
                 const QRegularExpressionMatch match =
                     QRegularExpression(figure.pattern).match(shown);
+                // Days short of the asked ones read in red, a number or the window's text.
+                if (shown.contains(u"不足"_s)) {
+                    QVERIFY2(cell.value(u"colour"_s).toString() == u"FFFF0000"_s,
+                             qPrintable(where));
+                }
                 if (!match.hasMatch()) {
                     QVERIFY2(cell.isEmpty() || cell.value(u"value"_s).toString() == shown,
                              qPrintable(where));
@@ -341,6 +348,27 @@ private Q_SLOTS:
         QVERIFY2(qAbs(cached - sum) < 1e-9, qPrintable(u"%1 != %2"_s.arg(cached).arg(sum)));
         QCOMPARE(cached,
                  Shown(report.groups, report.groups.rows.size() - 1, windowColumn).toDouble());
+    }
+
+    // Hardware at hand that keeps fewer days than asked: said in red above the order list,
+    // its table under it, and no sheet says the arrays were sized to the cameras.
+    void shortageAboveTheOrder() {
+        const model::SitePlan site = SiteNamed(u"short of days"_s);
+        const auto document = DocumentOf(site);
+        const report::PlanReport report = report::MakePlanReport(*document, ".", kToday);
+        QVERIFY(report.shortage.startsWith(u"现有硬件不足："_s));
+        QJsonObject book;
+        QVERIFY(Written(site, &book));
+        const QJsonObject order = SheetNamed(book, u"采购清单"_s);
+        QCOMPARE(CellAt(order, 5, 0).value(u"value"_s).toString(), report.shortage);
+        QCOMPARE(CellAt(order, 5, 0).value(u"colour"_s).toString(), u"FFFF0000"_s);
+        QCOMPARE(CellAt(order, 6, 0).value(u"value"_s).toString(), u"项目"_s);
+        for (const QJsonValue sheet : book.value(u"sheets"_s).toArray()) {
+            for (const QJsonValue cell : sheet.toObject().value(u"cells"_s).toArray()) {
+                const QString text = cell.toObject().value(u"value"_s).toVariant().toString();
+                QVERIFY2(!text.contains(u"足额配置"_s), qPrintable(text));
+            }
+        }
     }
 
     void orderMatchesTheWindow_data() {

@@ -26,6 +26,13 @@ def plain(value):
     return value
 
 
+def font_colour(cell):
+    """The font's colour as ARGB hex, or None for the default."""
+    colour = cell.font.color if cell.font else None
+    rgb = colour.rgb if colour is not None else None
+    return rgb if isinstance(rgb, str) else None
+
+
 def main():
     path = sys.argv[1]
     formulas = openpyxl.load_workbook(path, data_only=False)
@@ -48,6 +55,7 @@ def main():
                     "cached": plain(stored),
                     "cached_type": type(stored).__name__,
                     "bold": bool(cell.font and cell.font.b),
+                    "colour": font_colour(cell),
                     "format": cell.number_format,
                 })
         widths = {letter: dimension.width

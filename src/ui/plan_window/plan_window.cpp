@@ -371,6 +371,9 @@ void PlanWindow::Refresh() {
     }
     Fill(order_, report::ShownTable(tables.order, separator));
     ShowValue(totalDisks_, tables.totalDisks);
+    shortage_->setText(tables.shortage);
+    shortage_->setVisible(!tables.shortage.isEmpty());
+    countNote_->setText(sheet_.countNote);
 }
 
 void PlanWindow::Fill(QTableWidget* table, const report::TextTable& shown) {

@@ -146,6 +146,8 @@ private:
     QLineEdit* totalDisks_ = nullptr;
     QLineEdit* recorders_ = nullptr;
     QLabel* recorderNote_ = nullptr;
+    QLabel* countNote_ = nullptr;
+    QLabel* shortage_ = nullptr; // above the order list, hidden while the hardware suffices
     QSplitter* splitter_ = nullptr;
     QAction* addGroup_ = nullptr;
     QAction* removeGroup_ = nullptr;

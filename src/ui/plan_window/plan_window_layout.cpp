@@ -140,10 +140,10 @@ QWidget* PlanWindow::BuildSiteTabs() {
     layouts_->setSelectionMode(QAbstractItemView::NoSelection);
     layouts_->setMinimumHeight(70);
     layoutsColumn->addWidget(layouts_, 1);
-    auto* countNote = new QLabel(report::CountNote());
-    countNote->setObjectName(u"Label_CountNote"_s);
-    countNote->setWordWrap(true);
-    layoutsColumn->addWidget(countNote);
+    countNote_ = new QLabel(report::CountNote());
+    countNote_->setObjectName(u"Label_CountNote"_s);
+    countNote_->setWordWrap(true);
+    layoutsColumn->addWidget(countNote_);
     siteTabs_->addTab(u"阵列比较"_s);
     pages->addWidget(layoutsPage);
     connect(siteTabs_, &QTabBar::currentChanged, pages, &QStackedWidget::setCurrentIndex);
@@ -204,6 +204,12 @@ QWidget* PlanWindow::BuildHardware() {
 QWidget* PlanWindow::BuildOrder() {
     auto* box = new QGroupBox(u"采购清单"_s);
     auto* column = Compact(new QVBoxLayout(box));
+    shortage_ = new QLabel;
+    shortage_->setObjectName(u"Label_Shortage"_s);
+    shortage_->setWordWrap(true);
+    shortage_->setStyleSheet(u"color: #b00000; font-weight: bold;"_s);
+    shortage_->hide();
+    column->addWidget(shortage_);
     order_ = ReadingTable(u"Table_Order"_s);
     order_->setSelectionMode(QAbstractItemView::NoSelection);
     // As tall as the hardware beside it, not a table's own height: the height it would ask

@@ -102,6 +102,77 @@ private Q_SLOTS:
         desktop_.documents = folder_->path();
     }
 
+    // The recorders' table leads with the place and gives each group's days by name; hardware
+    // at hand that keeps fewer days than asked is said in red above the order list, the short
+    // days in red, and the layouts' note no longer says the arrays were sized to the cameras.
+    void recordersShowTheirDaysAndTheShortage_data() {
+        QTest::addColumn<bool>("atHand");
+        QTest::addRow("four 1 TB disks each on two recorders") << true;
+        QTest::addRow("arrays sized to the cameras") << false;
+    }
+
+    void recordersShowTheirDaysAndTheShortage() {
+        QFETCH(bool, atHand);
+        namespace model = sorvanta::model;
+        model::SitePlan site;
+        model::CameraGroup domes = model::DefaultGroup();
+        domes.name = "半球";
+        domes.cameras = 40;
+        domes.days = 30;
+        model::CameraGroup gate = model::DefaultGroup();
+        gate.name = "门卫";
+        gate.cameras = 4;
+        gate.days = 90;
+        site.groups = {domes, gate};
+        site.fields.diskTb = 8;
+        site.fields.layoutIndex = model::kLayoutRaid5;
+        site.fields.recorder.channels = 32;
+        site.fields.recorder.bays = 8;
+        site.fields.recorder.hotSpares = 1;
+        if (atHand) {
+            // 2 x 2 x 1 TB: far less than either group's days need.
+            site.fields.diskTb = 1;
+            site.fields.disksPerRecorder = 4;
+            site.fields.recorderCount = 2;
+        }
+        PlanWindow window(desktop_.Services());
+        window.PlanDocument().Reset(site);
+        window.Show(InputsFor(StartUpChoices()));
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        const auto& recorders = *Find<QTableWidget>(window, u"Table_Recorders"_s);
+        QCOMPARE(recorders.horizontalHeaderItem(0)->text(), u"位置"_s);
+        int daysColumn = -1;
+        for (int column = 0; column < recorders.columnCount(); ++column) {
+            if (recorders.horizontalHeaderItem(column)->text() == u"可存天数") {
+                daysColumn = column;
+            }
+        }
+        QVERIFY(daysColumn >= 0);
+        QVERIFY(recorders.rowCount() > 0);
+        int shortRows = 0;
+        for (int row = 0; row < recorders.rowCount(); ++row) {
+            const QTableWidgetItem& days = *recorders.item(row, daysColumn);
+            QVERIFY2(days.text().endsWith(u'天') || days.text().endsWith(u"不足"_s),
+                     qPrintable(days.text()));
+            const bool isShort = days.text().contains(u"不足"_s);
+            QCOMPARE(days.foreground().color() == QColor(0xb0, 0, 0), isShort);
+            shortRows += isShort ? 1 : 0;
+        }
+        QCOMPARE(shortRows > 0, atHand);
+
+        const auto& shortage = *Find<QLabel>(window, u"Label_Shortage"_s);
+        QCOMPARE(shortage.isVisibleTo(&window), atHand);
+        if (atHand) {
+            QVERIFY2(shortage.text().startsWith(u"现有硬件不足：半球 可存"_s),
+                     qPrintable(shortage.text()));
+            QVERIFY(shortage.text().contains(u"；门卫 可存"_s));
+            QVERIFY(shortage.text().contains(u"天，要求90天"_s));
+        }
+        QCOMPARE(Find<QLabel>(window, u"Label_CountNote"_s)->text().contains(u"足额配置"_s),
+                 !atHand);
+    }
+
     void windowOfItsOwn() {
         PlanWindow window(desktop_.Services());
         window.Show(InputsFor(StartUpChoices()));
