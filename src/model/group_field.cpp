@@ -23,6 +23,14 @@ std::vector<GroupField> MakeFields() {
                       .mayBeEmpty = false,
                       .text = [](const CameraGroup& g) { return g.name; },
                       .putText = [](CameraGroup& g, std::string t) { g.name = std::move(t); }});
+    fields.push_back({.key = "location",
+                      .name = "位置",
+                      .kind = GroupFieldKind::Line,
+                      .since = 4,
+                      .whenGiven = true,
+                      .mostCharacters = kGroupLocationMostCharacters,
+                      .text = [](const CameraGroup& g) { return g.location; },
+                      .putText = [](CameraGroup& g, std::string t) { g.location = std::move(t); }});
     for (const ListId list : ParameterLists()) {
         fields.push_back(ChoiceField(list));
     }

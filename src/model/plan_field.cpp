@@ -171,6 +171,16 @@ constexpr std::array<PlanField, kPlanFieldCount> kFields = {{
      .number = [](const PlanFields& f) { return NumberOf(f.recorderCount); },
      .putNumber = [](PlanFields& f,
                      std::optional<double> v) { f.recorderCount = ValueOf<int>(v); }},
+    {.id = PlanFieldId::SeparateDays,
+     .key = "separateDays",
+     .name = "按存储天数分开",
+     .fileName = "按存储天数分开",
+     .kind = PlanFieldKind::Flag,
+     .place = FieldPlace::Recorder,
+     .presence = FieldPresence::Later,
+     .since = 4,
+     .flag = [](const PlanFields& f) { return f.separateDays; },
+     .putFlag = [](PlanFields& f, bool on) { f.separateDays = on; }},
 }};
 
 constexpr bool InIdOrder() {
@@ -194,8 +204,17 @@ const PlanField& GetPlanField(PlanFieldId id) {
 }
 
 bool SameValue(const PlanField& field, const PlanFields& one, const PlanFields& other) {
-    return field.kind == PlanFieldKind::Line ? field.text(one) == field.text(other)
-                                             : field.number(one) == field.number(other);
+    switch (field.kind) {
+    case PlanFieldKind::Line:
+        return field.text(one) == field.text(other);
+    case PlanFieldKind::Flag:
+        return field.flag(one) == field.flag(other);
+    case PlanFieldKind::Whole:
+    case PlanFieldKind::Amount:
+    case PlanFieldKind::List:
+        break;
+    }
+    return field.number(one) == field.number(other);
 }
 
 } // namespace sorvanta::model

@@ -28,15 +28,17 @@ enum class PlanFieldId {
     ReservePercent,
     DisksPerRecorder,
     RecorderCount,
+    SeparateDays,
 };
-inline constexpr std::size_t kPlanFieldCount = 14;
-static_assert(static_cast<std::size_t>(PlanFieldId::RecorderCount) + 1 == kPlanFieldCount);
+inline constexpr std::size_t kPlanFieldCount = 15;
+static_assert(static_cast<std::size_t>(PlanFieldId::SeparateDays) + 1 == kPlanFieldCount);
 
 enum class PlanFieldKind {
     Line,   // a one-line text of at most mostCharacters
     Whole,  // a whole number from least to most
     Amount, // a number from least to most, to `decimals` places
     List,   // one text of an option list, held as its index
+    Flag,   // yes or no
 };
 
 // The object of a project file that holds the field: the file's own, or the recorders'.
@@ -62,6 +64,9 @@ struct PlanField {
     PlanFieldKind kind{};
     FieldPlace place = FieldPlace::File;
     FieldPresence presence = FieldPresence::Always;
+    // The first project file version that holds it; an older file holding it is refused, as
+    // one holding any key its version does not know.
+    int since = 1;
     std::size_t mostCharacters = 0; // Line
     double least = 0;               // Whole, Amount
     double most = 0;
@@ -82,6 +87,9 @@ struct PlanField {
     // Whole, Amount, List: the number, none for none.
     std::optional<double> (*number)(const PlanFields& fields) = nullptr;
     void (*putNumber)(PlanFields& fields, std::optional<double> value) = nullptr;
+    // Flag: yes or no.
+    bool (*flag)(const PlanFields& fields) = nullptr;
+    void (*putFlag)(PlanFields& fields, bool value) = nullptr;
 };
 
 // Every field in the order of PlanFieldId.

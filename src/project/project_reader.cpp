@@ -417,14 +417,23 @@ bool ReadField(Fields& fields, const model::PlanField& field, model::PlanFields*
         field.putNumber(*out, index);
         return true;
     }
+    case model::PlanFieldKind::Flag: {
+        bool flag = false;
+        if (!fields.Flag(key, name, &flag)) {
+            return false;
+        }
+        field.putFlag(*out, flag);
+        return true;
+    }
     }
     return false;
 }
 
 // The plan's fields, in their order: those of the file itself, then in the recorders' object
 // the recorders' limits and what the plan fixes of the recorders (the share of each array
-// kept free, the disks in each and how many there are).
-bool ReadPlanFields(Fields& file, model::PlanFields* out, QString* problem) {
+// kept free, the disks in each and how many there are, whether days are kept apart). A field
+// of a later version than the file's is left unread, so that the file is refused by its name.
+bool ReadPlanFields(Fields& file, int version, model::PlanFields* out, QString* problem) {
     QJsonObject recorderObject;
     std::optional<Fields> recorder;
     for (const model::PlanField& field : model::PlanFieldList()) {
@@ -435,7 +444,7 @@ bool ReadPlanFields(Fields& file, model::PlanFields* out, QString* problem) {
             }
             recorder.emplace(recorderObject, QString(), problem);
         }
-        if (!ReadField(inRecorder ? *recorder : file, field, out)) {
+        if (field.since <= version && !ReadField(inRecorder ? *recorder : file, field, out)) {
             return false;
         }
     }
@@ -477,7 +486,7 @@ bool ReadPlan(const QJsonObject& root, model::SitePlan* plan, QString* problem) 
     }
     Fields file(root, QString(), problem);
     QJsonArray groups;
-    if (!ReadPlanFields(file, &plan->fields, problem) ||
+    if (!ReadPlanFields(file, version, &plan->fields, problem) ||
         !file.Array(key::kGroups, u"分组"_s, &groups)) {
         return false;
     }

@@ -66,6 +66,9 @@ std::optional<QJsonValue> FieldValue(const model::PlanField& field,
         }
         return Text(text);
     }
+    if (field.kind == model::PlanFieldKind::Flag) {
+        return QJsonValue(field.flag(fields));
+    }
     const std::optional<double> number = field.number(fields);
     if (field.kind == model::PlanFieldKind::List) {
         return ChoiceText(field.list, int(number.value_or(-1)));

@@ -3,6 +3,7 @@
 #include "report/model_text.h"
 
 #include <array>
+#include <utility>
 #include <vector>
 
 namespace sorvanta::report {
@@ -29,7 +30,7 @@ Cell ChoiceCell(const model::CameraGroup& group, L list) {
 
 // A line of text of the group's, as its description names and limits it. The name's total
 // cell says what the row is.
-GroupColumn TextColumn(const model::GroupField& field) {
+GroupColumn TextColumn(const model::GroupField& field, QString toolTip = {}) {
     const QString heading = FromModel(field.name);
     const bool isName = field.key == "name";
     return {K::Text,
@@ -42,7 +43,8 @@ GroupColumn TextColumn(const model::GroupField& field) {
             [isName](const model::GroupFigures&) {
                 return QList{isName ? Cell::Text(csv::kTotal.toString()) : Cell::Blank()};
             },
-            TextEdits(field)};
+            TextEdits(field),
+            std::move(toolTip)};
 }
 
 GroupColumn ChoiceColumn(L list) {
@@ -138,6 +140,10 @@ GroupColumn DaysHeldColumn() {
 std::vector<GroupColumn> MakeColumns() {
     std::vector<GroupColumn> columns;
     columns.push_back(TextColumn(model::GroupFieldNamed("name")));
+    // A place reads easily as a floor or an area; it is the room the cameras' cables end in.
+    columns.push_back(TextColumn(
+        model::GroupFieldNamed("location"),
+        u"摄像头接入的录像机机房（如A栋机房、门卫室）；同一位置的摄像头才会分到同一台录像机；不是楼层或共用机房所服务的区域"_s));
     for (const L list : {L::CameraNum, L::FormatNum, L::ResolvingPowerNum, L::QualityNum,
                          L::ActFreNum, L::FrameNum, L::TimesNum, L::DaysNum}) {
         columns.push_back(ChoiceColumn(list));

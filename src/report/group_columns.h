@@ -45,6 +45,8 @@ struct GroupColumn {
     std::function<QList<Cell>(const model::GroupFigures& total)> totalCells;
     // How the window edits it and the import reads it; none for a figure.
     ColumnEdits edits = {};
+    // What the window's heading says under the pointer, where the heading alone may mislead.
+    QString toolTip = {};
 };
 
 // The window's columns of the groups, in their order.

@@ -87,6 +87,10 @@ private Q_SLOTS:
         odd.groups.back().name = "合计";
         odd.groups.back().measuredBitrate = 100000;
         QTest::addRow("measured bitrates, quoted and guarded names") << odd;
+        model::SitePlan placed = site;
+        placed.groups[0].location = "A栋机房";
+        placed.groups[1].location = "=门卫室, \"东\"";
+        QTest::addRow("places, one a CSV quotes and guards") << placed;
     }
 
     void exportedPlanReadsBack() {
@@ -157,6 +161,15 @@ private Q_SLOTS:
                          u",30,24,12,中,中,1080p (1920x1080),H.265,8,\"车库, B区\",2.5,实测,"
                          u"30,事件"_s})
             << std::vector<model::CameraGroup>{hallNoted, events};
+        model::CameraGroup hallPlaced = Hall();
+        hallPlaced.location = "A栋机房";
+        model::CameraGroup eventsAtGate = events;
+        eventsAtGate.location = "门卫室";
+        QTest::addRow("a column of places")
+            << ExcelCsv({kHeadings + u",位置"_s, kHall + u",A栋机房"_s,
+                         u"\"车库, B区\",8,H.265,1080p (1920x1080),中,中,12,24,30,事件,30,实测,"
+                         u"2.5,门卫室"_s})
+            << std::vector<model::CameraGroup>{hallPlaced, eventsAtGate};
         QTest::addRow("the required columns alone, line feeds, no byte-order mark")
             << u"名称,数量,压缩格式,分辨率,视频质量,场景活动,帧数,每天录像(小时),存储天数\n"
                u"大厅,8,H.265,1080p (1920x1080),中,中,12,24,30"_s.toUtf8()
@@ -211,6 +224,10 @@ private Q_SLOTS:
             << u"第1行缺少“帧数”列"_s;
         QTest::addRow("name over forty characters")
             << withHall(u"大厅"_s, QString(41, u'门')) << u"第4行“名称”列超过40个字符"_s;
+        QTest::addRow("place over forty characters")
+            << ExcelCsv({u"摄像头分组"_s, kHeadings + u",位置"_s, kHall + u",A栋"_s,
+                         kHall + u","_s + QString(41, u'房')})
+            << u"第4行“位置”列超过40个字符"_s;
         QTest::addRow("share over 100") << withHall(u"连续,,"_s, u"事件,120,"_s)
                                         << u"第4行“事件占比(%)”列的“120”不在1到100之间"_s;
         QTest::addRow("share not whole")

@@ -227,6 +227,24 @@ private Q_SLOTS:
         QVERIFY(lines.contains(document.disclaimer));
     }
 
+    // A group's place stands beside its name in the copied text and the CSV.
+    void placeFollowsTheName_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("between");
+        const PlanReport document = PlacedPlan();
+        QTest::addRow("copied") << PlanClipboardText(document) << u"\t"_s;
+        QTest::addRow("CSV") << QString::fromUtf8(PlanCsv(document)) << u","_s;
+    }
+
+    void placeFollowsTheName() {
+        QFETCH(QString, text);
+        QFETCH(QString, between);
+        for (const QString& row : {u"名称|位置|数量"_s, u"半球|A栋机房|"_s, u"道闸|门卫室|"_s}) {
+            const QString line = QString(row).replace(u'|', between);
+            QVERIFY2(text.contains(line), qPrintable(line + u"\nnot in\n"_s + text));
+        }
+    }
+
     void csvStartsWithByteOrderMarkAndEndsLinesInCrLf() {
         const QByteArray csv = PlanCsv(ThreeGroupPlan());
         QVERIFY(csv.startsWith("\xEF\xBB\xBF"));

@@ -166,6 +166,19 @@ private Q_SLOTS:
         QCOMPARE(text.count(u"√"_s), 1);
     }
 
+    // A group's place stands beside its name in the groups' table.
+    void placeFollowsTheName() {
+        const QString path = QDir(folder_->path()).filePath(u"方案.pdf"_s);
+        QString error;
+        QVERIFY2(WritePlanPdf(path, PlacedPlan(), &error), qPrintable(error));
+        QStringList pages;
+        QVERIFY(PageTexts(path, &pages));
+        const QString text = pages.join(QString());
+        for (const QString& part : {u"名称位置数量"_s, u"半球A栋机房"_s, u"道闸门卫室"_s}) {
+            QVERIFY2(text.contains(part), qPrintable(part + u"\nnot in\n"_s + text));
+        }
+    }
+
     // A thousand groups run over many pages: each row once and in order, the heading row at
     // the top of every page the table reaches, each page numbered of all.
     void manyGroupsRunOverPages() {

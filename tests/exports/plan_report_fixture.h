@@ -1,8 +1,11 @@
 #pragma once
 
+#include "model/camera_group.h"
 #include "model/model.h"
+#include "model/site_plan.h"
 #include "report/plan_report.h"
 
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -77,26 +80,35 @@ inline const QStringList& GroupHeadingsForTest() {
 // apart from the bitrate.
 inline const QStringList& CsvGroupHeadingsForTest() {
     static const QStringList headings = {
-        u"名称"_s,
-        u"数量"_s,
-        u"压缩格式"_s,
-        u"分辨率"_s,
-        u"视频质量"_s,
-        u"场景活动"_s,
-        u"帧数"_s,
-        u"每天录像(小时)"_s,
-        u"存储天数"_s,
-        u"录像方式"_s,
-        u"事件占比(%)"_s,
-        u"码流来源"_s,
-        u"每路码流(Mbit/s)"_s,
-        u"带宽(Mbit/s)"_s,
-        u"每天存储(GB)"_s,
-        u"所需容量(TB)"_s,
-        u"可存天数"_s,
+        u"名称"_s,           u"位置"_s,
+        u"数量"_s,           u"压缩格式"_s,
+        u"分辨率"_s,         u"视频质量"_s,
+        u"场景活动"_s,       u"帧数"_s,
+        u"每天录像(小时)"_s, u"存储天数"_s,
+        u"录像方式"_s,       u"事件占比(%)"_s,
+        u"码流来源"_s,       u"每路码流(Mbit/s)"_s,
+        u"带宽(Mbit/s)"_s,   u"每天存储(GB)"_s,
+        u"所需容量(TB)"_s,   u"可存天数"_s,
         u"备注"_s,
     };
     return headings;
+}
+
+// A plan of two groups cabled to different rooms, made into its report as the window makes it.
+inline sorvanta::report::PlanReport PlacedPlan() {
+    sorvanta::model::SitePlan plan;
+    sorvanta::model::CameraGroup dome = sorvanta::model::DefaultGroup();
+    dome.name = "半球";
+    dome.location = "A栋机房";
+    sorvanta::model::CameraGroup gate = sorvanta::model::DefaultGroup();
+    gate.name = "道闸";
+    gate.location = "门卫室";
+    plan.groups = {dome, gate};
+    std::vector<sorvanta::model::GroupFigures> figures;
+    for (const sorvanta::model::CameraGroup& group : plan.groups) {
+        figures.push_back(sorvanta::model::CalculateGroup(group));
+    }
+    return sorvanta::report::MakePlanReport(plan, figures, ".", QDate(2026, 12, 13));
 }
 
 // A site's plan as the plan window makes it, written out by hand: three groups whose names

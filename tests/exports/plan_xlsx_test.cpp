@@ -101,16 +101,16 @@ QString Shown(const report::Table& table, qsizetype row, QStringView column) {
 FigureColumns FiguresOf(const QString& sheet) {
     if (sheet == u"分组") {
         namespace g = report::group_column;
-        return {{1, u"cameras", kLeading},
-                {6, u"frames", kLeading},
-                {7, u"hours", kLeading},
-                {8, u"days", kLeading},
-                {10, g::kRecording, u"^事件 (\\d+)%$"_s},
-                {12, g::kBitrate, u"^(?:实测 )?(\\d+\\.\\d+)$"_s},
-                {13, g::kBandwidth, kLeading},
-                {14, g::kDayStorage, kLeading},
-                {15, g::kRequired, kLeading},
-                {16, g::kDaysHeld, kLeading}};
+        return {{2, u"cameras", kLeading},
+                {7, u"frames", kLeading},
+                {8, u"hours", kLeading},
+                {9, u"days", kLeading},
+                {11, g::kRecording, u"^事件 (\\d+)%$"_s},
+                {13, g::kBitrate, u"^(?:实测 )?(\\d+\\.\\d+)$"_s},
+                {14, g::kBandwidth, kLeading},
+                {15, g::kDayStorage, kLeading},
+                {16, g::kRequired, kLeading},
+                {17, g::kDaysHeld, kLeading}};
     }
     if (sheet == u"录像机") {
         namespace r = report::recorder_column;
@@ -176,6 +176,7 @@ private Q_SLOTS:
                                << QStringList{u"项目"_s, u"数量"_s, u"单位"_s, u"说明"_s};
         QTest::addRow("groups") << u"分组"_s << 0
                                 << QStringList{u"名称"_s,
+                                               u"位置"_s,
                                                u"数量"_s,
                                                u"压缩格式"_s,
                                                u"分辨率"_s,
@@ -303,10 +304,25 @@ private Q_SLOTS:
             const model::CameraGroup& group = site.groups[std::size_t(i)];
             QCOMPARE(CellAt(groups, i + 1, 0).value(u"value"_s).toString(),
                      QString::fromStdString(group.name));
-            QCOMPARE(CellAt(groups, i + 1, 9).value(u"value"_s).toString(),
+            QCOMPARE(CellAt(groups, i + 1, 10).value(u"value"_s).toString(),
                      group.eventRecording ? u"事件"_s : u"连续"_s);
-            QCOMPARE(CellAt(groups, i + 1, 11).value(u"value"_s).toString(),
+            QCOMPARE(CellAt(groups, i + 1, 12).value(u"value"_s).toString(),
                      group.measuredBitrate ? u"实测"_s : u"估算"_s);
+        }
+    }
+
+    // A group's place is the text beside its name; a group without one leaves the cell empty.
+    void placeFollowsTheName() {
+        model::SitePlan site = SiteNamed(u"three groups"_s);
+        site.groups[0].location = "A栋机房";
+        site.groups[1].location = "门卫室";
+        QJsonObject book;
+        QVERIFY(Written(site, &book));
+        const QJsonObject groups = SheetNamed(book, u"分组"_s);
+        QCOMPARE(CellAt(groups, 0, 1).value(u"value"_s).toString(), u"位置"_s);
+        for (int i = 0; i < int(site.groups.size()); ++i) {
+            QCOMPARE(CellAt(groups, i + 1, 1).value(u"value"_s).toString(),
+                     QString::fromStdString(site.groups[std::size_t(i)].location));
         }
     }
 
@@ -314,10 +330,10 @@ private Q_SLOTS:
         QTest::addColumn<int>("sheetColumn");
         QTest::addColumn<QString>("windowColumn");
         namespace g = report::group_column;
-        QTest::addRow("cameras") << 1 << u"cameras"_s;
-        QTest::addRow("bandwidth") << 13 << g::kBandwidth.toString();
-        QTest::addRow("storage a day") << 14 << g::kDayStorage.toString();
-        QTest::addRow("required capacity") << 15 << g::kRequired.toString();
+        QTest::addRow("cameras") << 2 << u"cameras"_s;
+        QTest::addRow("bandwidth") << 14 << g::kBandwidth.toString();
+        QTest::addRow("storage a day") << 15 << g::kDayStorage.toString();
+        QTest::addRow("required capacity") << 16 << g::kRequired.toString();
     }
 
     void totalsAreSums() {

@@ -27,6 +27,9 @@ private Q_SLOTS:
         if (described.kind == model::PlanFieldKind::Line) {
             described.putText(after, "华东物流");
             QCOMPARE(described.text(after), std::string("华东物流"));
+        } else if (described.kind == model::PlanFieldKind::Flag) {
+            described.putFlag(after, !described.flag(before));
+            QCOMPARE(described.flag(after), !described.flag(before));
         } else {
             // A value inside the range that no field holds by default.
             const double value = described.kind == model::PlanFieldKind::List ? 3 : described.most;

@@ -40,6 +40,9 @@ constexpr QLatin1StringView kHotSpares{"hotSpares"};
 constexpr QLatin1StringView kReservePercent{"reservePercent"};
 constexpr QLatin1StringView kDisksPerRecorder{"disksPerRecorder"};
 constexpr QLatin1StringView kRecorderCount{"recorderCount"};
+constexpr QLatin1StringView kSeparateDays{"separateDays"};
+// A group's place.
+constexpr QLatin1StringView kLocation{"location"};
 } // namespace stored
 
 QString Describe(const project::ProjectReadResult& result) {
@@ -107,6 +110,7 @@ public:
             plan.fields.recorderCount =
                 Between(model::kRecorderCountLeast, model::kRecorderCountMost);
         }
+        plan.fields.separateDays = Chance(2);
         return plan;
     }
 
@@ -159,6 +163,9 @@ private:
     model::CameraGroup Group() {
         model::CameraGroup group;
         group.name = Name();
+        if (Chance(2)) {
+            group.location = Name();
+        }
         for (const model::ListId list : model::ParameterLists()) {
             const model::OptionList& options = model::GetOptionList(list);
             const std::string choice =
@@ -221,6 +228,17 @@ QByteArray GroupWith(int number, QLatin1StringView key, const QJsonValue& value)
     return FileWith(project::key::kGroups, groups);
 }
 
+// A file as a version before this one wrote it: that version's number, and none of the fields
+// this one brought to the file's recorders' object.
+QJsonObject OfVersion(const QByteArray& file, int version) {
+    QJsonObject root = QJsonDocument::fromJson(file).object();
+    QJsonObject recorder = root.value(project::key::kRecorder).toObject();
+    recorder.remove(stored::kSeparateDays);
+    root.insert(project::key::kRecorder, recorder);
+    root.insert(project::key::kVersion, version);
+    return root;
+}
+
 const QJsonValue kRemoved(QJsonValue::Undefined);
 const QJsonValue kNull(QJsonValue::Null);
 
@@ -258,6 +276,11 @@ private Q_SLOTS:
         signed_.fields.company = "安防工程有限公司";
         signed_.fields.planNumber = "SV-2026-118";
         QTest::addRow("company and plan number") << signed_;
+        QTest::addRow("places, days kept apart") << PlacedSite();
+        model::SitePlan onePlace = ThreeGroupSite();
+        onePlace.groups[2].location =
+            std::string(model::kGroupLocationMostCharacters - 1, 'B') + "栋";
+        QTest::addRow("one place of forty characters") << onePlace;
 
         model::SitePlan none = ThreeGroupSite();
         none.fields.recorder = {};
@@ -366,16 +389,66 @@ private Q_SLOTS:
         }
     }
 
-    // The file of this version that the program writes today: a later program must still
-    // read it, and this one must still write it, byte for byte.
+    // The files of this version that the program writes today: a later program must still
+    // read them, and this one must still write them, byte for byte.
+    void fileOfThisVersionStaysTheSame_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<model::SitePlan>("plan");
+        QTest::addRow("three-group site") << u"three_group_site.sorvanta"_s << ThreeGroupSite();
+        QTest::addRow("places, days kept apart") << u"placed_site.sorvanta"_s << PlacedSite();
+    }
+
     void fileOfThisVersionStaysTheSame() {
-        QFile file(QFINDTESTDATA("three_group_site.sorvanta"));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QByteArray stored = file.readAll();
-        const project::ProjectReadResult read = project::ReadProject(stored);
+        QFETCH(QString, file);
+        QFETCH(model::SitePlan, plan);
+        QFile stored(QFINDTESTDATA(file));
+        QVERIFY(stored.open(QIODevice::ReadOnly));
+        const QByteArray bytes = stored.readAll();
+        const project::ProjectReadResult read = project::ReadProject(bytes);
         QVERIFY2(read.plan, qPrintable(Describe(read)));
-        QVERIFY(*read.plan == ThreeGroupSite());
-        QCOMPARE(project::WriteProject(ThreeGroupSite()), stored);
+        QVERIFY(*read.plan == plan);
+        QCOMPARE(project::WriteProject(plan), bytes);
+        QCOMPARE(QJsonDocument::fromJson(bytes).object().value(project::key::kVersion).toInt(),
+                 project::kFormatVersion);
+    }
+
+    // A file of an earlier version opens with no places and days not kept apart, and is
+    // written back as a file of this version.
+    void olderFileIsWrittenBackAsThisVersion_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addRow("version 2") << u"version2/three_group_site.sorvanta"_s;
+        QTest::addRow("version 3") << u"version3/three_group_site.sorvanta"_s;
+    }
+
+    void olderFileIsWrittenBackAsThisVersion() {
+        QFETCH(QString, file);
+        QFile older(QFINDTESTDATA(file));
+        QVERIFY(older.open(QIODevice::ReadOnly));
+        const project::ProjectReadResult read = project::ReadProject(older.readAll());
+        QVERIFY2(read.plan, qPrintable(Describe(read)));
+        QVERIFY(!read.plan->fields.separateDays);
+        for (const model::CameraGroup& group : read.plan->groups) {
+            QVERIFY(group.location.empty());
+        }
+        QFile current(QFINDTESTDATA("three_group_site.sorvanta"));
+        QVERIFY(current.open(QIODevice::ReadOnly));
+        QCOMPARE(project::WriteProject(*read.plan), current.readAll());
+    }
+
+    // A group's place is kept in the file when it has one, and only then.
+    void aPlaceIsKeptWhenGiven() {
+        const QByteArray written = project::WriteProject(PlacedSite());
+        model::SitePlan onePlace = ThreeGroupSite();
+        onePlace.groups[2].location = "门卫室";
+        const QJsonArray groups = QJsonDocument::fromJson(project::WriteProject(onePlace))
+                                      .object()
+                                      .value(project::key::kGroups)
+                                      .toArray();
+        QVERIFY(!groups.at(0).toObject().contains(stored::kLocation));
+        QCOMPARE(groups.at(2).toObject().value(stored::kLocation).toString(), u"门卫室"_s);
+        QVERIFY(!project::WriteProject(ThreeGroupSite()).contains("\"location\""));
+        QVERIFY(written.contains("\"separateDays\": true"));
+        QVERIFY(project::WriteProject(ThreeGroupSite()).contains("\"separateDays\": false"));
     }
 
     // Every text of every list and counts beyond the lists' own texts, as the program wrote
@@ -440,6 +513,13 @@ private Q_SLOTS:
         QTest::addRow("no recorder count") << without({kRecorderCount}) << expected;
         QTest::addRow("none of the three")
             << without({kReservePercent, kDisksPerRecorder, kRecorderCount}) << ThreeGroupSite();
+        QJsonObject apart = QJsonDocument::fromJson(project::WriteProject(PlacedSite())).object();
+        QJsonObject apartRecorder = apart.value(project::key::kRecorder).toObject();
+        apartRecorder.remove(stored::kSeparateDays);
+        apart.insert(project::key::kRecorder, apartRecorder);
+        expected = PlacedSite();
+        expected.fields.separateDays = false;
+        QTest::addRow("days apart not said") << Bytes(apart) << expected;
 
         QFile file(QFINDTESTDATA("version2_early/three_group_site.sorvanta"));
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -450,6 +530,9 @@ private Q_SLOTS:
         QFile second(QFINDTESTDATA("version2/three_group_site.sorvanta"));
         QVERIFY(second.open(QIODevice::ReadOnly));
         QTest::addRow("version 2, before notes") << second.readAll() << ThreeGroupSite();
+        QFile third(QFINDTESTDATA("version3/three_group_site.sorvanta"));
+        QVERIFY(third.open(QIODevice::ReadOnly));
+        QTest::addRow("version 3, before places") << third.readAll() << ThreeGroupSite();
     }
 
     void fieldsAddedLaterMayBeMissing() {
@@ -520,15 +603,33 @@ private Q_SLOTS:
         QTest::addRow("version not whole") << FileWith(kVersion, 1.5) << u"格式版本“1.5”无效"_s;
         QTest::addRow("version 0") << FileWith(kVersion, 0) << u"格式版本“0”无效"_s;
         QTest::addRow("newer version")
-            << FileWith(kVersion, 4) << u"此文件的格式版本为4，需要更新版本的Sorvanta才能打开"_s;
+            << FileWith(kVersion, 5) << u"此文件的格式版本为5，需要更新版本的Sorvanta才能打开"_s;
         const auto note = QLatin1StringView("note");
         QTest::addRow("a note over 100 characters")
             << GroupWith(1, note, QString(101, u'注')) << u"第1个分组的备注超过100个字符"_s;
-        QJsonObject older = QJsonDocument::fromJson(GroupWith(2, note, u"东门"_s)).object();
-        older.insert(kVersion, 2);
+        QJsonObject older = OfVersion(GroupWith(2, note, u"东门"_s), 2);
         QTest::addRow("a note in a file of version 2")
             << Bytes(older)
             << u"第2个分组含有此版本不认识的字段“note”，可能由更新版本的Sorvanta保存；打开后保存会丢失它"_s;
+        using stored::kLocation, stored::kSeparateDays;
+        QTest::addRow("a place over 40 characters")
+            << GroupWith(3, kLocation, QString(41, u'位')) << u"第3个分组的位置超过40个字符"_s;
+        QTest::addRow("a place with a line break")
+            << GroupWith(1, kLocation, u"A栋\n机房"_s)
+            << u"第1个分组的位置含有换行符、制表符或其他控制字符"_s;
+        QTest::addRow("a place as a number")
+            << GroupWith(2, kLocation, 3) << u"第2个分组的位置应为文字"_s;
+        const QJsonObject placedV3 = OfVersion(GroupWith(2, kLocation, u"门卫室"_s), 3);
+        QTest::addRow("a place in a file of version 3")
+            << Bytes(placedV3)
+            << u"第2个分组含有此版本不认识的字段“location”，可能由更新版本的Sorvanta保存；打开后保存会丢失它"_s;
+        QJsonObject apartV3 = QJsonDocument::fromJson(RecorderWith(kSeparateDays, true)).object();
+        apartV3.insert(kVersion, 3);
+        QTest::addRow("days apart in a file of version 3")
+            << Bytes(apartV3)
+            << u"录像机限制含有此版本不认识的字段“separateDays”，可能由更新版本的Sorvanta保存；打开后保存会丢失它"_s;
+        QTest::addRow("days apart as a number")
+            << RecorderWith(kSeparateDays, 1) << u"按存储天数分开应为true或false"_s;
 
         QTest::addRow("no customer") << FileWith(kCustomer, kRemoved) << u"文件缺少客户名称"_s;
         QTest::addRow("customer as number") << FileWith(kCustomer, 7) << u"客户名称应为文字"_s;

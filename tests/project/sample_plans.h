@@ -49,6 +49,17 @@ inline model::SitePlan ThreeGroupSite() {
     return plan;
 }
 
+// The three-group site cabled to two rooms: the domes and bullets to building A's, the PTZ
+// cameras to the gate house; groups of different days kept on recorders of their own.
+inline model::SitePlan PlacedSite() {
+    model::SitePlan plan = ThreeGroupSite();
+    plan.groups[0].location = "A栋机房";
+    plan.groups[1].location = "A栋机房";
+    plan.groups[2].location = "门卫室";
+    plan.fields.separateDays = true;
+    return plan;
+}
+
 // Groups that together hold every text of every list, and counts that are not their lists'
 // own texts (37 cameras, 400 days, 9999 cameras): each kind of choice as a file holds it.
 inline model::SitePlan EveryChoiceSite() {

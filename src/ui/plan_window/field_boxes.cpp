@@ -9,13 +9,17 @@ using namespace Qt::StringLiterals;
 using Id = model::PlanFieldId;
 
 // The object names are the controls' own and never change.
-const std::array<FieldBoxEntry, 9> kHardware = {{
+const std::array<FieldBoxEntry, 10> kHardware = {{
     {Id::DiskTb, u"Text_DiskSize"_s, u"未填"_s, {}},
     {Id::Layout, u"Combo_Layout"_s, {}, {}},
     {Id::Channels, u"Text_RecorderChannels"_s, u"不限"_s, {}},
     {Id::Bandwidth, u"Text_RecorderBandwidth"_s, u"不限"_s, {}},
     {Id::Bays, u"Text_RecorderBays"_s, u"不限"_s, {}},
     {Id::HotSpares, u"Text_HotSpares"_s, {}, {}},
+    {Id::SeparateDays,
+     u"Check_SeparateDays"_s,
+     {},
+     u"不同存储天数的分组不放在同一台录像机上（否则需按通道设置录像配额）"_s},
     {Id::ReservePercent, u"Text_Reserve"_s, {}, {}},
     {Id::DisksPerRecorder, u"Text_DisksPerRecorder"_s, u"按需"_s,
      u"已有硬件时填写：每台录像机的硬盘数（含热备盘），方案按此计算可存天数"_s},

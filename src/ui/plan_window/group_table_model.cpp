@@ -86,6 +86,11 @@ QVariant GroupTableModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant GroupTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role == Qt::ToolTipRole && orientation == Qt::Horizontal && section >= 0 &&
+        std::size_t(section) < GroupColumns().size()) {
+        const QString& tip = GroupColumns()[std::size_t(section)].toolTip;
+        return tip.isEmpty() ? QVariant() : QVariant(tip);
+    }
     if (role != Qt::DisplayRole) {
         return {};
     }

@@ -24,6 +24,7 @@
 #include "ui/plan_window/suggested_path.h"
 #include "ui/plan_window/tool_bar_command.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
@@ -122,8 +123,11 @@ void PlanWindow::SetFocusOrder() {
         }
     }
     const auto boxOf = [this](const FieldBoxEntry& entry) -> QWidget* {
-        QWidget* box = fieldBoxes_[std::size_t(entry.field)];
-        return box != nullptr ? box : layout_;
+        const auto at = std::size_t(entry.field);
+        if (fieldBoxes_[at] != nullptr) {
+            return fieldBoxes_[at];
+        }
+        return flagBoxes_[at] != nullptr ? static_cast<QWidget*>(flagBoxes_[at]) : layout_;
     };
     chain << groupTable_ << siteTabs_ << recorderTable_ << layouts_;
     for (const FieldBoxEntry& entry : HardwareBoxes()) {
@@ -235,11 +239,20 @@ void PlanWindow::ConnectFields() {
     // Each box is an edit of the plan's fields; what one box types in a row is one step. A
     // number on its way ("1." or "0") leaves the plan's as it was.
     for (const model::PlanField& described : model::PlanFieldList()) {
+        const model::PlanField* field = &described;
+        if (QCheckBox* check = flagBoxes_[std::size_t(described.id)]) {
+            // A click is a step of its own; the box shows the plan's value after it.
+            connect(check, &QCheckBox::clicked, this, [this, field](bool on) {
+                model::PlanFields fields = document_.Fields();
+                field->putFlag(fields, on);
+                document_.ChangeFields(fields);
+            });
+            continue;
+        }
         QLineEdit* box = fieldBoxes_[std::size_t(described.id)];
         if (box == nullptr) {
             continue; // the layout, chosen rather than typed
         }
-        const model::PlanField* field = &described;
         connect(box, &QLineEdit::textEdited, this, [this, box, field](const QString& text) {
             model::PlanFields fields = document_.Fields();
             if (field->kind == model::PlanFieldKind::Line) {
@@ -322,6 +335,10 @@ void PlanWindow::ShowFields() {
         QLineEdit* box = fieldBoxes_[std::size_t(field.id)];
         if (field.kind == model::PlanFieldKind::List) {
             layout_->setCurrentIndex(int(field.number(fields).value_or(0)));
+            continue;
+        }
+        if (field.kind == model::PlanFieldKind::Flag) {
+            flagBoxes_[std::size_t(field.id)]->setChecked(field.flag(fields));
             continue;
         }
         if (field.kind == model::PlanFieldKind::Line) {

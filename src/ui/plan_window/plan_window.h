@@ -15,6 +15,7 @@
 #include <array>
 #include <memory>
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLayout;
@@ -138,6 +139,8 @@ private:
     // The boxes of the plan's fields, by model::PlanFieldId; the layout is chosen in layout_.
     std::array<QLineEdit*, model::kPlanFieldCount> fieldBoxes_{};
     QComboBox* layout_ = nullptr;
+    // The yes-or-no fields' boxes, by model::PlanFieldId.
+    std::array<QCheckBox*, model::kPlanFieldCount> flagBoxes_{};
     QTableView* groupTable_ = nullptr;
     QTableWidget* layouts_ = nullptr;
     QTableWidget* recorderTable_ = nullptr;

@@ -12,6 +12,7 @@
 #include "ui/plan_window/plan_widgets.h"
 #include "ui/plan_window/plan_window.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -160,6 +161,13 @@ QWidget* PlanWindow::BuildFieldBox(const FieldBoxEntry& entry) {
         }
         return layout_;
     }
+    if (field.kind == model::PlanFieldKind::Flag) {
+        auto* check = new QCheckBox(FieldText(field.name));
+        check->setObjectName(entry.objectName);
+        check->setToolTip(entry.toolTip);
+        flagBoxes_[std::size_t(entry.field)] = check;
+        return check;
+    }
     QLineEdit* box = InputBox(entry.objectName, entry.placeholder);
     if (!entry.toolTip.isEmpty()) {
         box->setToolTip(entry.toolTip);
@@ -190,6 +198,12 @@ QWidget* PlanWindow::BuildHardware() {
     const std::span<const FieldBoxEntry> boxes = HardwareBoxes();
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         const model::PlanField& field = model::GetPlanField(boxes[i].field);
+        if (field.kind == model::PlanFieldKind::Flag) {
+            // A check box says its own name: it takes the prompt's, the box's and the unit's
+            // place.
+            grid->addWidget(BuildFieldBox(boxes[i]), int(i / 2), 3 * int(i % 2), 1, 3);
+            continue;
+        }
         AddFigureRow(grid, FieldText(field.name), BuildFieldBox(boxes[i]),
                      FieldText(field.unit.empty() ? field.countWord : field.unit), int(i / 2),
                      int(i % 2));

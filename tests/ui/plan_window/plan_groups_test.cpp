@@ -11,6 +11,7 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QBrush>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -211,6 +212,22 @@ private Q_SLOTS:
         QCOMPARE(Cell(table, 0, u"名称"_s), u"大门球机"_s);
     }
 
+    // 位置 follows 名称, and its heading says under the pointer what a place is: the room the
+    // cameras are cabled to, not a floor.
+    void thePlaceFollowsTheName() {
+        FakeDesktop desktop;
+        PlanWindow window(desktop.Services());
+        window.Update(InputsFor(StartUpChoices()));
+        window.PlanDocument().Reset(sorvanta::testing::ThreeGroupSite());
+        const QTableView* table = Groups(window);
+        const int place = ColumnOf(table, u"位置"_s);
+        QCOMPARE(place, ColumnOf(table, u"名称"_s) + 1);
+        QCOMPARE(
+            table->model()->headerData(place, Qt::Horizontal, Qt::ToolTipRole).toString(),
+            u"摄像头接入的录像机机房（如A栋机房、门卫室）；同一位置的摄像头才会分到同一台录像机；不是楼层或共用机房所服务的区域"_s);
+        QCOMPARE(Cell(table, 0, u"位置"_s), QString());
+    }
+
     // The editors' model takes only what a group may hold, whatever reaches it.
     void refusedValuesLeaveTheGroup_data() {
         QTest::addColumn<QString>("heading");
@@ -241,6 +258,10 @@ private Q_SLOTS:
             << u"名称含有不能写入文件的非字符（如U+FFFE、U+FFFF）"_s;
         QTest::addRow("a note of 101 characters")
             << u"备注"_s << QVariant(QString(101, u'注')) << u"备注最多100个字符"_s;
+        QTest::addRow("a place of 41 characters")
+            << u"位置"_s << QVariant(QString(41, u'房')) << u"位置最多40个字符"_s;
+        QTest::addRow("a place on two lines")
+            << u"位置"_s << QVariant(u"A栋\n机房"_s) << u"位置含有换行符、制表符或其他控制字符"_s;
         QTest::addRow("a name holding a right-to-left override")
             << u"名称"_s << QVariant(u"\u202E门大"_s)
             << u"名称含有改变文字方向的控制字符（U+202A–U+202E、U+2066–U+2069）"_s;
@@ -570,6 +591,24 @@ private Q_SLOTS:
             QCOMPARE(Cell(Groups(window), 2, u"备注"_s), u"夜间红外"_s);
             QCOMPARE(window.SitePlan().groups[2].note, std::string("夜间红外"));
         }) << u"修改分组"_s;
+        QTest::addRow("place a group")
+            << Step([](PlanWindow& window, FakeDesktop&, const QString&) {
+                   EditCell<QLineEdit>(Groups(window), 2, u"位置"_s,
+                                       [](QLineEdit* box) { box->insert(u"门卫室"_s); });
+                   QCOMPARE(Cell(Groups(window), 2, u"位置"_s), u"门卫室"_s);
+                   QCOMPARE(window.SitePlan().groups[2].location, std::string("门卫室"));
+               })
+            << u"修改分组"_s;
+        QTest::addRow("keep days apart")
+            << Step([](PlanWindow& window, FakeDesktop&, const QString&) {
+                   auto* apart = Find<QCheckBox>(window, u"Check_SeparateDays"_s);
+                   QVERIFY(!apart->isChecked());
+                   apart->setFocus();
+                   QTest::keyClick(apart, Qt::Key_Space);
+                   QVERIFY(apart->isChecked());
+                   QVERIFY(window.SitePlan().fields.separateDays);
+               })
+            << u"修改按存储天数分开"_s;
         QTest::addRow("type in a text box")
             << Step([](PlanWindow& window, FakeDesktop&, const QString&) {
                    auto* customer = Find<QLineEdit>(window, u"Text_Customer"_s);

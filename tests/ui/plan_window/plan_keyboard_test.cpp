@@ -24,23 +24,39 @@ namespace {
 
 // From the first focus, "加入方案", round to it again.
 const QStringList kChain = {
-    u"Button_DuplicateGroup"_s, u"Button_RemoveGroup"_s,
-    u"Button_Copy"_s,           u"Button_Csv"_s,
-    u"Button_Xlsx"_s,           u"Button_Pdf"_s,
-    u"Button_Import"_s,         u"Table_Groups"_s,
+    u"Button_DuplicateGroup"_s,
+    u"Button_RemoveGroup"_s,
+    u"Button_Copy"_s,
+    u"Button_Csv"_s,
+    u"Button_Xlsx"_s,
+    u"Button_Pdf"_s,
+    u"Button_Import"_s,
+    u"Table_Groups"_s,
     u"TabBar_Site"_s, // 录像机分配 | 阵列比较; the hidden page's table is passed over
-    u"Table_Recorders"_s,       u"Table_Layouts"_s,
-    u"Text_DiskSize"_s,         u"Combo_Layout"_s,
-    u"Text_RecorderChannels"_s, u"Text_RecorderBandwidth"_s,
-    u"Text_RecorderBays"_s,     u"Text_HotSpares"_s,
-    u"Text_Reserve"_s,          u"Text_DisksPerRecorder"_s,
-    u"Text_RecorderCount"_s,    u"Table_Order"_s,
-    u"Text_Customer"_s,         u"Text_Site"_s,
-    u"Text_Author"_s,           u"Text_PlanNumber"_s,
+    u"Table_Recorders"_s,
+    u"Table_Layouts"_s,
+    u"Text_DiskSize"_s,
+    u"Combo_Layout"_s,
+    u"Text_RecorderChannels"_s,
+    u"Text_RecorderBandwidth"_s,
+    u"Text_RecorderBays"_s,
+    u"Text_HotSpares"_s,
+    u"Check_SeparateDays"_s,
+    u"Text_Reserve"_s,
+    u"Text_DisksPerRecorder"_s,
+    u"Text_RecorderCount"_s,
+    u"Table_Order"_s,
+    u"Text_Customer"_s,
+    u"Text_Site"_s,
+    u"Text_Author"_s,
+    u"Text_PlanNumber"_s,
     u"Text_Company"_s,
-    u"Button_Logo"_s,          u"Button_New"_s,
-    u"Button_Open"_s,           u"Button_Save"_s,
-    u"Button_SaveAs"_s,         u"Button_Recent"_s,
+    u"Button_Logo"_s,
+    u"Button_New"_s,
+    u"Button_Open"_s,
+    u"Button_Save"_s,
+    u"Button_SaveAs"_s,
+    u"Button_Recent"_s,
     u"Button_Undo"_s, // 重做 is off with nothing to redo, and out of the way
     u"Button_AddGroup"_s,
 };
@@ -91,14 +107,15 @@ private Q_SLOTS:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
         table->setCurrentIndex(table->model()->index(0, 0));
-        QTest::keyClick(table, Qt::Key_Right); // the cameras' column
+        QTest::keyClick(table, Qt::Key_Right); // the place's column
+        QTest::keyClick(table, Qt::Key_Right); // the cameras'
         QTest::keyClick(table, Qt::Key_F2);
         auto* count = qobject_cast<QLineEdit*>(QApplication::focusWidget());
         QVERIFY(count != nullptr);
         count->selectAll();
         QTest::keyClicks(count, u"12"_s);
         QTest::keyClick(count, Qt::Key_Return);
-        QTRY_COMPARE_WITH_TIMEOUT(table->model()->index(0, 1).data().toString(), u"12"_s, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(table->model()->index(0, 2).data().toString(), u"12"_s, 5000);
         QCOMPARE(window.findChild<QLineEdit*>(u"Text_TotalCameras"_s)->text(), u"12"_s);
         // Delete removes it, from the keyboard too.
         QTRY_COMPARE_WITH_TIMEOUT(FocusName(), u"Table_Groups"_s, 5000);
