@@ -288,7 +288,7 @@ private Q_SLOTS:
             QVERIFY2(pages[page].contains(headings), qPrintable(pages[page].left(200)));
         }
         // What follows the table is all there after it.
-        QVERIFY(pages.last().contains(Squeezed(document.disclaimer)));
+        QVERIFY(text.indexOf(Squeezed(document.disclaimer), at) > at);
         QVERIFY(pages.last().contains(u"签字确认"_s));
     }
 

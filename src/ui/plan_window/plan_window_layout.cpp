@@ -196,22 +196,24 @@ QWidget* PlanWindow::BuildHardware() {
     auto* box = new QGroupBox(u"录像机与硬盘"_s);
     auto* grid = Compact(new QGridLayout(box));
     const std::span<const FieldBoxEntry> boxes = HardwareBoxes();
-    for (std::size_t i = 0; i < boxes.size(); ++i) {
-        const model::PlanField& field = model::GetPlanField(boxes[i].field);
+    int at = 0; // cells taken, two to a row
+    std::vector<QWidget*> checks;
+    for (const FieldBoxEntry& entry : boxes) {
+        const model::PlanField& field = model::GetPlanField(entry.field);
         if (field.kind == model::PlanFieldKind::Flag) {
-            // A check box says its own name: it takes the prompt's, the box's and the unit's
-            // place.
-            grid->addWidget(BuildFieldBox(boxes[i]), int(i / 2), 3 * int(i % 2), 1, 3);
+            // A check box says its own name and takes a whole cell, after the boxes.
+            checks.push_back(BuildFieldBox(entry));
             continue;
         }
-        AddFigureRow(grid, FieldText(field.name), BuildFieldBox(boxes[i]),
-                     FieldText(field.unit.empty() ? field.countWord : field.unit), int(i / 2),
-                     int(i % 2));
+        AddFigureRow(grid, FieldText(field.name), BuildFieldBox(entry),
+                     FieldText(field.unit.empty() ? field.countWord : field.unit), at / 2, at % 2);
+        ++at;
     }
-    recorders_ = ReadOnlyBox(u"Text_Recorders"_s, true);
-    const auto next = int(boxes.size());
-    AddFigureRow(grid, u"所需录像机"_s, recorders_, u"台"_s, next / 2, next % 2);
-    grid->setRowStretch(next / 2 + 1, 1);
+    for (QWidget* check : checks) {
+        grid->addWidget(check, at / 2, 3 * (at % 2), 1, 3);
+        ++at;
+    }
+    grid->setRowStretch((at - 1) / 2 + 1, 1);
     return box;
 }
 
@@ -232,9 +234,12 @@ QWidget* PlanWindow::BuildOrder() {
     order_->setMinimumHeight(70);
     column->addWidget(order_, 1);
     totalDisks_ = ReadOnlyBox(u"Text_TotalDisks"_s, true);
+    recorders_ = ReadOnlyBox(u"Text_Recorders"_s, true);
+    // What the order comes to, under it: the hardware beside it keeps to the limits.
     auto* row = new QGridLayout;
-    AddFigureRow(row, u"需采购硬盘"_s, totalDisks_, u"块（含热备盘）"_s);
-    row->setColumnStretch(3, 1);
+    AddFigureRow(row, u"所需录像机"_s, recorders_, u"台"_s, 0, 0);
+    AddFigureRow(row, u"需采购硬盘"_s, totalDisks_, u"块（含热备盘）"_s, 0, 1);
+    row->setColumnStretch(5, 1);
     column->addLayout(row);
     return box;
 }
