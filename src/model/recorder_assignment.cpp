@@ -207,8 +207,9 @@ double LoadPerRecorder(const RecorderClass& each, std::span<const PackGroup> gro
     if (limits.bandwidth) {
         load = std::max(load, bandwidth / *limits.bandwidth);
     }
-    if (limits.milliTb && *limits.milliTb > 0) {
-        load = std::max(load, milli / double(*limits.milliTb));
+    const std::optional<MilliTb>& held = limits.milliTb ? limits.milliTb : limits.milliHeld;
+    if (held && *held > 0) {
+        load = std::max(load, milli / double(*held));
     }
     return load / recorders;
 }
@@ -300,7 +301,8 @@ RecorderAssignment AssignRecorders(const SitePlan& plan, std::span<const GroupFi
 
     PackLimits limits{.channels = plan.fields.recorder.channels,
                       .bandwidth = plan.fields.recorder.bandwidth,
-                      .milliTb = std::nullopt};
+                      .milliTb = std::nullopt,
+                      .milliHeld = std::nullopt};
     if (arrays.diskTb > 0 && !arrays.fixed && plan.fields.recorder.bays) {
         limits.milliTb =
             LargestHeldMilli(layoutIndex, arrays.diskTb, *plan.fields.recorder.bays - arrays.spares,
@@ -309,9 +311,9 @@ RecorderAssignment AssignRecorders(const SitePlan& plan, std::span<const GroupFi
             Refuse(result, BindingLimit::Bays); // not even the least array fits
             return result;
         }
-    } else if (arrays.diskTb > 0 && arrays.fixed && !count) {
-        limits.milliTb = LargestHeldMilli(layoutIndex, arrays.diskTb, arrays.fixed->array,
-                                          arrays.reservePercent);
+    } else if (arrays.diskTb > 0 && arrays.fixed) {
+        (count ? limits.milliHeld : limits.milliTb) = LargestHeldMilli(
+            layoutIndex, arrays.diskTb, arrays.fixed->array, arrays.reservePercent);
     }
     if (const BindingLimit lone = LoneCameraBreaks(groups, limits); lone != BindingLimit::None) {
         Refuse(result, lone);

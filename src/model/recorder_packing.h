@@ -21,6 +21,9 @@ struct PackLimits {
     std::optional<int> channels;
     std::optional<double> bandwidth;
     std::optional<MilliTb> milliTb; // the largest requirement its array holds
+    // Where the disks are fixed and the storage is no limit, what they hold: spreading the
+    // cameras weighs the storage against it, so that the days fall short evenly.
+    std::optional<MilliTb> milliHeld;
 };
 
 struct PackedShare {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <limits>
 #include <numeric>
+#include <queue>
 #include <tuple>
 #include <vector>
 
@@ -40,8 +41,9 @@ Heaviness HeavinessOf(const RecorderLoad& load, const PackLimits& limits) {
     if (limits.bandwidth) {
         share = std::max(share, load.bandwidth / *limits.bandwidth);
     }
-    if (limits.milliTb && *limits.milliTb > 0) {
-        share = std::max(share, double(load.milliTb) / double(*limits.milliTb));
+    const std::optional<MilliTb>& held = limits.milliTb ? limits.milliTb : limits.milliHeld;
+    if (held && *held > 0) {
+        share = std::max(share, double(load.milliTb) / double(*held));
     }
     return {share, load.bandwidth, load.cameras};
 }
@@ -241,6 +243,9 @@ private:
     }
 
     bool Deal(int index, bool spread) {
+        if (spread) {
+            return DealLeastUsed(index);
+        }
         const PackGroup& group = groups_[std::size_t(index)];
         std::vector<std::pair<int, std::size_t>> rooms; // cameras it would take, recorder
         const RecorderLoad one{.cameras = 1,
@@ -290,6 +295,37 @@ private:
             }
         }
         return false;
+    }
+
+    // A camera at a time onto the least used recorder that takes it, so that what the
+    // recorders hold evens out whatever the groups placed before.
+    bool DealLeastUsed(int index) {
+        const PackGroup& group = groups_[std::size_t(index)];
+        using Entry = std::pair<Heaviness, std::size_t>;
+        std::priority_queue<Entry, std::vector<Entry>, std::greater<>> least;
+        for (std::size_t b = 0; b < bins_.size(); ++b) {
+            least.emplace(HeavinessOf(bins_[b].load, limits_), b);
+        }
+        int from = 0;
+        MilliTb soFar = 0;
+        while (from < group.cameras && !least.empty()) {
+            const std::size_t at = least.top().second;
+            least.pop();
+            if (RoomFor(bins_[at].load, group, from, soFar, 1, limits_).cameras == 0) {
+                continue; // full for this group: left out from now on
+            }
+            const MilliTb upTo = RequiredUpTo(group, from + 1);
+            PutAt(at, {.group = index,
+                       .from = from,
+                       .cameras = 1,
+                       .milli = upTo - soFar,
+                       .bitrate = group.bitrate,
+                       .alone = false});
+            ++from;
+            soFar = upTo;
+            least.emplace(HeavinessOf(bins_[at].load, limits_), at);
+        }
+        return from == group.cameras;
     }
 
     // Evenly over the first `over` recorders of `rooms`, then what is left where room remains.
