@@ -105,6 +105,33 @@ private Q_SLOTS:
     // The recorders' table leads with the place and gives each group's days by name; hardware
     // at hand that keeps fewer days than asked is said in red above the order list, the short
     // days in red, and the layouts' note no longer says the arrays were sized to the cameras.
+    // The factory of three buildings: the window's recorders are the report's, row for row
+    // and cell for cell, each recorder of one place, the gate's with its 90 days.
+    void factoryRecordersByPlace() {
+        PlanWindow window(desktop_.Services());
+        QString error;
+        QVERIFY2(
+            window.PlanDocument().Open(QFINDTESTDATA("../../project/factory.sorvanta"), &error),
+            qPrintable(error));
+        window.Show(InputsFor(StartUpChoices()));
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const auto& recorders = *Find<QTableWidget>(window, u"Table_Recorders"_s);
+        const sorvanta::report::TextTable shown =
+            sorvanta::report::ShownTable(window.Report().recorders, ".");
+        QCOMPARE(recorders.rowCount(), shown.rows.size());
+        QStringList places;
+        for (int row = 0; row < recorders.rowCount(); ++row) {
+            for (int column = 0; column < recorders.columnCount(); ++column) {
+                QCOMPARE(recorders.item(row, column)->text(), shown.rows[row][column]);
+            }
+            places << recorders.item(row, 0)->text();
+        }
+        QCOMPARE(places, (QStringList{u"A栋"_s, u"A栋"_s, u"B栋"_s, u"B栋"_s, u"门卫室"_s}));
+        QCOMPARE(recorders.item(4, shown.headings.indexOf(u"可存天数"_s))->text(), u"102天"_s);
+        QCOMPARE(TextOf(window, u"Text_Recorders"_s), u"6"_s);
+        QCOMPARE(TextOf(window, u"Text_TotalDisks"_s), u"38"_s);
+    }
+
     void recordersShowTheirDaysAndTheShortage_data() {
         QTest::addColumn<bool>("atHand");
         QTest::addRow("four 1 TB disks each on two recorders") << true;
