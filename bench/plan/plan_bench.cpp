@@ -32,7 +32,6 @@ using namespace Qt::StringLiterals;
 using Clock = std::chrono::steady_clock;
 
 constexpr double kFrameMs = 16;
-constexpr int kCamerasColumn = 1; // of the groups' table
 
 double Milliseconds(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
@@ -142,7 +141,13 @@ EditFigures TimeEdits(int groups, int edits, const QString& folder, int places =
         std::exit(1);
     }
     QAbstractItemModel* model = view->model();
-    const QModelIndex cell = model->index(groups / 2, kCamerasColumn);
+    // The cameras' column, found by its heading.
+    int camerasColumn = 0;
+    while (camerasColumn < model->columnCount() &&
+           model->headerData(camerasColumn, Qt::Horizontal).toString() != u"数量"_s) {
+        ++camerasColumn;
+    }
+    const QModelIndex cell = model->index(groups / 2, camerasColumn);
     const int cameras = model->data(cell, Qt::DisplayRole).toString().toInt();
 
     std::vector<double> times;

@@ -401,20 +401,33 @@ void PlanWindow::Fill(QTableWidget* table, const report::TextTable& shown) {
     table->setColumnCount(int(headings.size()));
     table->setHorizontalHeaderLabels(headings);
     table->setRowCount(int(rows.size()));
+    // The cells kept, their texts set where they changed: an edit of a large site changes a
+    // few of hundreds of rows.
+    bool changed = false;
     for (int row = 0; row < rows.size(); ++row) {
         const QStringList& cells = rows.at(row);
         for (int column = 0; column < cells.size(); ++column) {
-            auto* item = new QTableWidgetItem(cells.at(column));
-            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-            // A cell cut short by a narrow window reads whole under the pointer.
-            item->setToolTip(cells.at(column));
-            if (column > 0) {
-                item->setTextAlignment(Qt::AlignCenter);
+            QTableWidgetItem* item = table->item(row, column);
+            if (item == nullptr) {
+                item = new QTableWidgetItem;
+                item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+                if (column > 0) {
+                    item->setTextAlignment(Qt::AlignCenter);
+                }
+                table->setItem(row, column, item);
             }
-            table->setItem(row, column, item);
+            if (item->text() != cells.at(column)) {
+                item->setText(cells.at(column));
+                // A cell cut short by a narrow window reads whole under the pointer.
+                item->setToolTip(cells.at(column));
+                changed = true;
+            }
+            item->setData(Qt::ForegroundRole, QVariant()); // red again only where short
         }
     }
-    table->resizeColumnsToContents();
+    if (changed) {
+        table->resizeColumnsToContents();
+    }
     table->setUpdatesEnabled(true);
     table->clearSelection();
     if (marked >= 0 && marked < rows.size()) {
