@@ -15,6 +15,7 @@
 #include "report/recorder_tables.h"
 #include "report/refusal_text.h"
 #include "ui/common/window_fonts.h"
+#include "ui/plan_window/elided_line.h"
 #include "ui/plan_window/group_delegate.h"
 #include "ui/plan_window/group_table_model.h"
 #include "ui/plan_window/line_text_validator.h"
@@ -388,7 +389,7 @@ void PlanWindow::Refresh() {
     }
     Fill(order_, report::ShownTable(tables.order, separator));
     ShowValue(totalDisks_, tables.totalDisks);
-    shortage_->setText(tables.shortage);
+    shortage_->SetFullText(tables.shortage);
     shortage_->setVisible(!tables.shortage.isEmpty());
     countNote_->setText(sheet_.countNote);
 }

@@ -29,6 +29,7 @@ class QTabBar;
 
 namespace sorvanta::ui {
 
+class ElidedLine;
 class GroupTableModel;
 class ProjectActions;
 
@@ -150,7 +151,7 @@ private:
     QLineEdit* recorders_ = nullptr;
     QLabel* recorderNote_ = nullptr;
     QLabel* countNote_ = nullptr;
-    QLabel* shortage_ = nullptr; // above the order list, hidden while the hardware suffices
+    ElidedLine* shortage_ = nullptr; // above the order list, hidden while the hardware suffices
     QSplitter* splitter_ = nullptr;
     QAction* addGroup_ = nullptr;
     QAction* removeGroup_ = nullptr;

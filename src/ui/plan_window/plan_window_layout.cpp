@@ -4,6 +4,7 @@
 #include "model/option_lists.h"
 #include "model/plan_field.h"
 #include "report/plan_summary.h"
+#include "ui/plan_window/elided_line.h"
 #include "ui/plan_window/field_boxes.h"
 #include "ui/plan_window/group_delegate.h"
 #include "ui/plan_window/group_table_model.h"
@@ -220,9 +221,8 @@ QWidget* PlanWindow::BuildHardware() {
 QWidget* PlanWindow::BuildOrder() {
     auto* box = new QGroupBox(u"采购清单"_s);
     auto* column = Compact(new QVBoxLayout(box));
-    shortage_ = new QLabel;
+    shortage_ = new ElidedLine;
     shortage_->setObjectName(u"Label_Shortage"_s);
-    shortage_->setWordWrap(true);
     shortage_->setStyleSheet(u"color: #b00000; font-weight: bold;"_s);
     shortage_->hide();
     column->addWidget(shortage_);

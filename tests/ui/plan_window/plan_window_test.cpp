@@ -191,10 +191,13 @@ private Q_SLOTS:
         const auto& shortage = *Find<QLabel>(window, u"Label_Shortage"_s);
         QCOMPARE(shortage.isVisibleTo(&window), atHand);
         if (atHand) {
-            QVERIFY2(shortage.text().startsWith(u"现有硬件不足：半球 可存"_s),
-                     qPrintable(shortage.text()));
-            QVERIFY(shortage.text().contains(u"；门卫 可存"_s));
-            QVERIFY(shortage.text().contains(u"天，要求90天"_s));
+            // One line, whole in its tool tip, cut short with "…" where the window is narrow.
+            const QString words = shortage.toolTip();
+            QVERIFY2(words.startsWith(u"现有硬件不足：半球 可存"_s), qPrintable(words));
+            QVERIFY(words.contains(u"；门卫 可存"_s));
+            QVERIFY(words.contains(u"天，要求90天"_s));
+            QVERIFY(shortage.text() == words || shortage.text().endsWith(u'…'));
+            QVERIFY(words.startsWith(shortage.text().chopped(shortage.text() == words ? 0 : 1)));
         }
         QCOMPARE(Find<QLabel>(window, u"Label_CountNote"_s)->text().contains(u"足额配置"_s),
                  !atHand);
