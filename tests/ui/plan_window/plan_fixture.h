@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QLineEdit>
 #include <QList>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -30,6 +31,26 @@ template <typename T> T* Find(const QWidget& window, const QString& name) {
         qFatal("no control named %s", qPrintable(name));
     }
     return control;
+}
+
+// What is wrong with the main window's frame beside the plan window after a widening: the two
+// overlap, or either leaves the screen's available area; empty when neither.
+inline QString NotClear(const QRect& main, const QWidget& plan, const QRect& available) {
+    const QRect frame = plan.frameGeometry();
+    const QString where = QStringLiteral("main %1,%2 %3 wide; plan %4,%5 %6 wide")
+                              .arg(main.x())
+                              .arg(main.y())
+                              .arg(main.width())
+                              .arg(frame.x())
+                              .arg(frame.y())
+                              .arg(frame.width());
+    if (main.intersects(frame)) {
+        return QStringLiteral("overlapping: ") + where;
+    }
+    if (!available.contains(main) || !available.contains(frame)) {
+        return QStringLiteral("off the available area: ") + where;
+    }
+    return {};
 }
 
 inline QString TextOf(const QWidget& window, const QString& name) {

@@ -119,15 +119,8 @@ private Q_SLOTS:
         if (const auto moved = opener.KeepClearOf(main)) {
             main.moveTopLeft(*moved);
         }
-        QVERIFY2(!main.intersects(window.frameGeometry()),
-                 qPrintable(u"main %1,%2 %3 wide; plan %4,%5 %6 wide"_s.arg(main.x())
-                                .arg(main.y())
-                                .arg(main.width())
-                                .arg(window.x())
-                                .arg(window.y())
-                                .arg(window.frameGeometry().width())));
-        QVERIFY(available.contains(main));
-        QVERIFY(available.contains(window.frameGeometry()));
+        const QString notClear = NotClear(main, window, available);
+        QVERIFY2(notClear.isEmpty(), qPrintable(notClear));
     }
 };
 
