@@ -189,37 +189,16 @@ Bound SummedBound(const std::vector<RecorderClass>& classes, std::span<const Gro
     return bound;
 }
 
-// The heaviest share of a limit a class's cameras would take of each of `recorders`.
-double LoadPerRecorder(const RecorderClass& each, std::span<const PackGroup> groups, int recorders,
-                       const PackLimits& limits) {
-    double cameras = 0;
-    double bandwidth = 0;
-    double milli = 0;
+// All of a class's cameras, as one recorder's load.
+RecorderLoad LoadOf(const RecorderClass& each, std::span<const PackGroup> groups) {
+    RecorderLoad load;
     for (const int g : each.members) {
-        cameras += groups[std::size_t(g)].cameras;
-        bandwidth += groups[std::size_t(g)].cameras * groups[std::size_t(g)].bitrate;
-        milli += double(groups[std::size_t(g)].milliTb);
+        const PackGroup& group = groups[std::size_t(g)];
+        load.cameras += group.cameras;
+        load.bandwidth += group.cameras * group.bitrate;
+        load.milliTb += group.milliTb;
     }
-    double load = cameras / 1e9; // without limits, the most cameras
-    if (limits.channels) {
-        load = std::max(load, cameras / *limits.channels);
-    }
-    if (limits.bandwidth) {
-        load = std::max(load, bandwidth / *limits.bandwidth);
-    }
-    const std::optional<MilliTb>& held = limits.milliTb ? limits.milliTb : limits.milliHeld;
-    if (held && *held > 0) {
-        load = std::max(load, milli / double(*held));
-    }
-    return load / recorders;
-}
-
-int CamerasOf(const RecorderClass& each, std::span<const PackGroup> groups) {
-    int cameras = 0;
-    for (const int g : each.members) {
-        cameras += groups[std::size_t(g)].cameras;
-    }
-    return cameras;
+    return load;
 }
 
 // Appends one class's packing to the site's, its recorders' places and numbers beside it.
@@ -370,15 +349,22 @@ RecorderAssignment AssignRecorders(const SitePlan& plan, std::span<const GroupFi
             result.lowerBound = std::min(needed, kMostRecorders + 1);
             return result;
         } else {
-            // The recorders beyond the fewest go, one at a time, to the place loaded the most.
+            // The recorders beyond the fewest go, one at a time, to the place loaded the most
+            // per recorder (without limits, the most cameras), while it has cameras to spread.
             std::vector<int> given = fewest;
+            std::vector<RecorderLoad> loads;
+            for (const RecorderClass& each : classes) {
+                loads.push_back(LoadOf(each, groups));
+            }
             for (int extra = needed; extra < asked; ++extra) {
                 std::size_t most = 0;
                 double heaviest = -1;
                 for (std::size_t c = 0; c < classes.size(); ++c) {
-                    const double load = CamerasOf(classes[c], groups) > given[c]
-                                            ? LoadPerRecorder(classes[c], groups, given[c], limits)
-                                            : -0.5;
+                    const double load =
+                        loads[c].cameras > given[c]
+                            ? std::max(ShareOfLimits(loads[c], limits), loads[c].cameras / 1e9) /
+                                  given[c]
+                            : -0.5;
                     if (load > heaviest) {
                         heaviest = load;
                         most = c;

@@ -72,6 +72,21 @@ Room RoomFor(const RecorderLoad& recorder, const PackGroup& group, int from, Mil
     return {cameras, BindingLimit::None};
 }
 
+double ShareOfLimits(const RecorderLoad& load, const PackLimits& limits) {
+    double share = 0;
+    if (limits.channels) {
+        share = std::max(share, load.cameras / double(*limits.channels));
+    }
+    if (limits.bandwidth) {
+        share = std::max(share, load.bandwidth / *limits.bandwidth);
+    }
+    const std::optional<MilliTb>& held = limits.milliTb ? limits.milliTb : limits.milliHeld;
+    if (held && *held > 0) {
+        share = std::max(share, double(load.milliTb) / double(*held));
+    }
+    return share;
+}
+
 bool WithinBandwidth(double bandwidth, const std::optional<double>& limit) {
     return !limit || bandwidth <= *limit * (1 + kWholeTolerance);
 }

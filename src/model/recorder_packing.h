@@ -62,6 +62,10 @@ struct Room {
 Room RoomFor(const RecorderLoad& recorder, const PackGroup& group, int from, MilliTb requiredSoFar,
              int wanted, const PackLimits& limits);
 
+// The heaviest share of any of one recorder's limits that a load takes; where the disks are
+// fixed, its storage weighed against what they hold. 0 without limits.
+double ShareOfLimits(const RecorderLoad& load, const PackLimits& limits);
+
 // True when the bandwidth is within the limit, the last digits of a sum aside.
 bool WithinBandwidth(double bandwidth, const std::optional<double>& limit);
 

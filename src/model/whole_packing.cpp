@@ -34,18 +34,7 @@ struct Bin {
 using Heaviness = std::tuple<double, double, int>;
 
 Heaviness HeavinessOf(const RecorderLoad& load, const PackLimits& limits) {
-    double share = 0;
-    if (limits.channels) {
-        share = std::max(share, load.cameras / double(*limits.channels));
-    }
-    if (limits.bandwidth) {
-        share = std::max(share, load.bandwidth / *limits.bandwidth);
-    }
-    const std::optional<MilliTb>& held = limits.milliTb ? limits.milliTb : limits.milliHeld;
-    if (held && *held > 0) {
-        share = std::max(share, double(load.milliTb) / double(*held));
-    }
-    return {share, load.bandwidth, load.cameras};
+    return {ShareOfLimits(load, limits), load.bandwidth, load.cameras};
 }
 
 RecorderLoad LoadOf(const Piece& piece) {
