@@ -201,7 +201,7 @@ RecorderLoad LoadOf(const RecorderClass& each, std::span<const PackGroup> groups
     return load;
 }
 
-// Appends one class's packing to the site's, its recorders' places and numbers beside it.
+// Appends one class's packing to the site's, and its recorders' place to `places`.
 void Append(Packing&& part, int place, Packing& site, std::vector<int>& places) {
     site.recorders.insert(site.recorders.end(), part.recorders.begin(), part.recorders.end());
     site.shares.insert(site.shares.end(), part.shares.begin(), part.shares.end());
