@@ -147,6 +147,27 @@ std::string ChoiceOf(const CameraGroup& group, ListId list) {
     return FieldOf(list).text(group);
 }
 
+bool CountsEvents(const CameraGroup& group) {
+    return group.eventRecording && group.eventsPerDay && group.secondsPerEvent;
+}
+
+double MainShare(const CameraGroup& group) {
+    if (!group.eventRecording) {
+        return 1;
+    }
+    if (CountsEvents(group)) {
+        const double recorded =
+            double(std::max(*group.eventsPerDay, 0)) * double(std::max(*group.secondsPerEvent, 0));
+        const double hours = double(std::max(group.hours, 0)) * 3600;
+        return hours > 0 ? std::min(recorded / hours, 1.0) : 0;
+    }
+    return double(std::clamp(group.eventShare, kEventShareLeast, kEventShareMost)) / 100;
+}
+
+double IncomingBitrate(const GroupFigures& figures) {
+    return figures.bitrate + figures.subBitrate;
+}
+
 GroupFigures CalculateGroup(const CameraGroup& group) {
     EstimationState state;
     state.CameraNum = float(group.cameras);
@@ -159,30 +180,48 @@ GroupFigures CalculateGroup(const CameraGroup& group) {
     state.FrameNum = ValueOf(group.frames);
     GroupFigures figures;
     figures.cameras = int(state.CameraNum);
-    const double share =
-        group.eventRecording
-            ? double(std::clamp(group.eventShare, kEventShareLeast, kEventShareMost)) / 100
-            : 1.0;
-    double perCamera = state.FormatNum;
-    for (const float factor :
-         {state.ResolvingPowerNum, state.QualityNum, state.ActFreNum, state.FrameNum}) {
-        perCamera *= double(factor);
-    }
+    const double share = MainShare(group);
+    const auto product = [&state](float resolution, float frames) {
+        double perCamera = state.FormatNum;
+        for (const float factor : {resolution, state.QualityNum, state.ActFreNum, frames}) {
+            perCamera *= double(factor);
+        }
+        return perCamera;
+    };
+    const double perCamera = product(state.ResolvingPowerNum, state.FrameNum);
     figures.bitrate = group.measuredBitrate && *group.measuredBitrate > 0
                           ? *group.measuredBitrate
                           : perCamera * kMbitPerSecondPerFactor;
-    figures.bandwidth = figures.bitrate * double(state.CameraNum);
+    double mainDayGb = 0;
+    double mainRequiredGb = 0;
+    double exactTb = -1;
     if (!group.measuredBitrate && !group.eventRecording) {
         // The main window's own figures, to the last digit.
-        figures.dayStorageGb = perCamera * double(state.TimesNum) * double(state.CameraNum) / 10;
+        mainDayGb = perCamera * double(state.TimesNum) * double(state.CameraNum) / 10;
         CalculateCapacity(state);
-        figures.requiredTb = ShownDecimal(state.CapacityResult);
-        return figures;
+        exactTb = ShownDecimal(state.CapacityResult);
+        mainRequiredGb = mainDayGb * double(state.DaysNum);
+    } else {
+        mainDayGb = figures.bitrate * kGbPerMbitHour * double(state.TimesNum) *
+                    double(state.CameraNum) * share;
+        mainRequiredGb = mainDayGb * double(state.DaysNum);
     }
-    figures.dayStorageGb =
-        figures.bitrate * kGbPerMbitHour * double(state.TimesNum) * double(state.CameraNum) * share;
-    figures.requiredTb =
-        ShownWithDecimals(figures.dayStorageGb * double(state.DaysNum) / kGbPerTb, 3);
+    figures.dayStorageGb = mainDayGb;
+    double requiredGb = mainRequiredGb;
+    if (group.subStream) {
+        const SubStream& sub = *group.subStream;
+        figures.subBitrate =
+            sub.measuredBitrate && *sub.measuredBitrate > 0
+                ? *sub.measuredBitrate
+                : product(ValueOf(sub.resolution), ValueOf(sub.frames)) * kMbitPerSecondPerFactor;
+        figures.subDayStorageGb =
+            figures.subBitrate * kGbPerMbitHour * double(state.TimesNum) * double(state.CameraNum);
+        figures.dayStorageGb += figures.subDayStorageGb;
+        requiredGb += figures.subDayStorageGb * double(std::max(sub.days, 0));
+        exactTb = -1;
+    }
+    figures.bandwidth = IncomingBitrate(figures) * double(state.CameraNum);
+    figures.requiredTb = exactTb >= 0 ? exactTb : ShownWithDecimals(requiredGb / kGbPerTb, 3);
     return figures;
 }
 
@@ -197,8 +236,26 @@ std::string RecordingText(const CameraGroup& group) {
     if (!group.eventRecording) {
         return "连续";
     }
+    if (CountsEvents(group)) {
+        return "事件 " + std::to_string(*group.eventsPerDay) + "次×" +
+               std::to_string(*group.secondsPerEvent) +
+               "秒 = " + PatternTextDouble(MainShare(group) * 100, 1, kDefaultSeparator) + "%";
+    }
     return "事件 " +
            std::to_string(std::clamp(group.eventShare, kEventShareLeast, kEventShareMost)) + "%";
+}
+
+std::string SubStreamText(const CameraGroup& group, const GroupFigures& figures,
+                          std::string_view separator) {
+    if (!group.subStream) {
+        return "无";
+    }
+    const SubStream& sub = *group.subStream;
+    const std::string source = sub.measuredBitrate
+                                   ? std::string("实测")
+                                   : sub.resolution.Text() + " " + sub.frames.Text() + "帧";
+    return source + " " + PatternTextDouble(figures.subBitrate, 2, separator) + " Mbit/s 存" +
+           std::to_string(sub.days) + "天";
 }
 
 } // namespace sorvanta::model

@@ -19,6 +19,12 @@ inline constexpr double kBitrateLeast = 0.01;
 inline constexpr double kBitrateMost = 100000;
 inline constexpr std::size_t kGroupNoteMostCharacters = 100;
 inline constexpr std::size_t kGroupLocationMostCharacters = 40;
+// Event clips: how many a camera records a day, and how long each is, pre-record and
+// post-record included. A day holds no more seconds than these.
+inline constexpr int kEventsPerDayLeast = 0;
+inline constexpr int kEventsPerDayMost = 86400;
+inline constexpr int kSecondsPerEventLeast = 1;
+inline constexpr int kSecondsPerEventMost = 86400;
 
 // One of a list's own texts, held as its place in the list's texts: a group's list choice
 // can only be what its list offers, and an entry of one list cannot stand in another's place.
@@ -51,6 +57,20 @@ private:
 // The count a group starts with: its list's start-up text.
 int StartUpCount(ListId list);
 
+// The second, smaller stream a camera sends, recorded for all of its group's hours whatever
+// the main stream's mode, and kept for days of its own (often longer than the main stream's).
+// Its bitrate is estimated from its own resolution and frames with the group's codec, quality
+// and scene activity, or measured.
+struct SubStream {
+    ListEntry<ListId::ResolvingPowerNum> resolution =
+        *ListEntry<ListId::ResolvingPowerNum>::Of("D1 (704x480)");
+    ListEntry<ListId::FrameNum> frames = *ListEntry<ListId::FrameNum>::Of("6");
+    std::optional<double> measuredBitrate;
+    int days = StartUpCount(ListId::DaysNum);
+
+    bool operator==(const SubStream&) const = default;
+};
+
 // One kind of camera on a site: how many, how long they are kept and what they record. A
 // new group holds the lists' start-up choices, continuous, with no measured bitrate.
 struct CameraGroup {
@@ -71,14 +91,27 @@ struct CameraGroup {
     // share scales what is stored, not the stream a recording camera sends.
     bool eventRecording = false;
     int eventShare = kEventShareMost;
+    // With both given, an event group's share is worked from its clips in place of
+    // eventShare: events a day x seconds each, out of its hours.
+    std::optional<int> eventsPerDay;
+    std::optional<int> secondsPerEvent;
     // A bitrate per camera in Mbit/s from the camera's data sheet or the recorder's display,
     // in place of the estimate.
     std::optional<double> measuredBitrate;
     // 备注: what the installer notes of the group, one line.
     std::string note;
+    // None: the cameras record their main stream only.
+    std::optional<SubStream> subStream;
 
     bool operator==(const CameraGroup&) const = default;
 };
+
+// Whether an event group's share comes from its clips (events a day x seconds each).
+bool CountsEvents(const CameraGroup& group);
+
+// The share of its hours a group records its main stream, from 0 to 1: 1 for a continuous
+// group; an event group's percentage, or its clips' seconds out of its hours, at most 1.
+double MainShare(const CameraGroup& group);
 
 // A group of the lists' default choices, continuous, with no measured bitrate.
 CameraGroup DefaultGroup();
@@ -104,16 +137,24 @@ std::string ChoiceOf(const CameraGroup& group, ListId list);
 
 // The figures of one group, in decimal units, unrounded but for the required capacity,
 // which is rounded to three decimals as the result box shows it.
+// With a sub-stream, the bandwidth is both streams' (both arrive at the recorder whether
+// recorded or not), the storage a day both streams' and the required capacity each stream's
+// storage for its own days.
 struct GroupFigures {
     int cameras = 0;
-    double bitrate = 0;      // per camera, Mbit/s
-    double bandwidth = 0;    // all its cameras, Mbit/s
-    double dayStorageGb = 0; // GB a day
-    double requiredTb = 0;   // for its days
+    double bitrate = 0;         // the main stream, per camera, Mbit/s
+    double subBitrate = 0;      // the sub-stream, per camera, Mbit/s; 0 for none
+    double bandwidth = 0;       // all its cameras, both streams, Mbit/s
+    double dayStorageGb = 0;    // GB a day, both streams
+    double subDayStorageGb = 0; // of which the sub-stream's
+    double requiredTb = 0;      // for their days
 };
 
-// A continuous group with the estimate has exactly the figures of the same choices made in
-// the main window.
+// What one camera sends its recorder, both streams, Mbit/s.
+double IncomingBitrate(const GroupFigures& figures);
+
+// A continuous group with the estimate and no sub-stream has exactly the figures of the same
+// choices made in the main window.
 GroupFigures CalculateGroup(const CameraGroup& group);
 
 // The texts of a row of figures: bitrate and bandwidth with two decimals, storage a day
@@ -128,7 +169,13 @@ struct FigureTexts {
 FigureTexts FormatFigures(const GroupFigures& figures,
                           std::string_view separator = kDefaultSeparator);
 
-// The recording mode as a group's row shows it: "连续", or "事件 N%".
+// The recording mode as a group's row shows it: "连续", "事件 N%", or with clips
+// "事件 48次×30秒 = 1.7%" (the share to one decimal).
 std::string RecordingText(const CameraGroup& group);
+
+// The sub-stream as a group's row sums it up: "无", or its source, bitrate and days
+// ("D1 (704x480) 6帧 0.25 Mbit/s 存90天", "实测 1.00 Mbit/s 存90天").
+std::string SubStreamText(const CameraGroup& group, const GroupFigures& figures,
+                          std::string_view separator = kDefaultSeparator);
 
 } // namespace sorvanta::model

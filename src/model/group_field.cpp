@@ -51,6 +51,32 @@ std::vector<GroupField> MakeFields() {
                  g.eventShare = int(share.value_or(kEventShareMost));
              }});
     fields.push_back(
+        {.key = "eventsPerDay",
+         .name = "每天事件次数",
+         .kind = GroupFieldKind::Whole,
+         .since = 5,
+         .whenGiven = true,
+         .least = kEventsPerDayLeast,
+         .most = kEventsPerDayMost,
+         .number = [](const CameraGroup& g) -> std::optional<double> { return g.eventsPerDay; },
+         .putNumber =
+             [](CameraGroup& g, std::optional<double> events) {
+                 g.eventsPerDay = events ? std::optional(int(*events)) : std::nullopt;
+             }});
+    fields.push_back(
+        {.key = "secondsPerEvent",
+         .name = "每次录像秒数",
+         .kind = GroupFieldKind::Whole,
+         .since = 5,
+         .whenGiven = true,
+         .least = kSecondsPerEventLeast,
+         .most = kSecondsPerEventMost,
+         .number = [](const CameraGroup& g) -> std::optional<double> { return g.secondsPerEvent; },
+         .putNumber =
+             [](CameraGroup& g, std::optional<double> seconds) {
+                 g.secondsPerEvent = seconds ? std::optional(int(*seconds)) : std::nullopt;
+             }});
+    fields.push_back(
         {.key = "measuredBitrate",
          .name = "实测码流",
          .kind = GroupFieldKind::Amount,
@@ -67,6 +93,14 @@ std::vector<GroupField> MakeFields() {
                       .mostCharacters = kGroupNoteMostCharacters,
                       .text = [](const CameraGroup& g) { return g.note; },
                       .putText = [](CameraGroup& g, std::string t) { g.note = std::move(t); }});
+    fields.push_back({.key = "subStream",
+                      .name = "子码流",
+                      .kind = GroupFieldKind::SubStream,
+                      .since = 5,
+                      .whenGiven = true,
+                      .stream = [](const CameraGroup& g) { return g.subStream; },
+                      .putStream = [](CameraGroup& g,
+                                      std::optional<SubStream> s) { g.subStream = std::move(s); }});
     return fields;
 }
 

@@ -17,6 +17,8 @@ enum class GroupFieldKind {
     Flag,   // yes or no
     Whole,  // a whole number from least to most
     Amount, // a number from least to most, or none
+    // The group's sub-stream, an object of its own fields (SubStreamFields), or none.
+    SubStream,
 };
 
 // One field of a camera group, described once: its key in project files, its name in their
@@ -30,7 +32,8 @@ struct GroupField {
     // The first project file version that holds it; an older file holding it is refused, as
     // one holding any key its version does not know.
     int since = 1;
-    // Written only when it holds something, and empty when a file leaves it out.
+    // Written only when it holds something, and empty when a file leaves it out (a Whole or
+    // Amount then none, a SubStream none).
     bool whenGiven = false;
     std::size_t mostCharacters = 0; // Line
     bool mayBeEmpty = true;         // Line
@@ -43,6 +46,8 @@ struct GroupField {
     void (*putFlag)(CameraGroup& group, bool value) = nullptr;
     std::optional<double> (*number)(const CameraGroup& group) = nullptr;
     void (*putNumber)(CameraGroup& group, std::optional<double> value) = nullptr;
+    std::optional<SubStream> (*stream)(const CameraGroup& group) = nullptr;
+    void (*putStream)(CameraGroup& group, std::optional<SubStream> value) = nullptr;
 };
 
 // Every field of a group, in the order a project file writes them.

@@ -106,7 +106,7 @@ std::optional<AssignedRecorder> Recorder(const RecorderLoad& load, const Arrays&
 // The packing's shares onto their recorders, each recorder's in the order of the groups, with
 // the days its array holds of them and the quota of each camera.
 void AddShares(const Packing& packing, std::span<const GroupFigures> figures,
-               std::span<const int> askedDays, const Arrays& arrays,
+               std::span<const GroupDays> asked, const Arrays& arrays,
                std::vector<AssignedRecorder>& recorders) {
     std::vector<std::size_t> counts(recorders.size());
     std::vector<std::size_t> firstOfGroup(figures.size() + 1);
@@ -123,26 +123,38 @@ void AddShares(const Packing& packing, std::span<const GroupFigures> figures,
         byGroup[firstOfGroup[std::size_t(packing.shares[i].group)]++] = i;
     }
     const double kept = 1 - double(arrays.reservePercent) / 100;
+    const auto keptFor = [](const GroupDays& days) {
+        return std::pair{days.askedDays, days.askedSubDays};
+    };
     for (const std::size_t i : byGroup) {
         const PackedShare& packed = packing.shares[i];
         AssignedRecorder& recorder = recorders[std::size_t(packed.recorder)];
-        const int asked = askedDays[std::size_t(packed.group)];
+        const GroupDays& days = asked[std::size_t(packed.group)];
         RecorderShare share{.group = packed.group,
                             .cameras = packed.cameras,
                             .requiredTb = double(packed.milliTb) / kMilliPerTb,
                             .days = std::nullopt,
+                            .subDays = std::nullopt,
                             .quotaGb = 0};
         if (arrays.diskTb > 0) {
-            share.days =
-                DaysHeld(asked, recorder.usableTb, recorder.requiredTb, arrays.reservePercent);
+            share.days = DaysHeld(days.askedDays, recorder.usableTb, recorder.requiredTb,
+                                  arrays.reservePercent);
+            if (days.askedSubDays) {
+                share.subDays = DaysHeld(*days.askedSubDays, recorder.usableTb, recorder.requiredTb,
+                                         arrays.reservePercent);
+            }
             const GroupFigures& group = figures[std::size_t(packed.group)];
             if (group.cameras > 0) {
-                share.quotaGb =
-                    group.dayStorageGb / group.cameras * std::min(asked, *share.days) / kept;
+                const double mainGb = group.dayStorageGb - group.subDayStorageGb;
+                double gb = mainGb * std::min(days.askedDays, *share.days);
+                if (share.subDays) {
+                    gb += group.subDayStorageGb * std::min(*days.askedSubDays, *share.subDays);
+                }
+                share.quotaGb = gb / group.cameras / kept;
             }
         }
         if (!recorder.shares.empty() &&
-            askedDays[std::size_t(recorder.shares.front().group)] != asked) {
+            keptFor(asked[std::size_t(recorder.shares.front().group)]) != keptFor(days)) {
             recorder.needsQuotas = true;
         }
         recorder.shares.push_back(share);
@@ -227,14 +239,17 @@ RecorderAssignment AssignRecorders(const SitePlan& plan, std::span<const GroupFi
     result.sparesNotCounted = plan.fields.recorder.hotSpares > 0 && !TakesHotSpares(layoutIndex);
     result.totals.failuresSurvived = FailuresSurvived(layoutIndex);
 
-    std::vector<int> askedDays;
     std::vector<PackGroup> groups;
     for (std::size_t i = 0; i < groupCount; ++i) {
-        askedDays.push_back(plan.groups[i].days);
-        result.groups.push_back({.askedDays = askedDays.back(), .days = std::nullopt});
+        const CameraGroup& group = plan.groups[i];
+        result.groups.push_back(
+            {.askedDays = group.days,
+             .days = std::nullopt,
+             .askedSubDays = group.subStream ? std::optional(group.subStream->days) : std::nullopt,
+             .subDays = std::nullopt});
         const int cameras = std::max(figures[i].cameras, 0);
         groups.push_back({.cameras = cameras,
-                          .bitrate = figures[i].bitrate,
+                          .bitrate = IncomingBitrate(figures[i]),
                           .milliTb = cameras > 0 ? ToMilliTb(figures[i].requiredTb) : 0});
     }
 
@@ -425,13 +440,17 @@ RecorderAssignment AssignRecorders(const SitePlan& plan, std::span<const GroupFi
     if (detail == Detail::TotalsOnly) {
         return result;
     }
-    AddShares(packing, figures, askedDays, arrays, result.recorders);
+    AddShares(packing, figures, result.groups, arrays, result.recorders);
+    const auto keepLeast = [](std::optional<int>& least, const std::optional<int>& held) {
+        if (held && (!least || *held < *least)) {
+            least = held;
+        }
+    };
     for (const AssignedRecorder& recorder : result.recorders) {
         for (const RecorderShare& share : recorder.shares) {
-            std::optional<int>& days = result.groups[std::size_t(share.group)].days;
-            if (share.days && (!days || *share.days < *days)) {
-                days = share.days;
-            }
+            GroupDays& days = result.groups[std::size_t(share.group)];
+            keepLeast(days.days, share.days);
+            keepLeast(days.subDays, share.subDays);
         }
     }
     return result;

@@ -15,12 +15,14 @@ struct RecorderShare {
     int group = 0; // index in the plan's groups
     int cameras = 0;
     double requiredTb = 0; // their share of the group's requirement, three decimals
-    // The whole days the recorder's array holds of them; none without a disk size.
+    // The whole days the recorder's array holds of them, of their sub-stream too where they
+    // record one; none without a disk size.
     std::optional<int> days;
+    std::optional<int> subDays;
     // What each of these cameras may fill of the array, GB: what one camera writes a day
-    // times the days it is kept (the asked days, or those held where fewer), with the
-    // reserve; 0 without a disk size. A recorder holding groups of different days keeps
-    // each group's days only with these quotas set on its channels.
+    // times the days it is kept (the asked days, or those held where fewer), each stream's for
+    // its own days, with the reserve; 0 without a disk size. A recorder holding groups of different
+    // days keeps each group's days only with these quotas set on its channels.
     double quotaGb = 0;
 };
 
@@ -50,6 +52,9 @@ struct AssignedPlace {
 struct GroupDays {
     int askedDays = 0;
     std::optional<int> days; // none without a disk size or without cameras
+    // The same for the sub-stream, where the group records one.
+    std::optional<int> askedSubDays;
+    std::optional<int> subDays;
 };
 
 // Why a site's cameras do not go onto recorders.

@@ -9,7 +9,8 @@ namespace sorvanta::model {
 namespace {
 
 bool SameShares(const RecorderShare& a, const RecorderShare& b) {
-    return a.group == b.group && a.cameras == b.cameras && a.days == b.days;
+    return a.group == b.group && a.cameras == b.cameras && a.days == b.days &&
+           a.subDays == b.subDays;
 }
 
 bool SameToInstaller(const AssignedRecorder& a, const AssignedRecorder& b) {

@@ -17,9 +17,11 @@ inline constexpr QLatin1StringView kFormatName{"sorvanta-project"};
 // Version 1 holds the same fields, so it reads as version 2 and is written back as it.
 // Fields added to version 2 later are optional: a file without one holds its default.
 // Version 3: a group may hold a note. Version 4: a group may hold its place, and the
-// recorders' object whether days are kept apart. Every field a version brings is refused in a
-// file of an earlier one, and an older program refuses the file by its version.
-inline constexpr int kFormatVersion = 4;
+// recorders' object whether days are kept apart. Version 5: an event group may count its
+// clips (events a day, seconds each), and a group may record a sub-stream. Every field a version
+// brings is refused in a file of an earlier one, and an older program refuses the file by its
+// version.
+inline constexpr int kFormatVersion = 5;
 // Far above any real site (10,000 groups take some 4 MiB), and small enough that a file
 // that is not a project is refused before it is parsed.
 inline constexpr qsizetype kMostFileBytes = 16 * 1024 * 1024;

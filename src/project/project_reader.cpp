@@ -4,6 +4,7 @@
 #include "model/group_field.h"
 #include "model/plan_field.h"
 #include "model/recorder_ranges.h"
+#include "model/sub_stream_field.h"
 #include "project/field_problem_text.h"
 #include "project/project_format.h"
 #include "project/quoted_text.h"
@@ -74,14 +75,25 @@ public:
     }
 
     bool Choice(model::ListId list, model::CameraGroup* group) {
-        const QString name = PromptOf(list);
         std::string text;
-        if (!Text(KeyOf(list), name, &text)) {
+        if (!ChoiceText(KeyOf(list), PromptOf(list), list, &text)) {
+            return false;
+        }
+        model::SetChoice(*group, list, text);
+        return true;
+    }
+
+    // A text of the list's, or a count within its least to most, as a group's choice of it.
+    bool ChoiceText(QLatin1StringView key, const QString& name, model::ListId list,
+                    std::string* out) {
+        std::string text;
+        if (!Text(key, name, &text)) {
             return false;
         }
         const QString shown = Subject(name) + Quoted(QString::fromStdString(text));
-        switch (model::SetChoice(*group, list, text)) {
+        switch (model::CheckChoice(list, text)) {
         case model::ChoiceProblem::None:
+            *out = std::move(text);
             return true;
         case model::ChoiceProblem::NotInList:
             return Fail(shown + u"不在列表中"_s);
@@ -205,6 +217,9 @@ public:
         return false;
     }
 
+    // The fields of an object within this one, named in messages as this one's.
+    Fields Within(const QJsonObject& object) const { return Fields(object, owner_, problem_); }
+
     QString Subject(const QString& name) const {
         return owner_.isEmpty() ? name : owner_ + u"的"_s + name;
     }
@@ -278,6 +293,33 @@ private:
     QSet<QString> known_;
 };
 
+// A group's sub-stream: each of its fields, and no other.
+bool ReadSubStream(Fields fields, model::SubStream* stream) {
+    for (const model::SubStreamField& field : model::SubStreamFields()) {
+        const QLatin1StringView key(field.key.data(), qsizetype(field.key.size()));
+        const QString name = QString::fromUtf8(field.name.data(), qsizetype(field.name.size()));
+        switch (field.kind) {
+        case model::SubStreamFieldKind::Choice: {
+            std::string text;
+            if (!fields.ChoiceText(key, name, field.list, &text)) {
+                return false;
+            }
+            field.putText(*stream, text);
+            break;
+        }
+        case model::SubStreamFieldKind::Amount: {
+            std::optional<double> amount;
+            if (!fields.OptionalAmount(key, name, field.least, field.most, &amount)) {
+                return false;
+            }
+            field.putNumber(*stream, amount);
+            break;
+        }
+        }
+    }
+    return fields.NoOtherFields(fields.Subject(u"子码流"_s));
+}
+
 // A field of a group as its description says: its key, its name in the messages, its range.
 bool ReadGroupField(Fields& fields, const model::GroupField& field, model::CameraGroup* group) {
     const QLatin1StringView key(field.key.data(), qsizetype(field.key.size()));
@@ -318,6 +360,15 @@ bool ReadGroupField(Fields& fields, const model::GroupField& field, model::Camer
             return false;
         }
         field.putNumber(*group, amount);
+        return true;
+    }
+    case model::GroupFieldKind::SubStream: {
+        QJsonObject object;
+        model::SubStream stream;
+        if (!fields.Object(key, name, &object) || !ReadSubStream(fields.Within(object), &stream)) {
+            return false;
+        }
+        field.putStream(*group, stream);
         return true;
     }
     }

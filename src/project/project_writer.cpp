@@ -1,6 +1,7 @@
 #include "project/project_writer.h"
 
 #include "model/group_field.h"
+#include "model/sub_stream_field.h"
 #include "project/project_format.h"
 
 #include <QJsonArray>
@@ -17,6 +18,22 @@ QJsonValue Text(const std::string& text) {
 
 template <typename Number> QJsonValue NumberOrNull(const std::optional<Number>& value) {
     return value ? QJsonValue(*value) : QJsonValue(QJsonValue::Null);
+}
+
+QJsonObject SubStreamObject(const model::SubStream& stream) {
+    QJsonObject object;
+    for (const model::SubStreamField& field : model::SubStreamFields()) {
+        const QLatin1StringView key(field.key.data(), qsizetype(field.key.size()));
+        switch (field.kind) {
+        case model::SubStreamFieldKind::Choice:
+            object.insert(key, Text(field.text(stream)));
+            break;
+        case model::SubStreamFieldKind::Amount:
+            object.insert(key, NumberOrNull(field.number(stream)));
+            break;
+        }
+    }
+    return object;
 }
 
 // A group's fields as their descriptions say, in their order; one written only when given,
@@ -38,10 +55,17 @@ QJsonObject GroupObject(const model::CameraGroup& group) {
             object.insert(key, field.flag(group));
             break;
         case model::GroupFieldKind::Whole:
-            object.insert(key, int(field.number(group).value_or(0)));
+            if (!field.whenGiven || field.number(group)) {
+                object.insert(key, int(field.number(group).value_or(0)));
+            }
             break;
         case model::GroupFieldKind::Amount:
             object.insert(key, NumberOrNull(field.number(group)));
+            break;
+        case model::GroupFieldKind::SubStream:
+            if (const std::optional<model::SubStream> stream = field.stream(group)) {
+                object.insert(key, SubStreamObject(*stream));
+            }
             break;
         }
     }

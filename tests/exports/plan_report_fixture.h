@@ -307,26 +307,35 @@ inline sorvanta::report::PlanReport ThreePlacesPlan() {
     model::RecorderAssignment assignment;
     assignment.fits = true;
     for (int number = 1; number <= 3; ++number) {
-        assignment.recorders.push_back(
-            recorder(0, number, {{.group = 0, .cameras = 16, .requiredTb = 40, .days = 30}}));
+        assignment.recorders.push_back(recorder(
+            0, number, {{.group = 0, .cameras = 16, .requiredTb = 40, .days = 30, .subDays = {}}}));
     }
-    model::AssignedRecorder mixed =
-        recorder(1, 1,
-                 {{.group = 1, .cameras = 4, .requiredTb = 10, .days = 30, .quotaGb = 2291.68},
-                  {.group = 2, .cameras = 2, .requiredTb = 7, .days = 69, .quotaGb = 1187.24}});
+    model::AssignedRecorder mixed = recorder(1, 1,
+                                             {{.group = 1,
+                                               .cameras = 4,
+                                               .requiredTb = 10,
+                                               .days = 30,
+                                               .subDays = {},
+                                               .quotaGb = 2291.68},
+                                              {.group = 2,
+                                               .cameras = 2,
+                                               .requiredTb = 7,
+                                               .days = 69,
+                                               .subDays = {},
+                                               .quotaGb = 1187.24}});
     mixed.needsQuotas = true;
     assignment.recorders.push_back(mixed);
     for (int number = 1; number <= 2; ++number) {
-        assignment.recorders.push_back(
-            recorder(2, number, {{.group = 3, .cameras = 12, .requiredTb = 44, .days = 60}}));
+        assignment.recorders.push_back(recorder(
+            2, number, {{.group = 3, .cameras = 12, .requiredTb = 44, .days = 60, .subDays = {}}}));
     }
     assignment.places = {{.location = "A栋", .firstRecorder = 0, .recorders = 3, .disks = 21},
                          {.location = "B栋", .firstRecorder = 3, .recorders = 1, .disks = 7},
                          {.location = "C栋", .firstRecorder = 4, .recorders = 2, .disks = 14}};
-    assignment.groups = {{.askedDays = 30, .days = 30},
-                         {.askedDays = 30, .days = 30},
-                         {.askedDays = 90, .days = 69},
-                         {.askedDays = 60, .days = 60}};
+    assignment.groups = {{.askedDays = 30, .days = 30, .askedSubDays = {}, .subDays = {}},
+                         {.askedDays = 30, .days = 30, .askedSubDays = {}, .subDays = {}},
+                         {.askedDays = 90, .days = 69, .askedSubDays = {}, .subDays = {}},
+                         {.askedDays = 60, .days = 60, .askedSubDays = {}, .subDays = {}}};
     assignment.totals = {.recorders = 6, .disks = 42, .hotSpares = 0, .usableTb = 288};
     assignment.lowerBound = 5;
     assignment.siteBound = 4;

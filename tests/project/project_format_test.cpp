@@ -418,6 +418,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("file");
         QTest::addRow("version 2") << u"version2/three_group_site.sorvanta"_s;
         QTest::addRow("version 3") << u"version3/three_group_site.sorvanta"_s;
+        QTest::addRow("version 4") << u"version4/three_group_site.sorvanta"_s;
     }
 
     void olderFileIsWrittenBackAsThisVersion() {
@@ -603,7 +604,7 @@ private Q_SLOTS:
         QTest::addRow("version not whole") << FileWith(kVersion, 1.5) << u"格式版本“1.5”无效"_s;
         QTest::addRow("version 0") << FileWith(kVersion, 0) << u"格式版本“0”无效"_s;
         QTest::addRow("newer version")
-            << FileWith(kVersion, 5) << u"此文件的格式版本为5，需要更新版本的Sorvanta才能打开"_s;
+            << FileWith(kVersion, 6) << u"此文件的格式版本为6，需要更新版本的Sorvanta才能打开"_s;
         const auto note = QLatin1StringView("note");
         QTest::addRow("a note over 100 characters")
             << GroupWith(1, note, QString(101, u'注')) << u"第1个分组的备注超过100个字符"_s;

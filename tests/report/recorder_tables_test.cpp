@@ -47,19 +47,25 @@ model::RecorderAssignment TwoBuildingsAssigned() {
     model::RecorderAssignment assignment;
     assignment.fits = true;
     const model::RecorderShare domes{
-        .group = 0, .cameras = 16, .requiredTb = 30, .days = 30, .quotaGb = 1875};
+        .group = 0, .cameras = 16, .requiredTb = 30, .days = 30, .subDays = {}, .quotaGb = 1875};
     for (int number = 1; number <= 3; ++number) {
         assignment.recorders.push_back(Recorder(0, number, {domes}));
     }
-    model::AssignedRecorder mixed =
-        Recorder(1, 1,
-                 {{.group = 0, .cameras = 4, .requiredTb = 9, .days = 30, .quotaGb = 2291.68},
-                  {.group = 1, .cameras = 2, .requiredTb = 3, .days = 69, .quotaGb = 1187.24}});
+    model::AssignedRecorder mixed = Recorder(
+        1, 1,
+        {{.group = 0, .cameras = 4, .requiredTb = 9, .days = 30, .subDays = {}, .quotaGb = 2291.68},
+         {.group = 1,
+          .cameras = 2,
+          .requiredTb = 3,
+          .days = 69,
+          .subDays = {},
+          .quotaGb = 1187.24}});
     mixed.needsQuotas = true;
     assignment.recorders.push_back(mixed);
     assignment.places = {{.location = "A栋", .firstRecorder = 0, .recorders = 3, .disks = 21},
                          {.location = "B栋", .firstRecorder = 3, .recorders = 1, .disks = 7}};
-    assignment.groups = {{.askedDays = 30, .days = 30}, {.askedDays = 90, .days = 69}};
+    assignment.groups = {{.askedDays = 30, .days = 30, .askedSubDays = {}, .subDays = {}},
+                         {.askedDays = 90, .days = 69, .askedSubDays = {}, .subDays = {}}};
     assignment.totals = {.recorders = 4, .disks = 28, .hotSpares = 0, .usableTb = 192};
     assignment.lowerBound = 4;
     assignment.siteBound = 4;
