@@ -200,7 +200,8 @@ GroupFigures CalculateGroup(const CameraGroup& group) {
         mainDayGb = perCamera * double(state.TimesNum) * double(state.CameraNum) / 10;
         CalculateCapacity(state);
         exactTb = ShownDecimal(state.CapacityResult);
-        mainRequiredGb = mainDayGb * double(state.DaysNum);
+        // A sub-stream adds to the figure shown for the main stream alone, never less.
+        mainRequiredGb = exactTb * kGbPerTb;
     } else {
         mainDayGb = figures.bitrate * kGbPerMbitHour * double(state.TimesNum) *
                     double(state.CameraNum) * share;

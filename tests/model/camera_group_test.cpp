@@ -4,6 +4,7 @@
 #include "test_text.h"
 
 #include <QTest>
+#include <random>
 
 using namespace sorvanta::model;
 using namespace Qt::StringLiterals;
@@ -125,6 +126,158 @@ private Q_SLOTS:
         group.eventRecording = true;
         group.eventShare = 30;
         QCOMPARE(Q(RecordingText(group)), u"事件 30%"_s);
+    }
+
+    // A second stream, and events counted as clips, worked by hand: main GB a day = Mbit/s x
+    // 10.8 x hours / 24 x share, the sub-stream's for all the hours; each kept its own days.
+    void twoStreamsAndClips_data() {
+        QTest::addColumn<int>("cameras");
+        QTest::addColumn<int>("hours");
+        QTest::addColumn<double>("main"); // measured Mbit/s
+        QTest::addColumn<int>("events");  // 0: continuous
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<double>("sub"); // measured Mbit/s; 0 for none
+        QTest::addColumn<int>("subDays");
+        QTest::addColumn<QString>("recording");
+        QTest::addColumn<QStringList>("texts"); // bandwidth, GB a day, TB
+
+        // 10 x (4 + 1) = 50 Mbit/s; 10 x (43.2 + 10.8) = 540 GB; 12,960 + 9,720 GB = 22.68 TB.
+        QTest::addRow("sub-stream kept longer")
+            << 10 << 24 << 4.0 << 0 << 0 << 1.0 << 90 << u"连续"_s
+            << QStringList{u"50.00"_s, u"540.0"_s, u"22.68"_s};
+        // 48 x 30 s of 86,400 s: 1.667%; 20 x 2 x 10.8 / 60 = 7.2 GB; x 30 = 0.216 TB.
+        QTest::addRow("48 clips of 30 s")
+            << 20 << 24 << 2.0 << 48 << 30 << 0.0 << 0 << u"事件 48次×30秒 = 1.7%"_s
+            << QStringList{u"40.00"_s, u"7.2"_s, u"0.216"_s};
+        // 100 clips of 10 minutes fill more than 12 hours: the whole of the hours, no more.
+        // 2 x 0.45 x 12 x 5 = 54 GB; x 30 = 1.62 TB.
+        QTest::addRow("clips longer than the hours")
+            << 5 << 12 << 2.0 << 100 << 600 << 0.0 << 0 << u"事件 100次×600秒 = 100.0%"_s
+            << QStringList{u"10.00"_s, u"54.0"_s, u"1.62"_s};
+        // Clips and a sub-stream: 7.2 GB + 20 x 0.5 x 10.8 = 108 GB; 0.216 + 108 x 90 / 1000.
+        QTest::addRow("clips and a sub-stream")
+            << 20 << 24 << 2.0 << 48 << 30 << 0.5 << 90 << u"事件 48次×30秒 = 1.7%"_s
+            << QStringList{u"50.00"_s, u"115.2"_s, u"9.936"_s};
+    }
+
+    void twoStreamsAndClips() {
+        QFETCH(int, cameras);
+        QFETCH(int, hours);
+        QFETCH(double, main);
+        QFETCH(int, events);
+        QFETCH(int, seconds);
+        QFETCH(double, sub);
+        QFETCH(int, subDays);
+        QFETCH(QString, recording);
+        QFETCH(QStringList, texts);
+        CameraGroup group = DefaultGroup();
+        group.cameras = cameras;
+        group.hours = hours;
+        group.days = 30;
+        group.measuredBitrate = main;
+        if (events > 0) {
+            group.eventRecording = true;
+            group.eventShare = 1; // the clips, not the percentage, decide
+            group.eventsPerDay = events;
+            group.secondsPerEvent = seconds;
+        }
+        if (sub > 0) {
+            group.subStream = SubStream{};
+            group.subStream->measuredBitrate = sub;
+            group.subStream->days = subDays;
+        }
+        const GroupFigures figures = CalculateGroup(group);
+        const FigureTexts got = FormatFigures(figures);
+        QCOMPARE(Q(RecordingText(group)), recording);
+        QCOMPARE((QStringList{Q(got.bandwidth), Q(got.dayStorage), Q(got.required)}), texts);
+        QCOMPARE(figures.bitrate, main);
+        QCOMPARE(figures.subBitrate, sub);
+    }
+
+    // An estimated sub-stream is the model's own estimate of its resolution and frames with
+    // the group's codec, quality and scene activity, added as a measured one would be.
+    void estimatedSubStreamIsTheModelsEstimate() {
+        CameraGroup group = DefaultGroup();
+        group.cameras = 20;
+        group.hours = 24;
+        group.days = 30;
+        group.measuredBitrate = 2.0;
+        group.eventRecording = true;
+        group.eventsPerDay = 48;
+        group.secondsPerEvent = 30;
+        group.subStream = SubStream{};
+        group.subStream->days = 60;
+        QCOMPARE(Q(group.subStream->resolution.Text()), u"D1 (704x480)"_s);
+        QCOMPARE(Q(group.subStream->frames.Text()), u"6"_s);
+
+        CameraGroup alone = DefaultGroup();
+        alone.resolution = *ListEntry<ListId::ResolvingPowerNum>::Of("D1 (704x480)");
+        alone.frames = *ListEntry<ListId::FrameNum>::Of("6");
+        const double estimate = CalculateGroup(alone).bitrate;
+        QVERIFY(estimate > 0 && estimate < 1);
+
+        const GroupFigures figures = CalculateGroup(group);
+        QCOMPARE(figures.subBitrate, estimate);
+        QVERIFY(qFuzzyCompare(figures.bandwidth, 20 * (2 + estimate)));
+        const double subDay = estimate * 10.8 * 20;
+        QVERIFY(qFuzzyCompare(figures.dayStorageGb, 7.2 + subDay));
+        QCOMPARE(Q(FormatFigures(figures).required),
+                 Q(PatternTextDouble((7.2 * 30 + subDay * 60) / 1000, 3, ".")));
+        QCOMPARE(Q(SubStreamText(group, figures)), u"D1 (704x480) 6帧 "_s +
+                                                       Q(PatternTextDouble(estimate, 2, ".")) +
+                                                       u" Mbit/s 存60天"_s);
+    }
+
+    // Random groups: a sub-stream never lowers what a group needs or sends, and clips never
+    // record more than the whole of the hours.
+    void subStreamsAndClipsNeverTakeAway() {
+        std::mt19937 random(20261214);
+        const auto pick = [&random](ListId list) {
+            const auto& texts = GetOptionList(list).texts;
+            return texts[std::uniform_int_distribution<std::size_t>(0, texts.size() - 1)(random)];
+        };
+        const auto between = [&random](int least, int most) {
+            return std::uniform_int_distribution<int>(least, most)(random);
+        };
+        for (int round = 0; round < 2000; ++round) {
+            CameraGroup group = DefaultGroup();
+            for (const ListId list : ParameterLists()) {
+                SetChoice(group, list, pick(list));
+            }
+            group.days = between(1, 3650);
+            if (between(0, 2) == 0) {
+                group.measuredBitrate = between(1, 2000) / 100.0;
+            }
+            group.eventRecording = between(0, 1) == 1;
+            group.eventShare = between(kEventShareLeast, kEventShareMost);
+            const GroupFigures before = CalculateGroup(group);
+
+            CameraGroup withSub = group;
+            withSub.subStream = SubStream{};
+            withSub.subStream->resolution =
+                *ListEntry<ListId::ResolvingPowerNum>::Of(pick(ListId::ResolvingPowerNum));
+            withSub.subStream->frames = *ListEntry<ListId::FrameNum>::Of(pick(ListId::FrameNum));
+            withSub.subStream->days = between(1, 3650);
+            if (between(0, 1) == 1) {
+                withSub.subStream->measuredBitrate = between(1, 200) / 100.0;
+            }
+            const GroupFigures after = CalculateGroup(withSub);
+            QVERIFY2(after.requiredTb >= before.requiredTb, qPrintable(QString::number(round)));
+            QVERIFY2(after.bandwidth >= before.bandwidth, qPrintable(QString::number(round)));
+            QVERIFY2(after.dayStorageGb >= before.dayStorageGb, qPrintable(QString::number(round)));
+
+            CameraGroup clips = group;
+            clips.eventRecording = true;
+            clips.eventsPerDay = between(kEventsPerDayLeast, kEventsPerDayMost);
+            clips.secondsPerEvent = between(kSecondsPerEventLeast, kSecondsPerEventMost);
+            CameraGroup continuous = group;
+            continuous.eventRecording = false;
+            continuous.measuredBitrate = CalculateGroup(group).bitrate;
+            QVERIFY(MainShare(clips) >= 0 && MainShare(clips) <= 1);
+            QVERIFY2(CalculateGroup(clips).dayStorageGb <=
+                         CalculateGroup(continuous).dayStorageGb * (1 + 1e-12),
+                     qPrintable(QString::number(round)));
+        }
     }
 
     void checkChoice_data() {

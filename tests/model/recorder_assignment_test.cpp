@@ -235,7 +235,7 @@ QString Broken(const SitePlan& plan, std::span<const GroupFigures> figures, int 
             cameras[std::size_t(share.group)] += share.cameras;
             milli[std::size_t(share.group)] += ToMilliTb(share.requiredTb);
             channels += share.cameras;
-            bandwidth += share.cameras * figures[std::size_t(share.group)].bitrate;
+            bandwidth += share.cameras * IncomingBitrate(figures[std::size_t(share.group)]);
         }
         if (channels != recorder.channels ||
             std::fabs(bandwidth - recorder.bandwidth) > 1e-9 * std::max(1.0, bandwidth)) {
@@ -296,7 +296,8 @@ QString Broken(const SitePlan& plan, std::span<const GroupFigures> figures, int 
         }
         const GroupDays& days = assignment.groups[g];
         if (plan.fields.diskTb > 0 && !plan.fields.disksPerRecorder &&
-            (!days.days || *days.days < days.askedDays)) {
+            (!days.days || *days.days < days.askedDays ||
+             (days.askedSubDays && (!days.subDays || *days.subDays < *days.askedSubDays)))) {
             return u"group %1 keeps fewer days than asked on arrays sized for it"_s.arg(g);
         }
     }
@@ -369,8 +370,12 @@ QString PlacesBroken(const SitePlan& plan, std::span<const GroupFigures> figures
             if (group.location != location) {
                 return u"recorder %1 holds a group of another place"_s.arg(r);
             }
+            const CameraGroup& first = plan.groups[std::size_t(recorder.shares[0].group)];
+            const auto subDays = [](const CameraGroup& g) {
+                return g.subStream ? g.subStream->days : -1;
+            };
             if (plan.fields.separateDays &&
-                group.days != plan.groups[std::size_t(recorder.shares[0].group)].days) {
+                (group.days != first.days || subDays(group) != subDays(first))) {
                 return u"recorder %1 mixes days kept apart"_s.arg(r);
             }
             ++holding[std::size_t(share.group)];
@@ -465,6 +470,96 @@ private Q_SLOTS:
         }
         QVERIFY2(fitted > 200, qPrintable(QString::number(fitted)));
         QVERIFY2(costlier > 20, qPrintable(QString::number(costlier)));
+    }
+
+    // Random sites whose groups count clips and record sub-streams kept their own days: the
+    // recorders take both streams within their bandwidth, hold both streams' days, and no
+    // array is promised more than it holds by its cameras' quotas.
+    void randomSitesWithTwoStreams() {
+        std::mt19937 random(20261214);
+        const std::string places[] = {"", "A栋", "B栋"};
+        int fitted = 0;
+        int withQuotas = 0;
+        for (int site = 0; site < 400; ++site) {
+            SitePlan plan = RandomSite(random);
+            for (CameraGroup& group : plan.groups) {
+                group.location = places[Between(random, 0, 2)];
+                if (group.eventRecording && Between(random, 0, 1) == 0) {
+                    group.eventsPerDay = Between(random, 0, 500);
+                    group.secondsPerEvent = Between(random, 5, 120);
+                }
+                if (Between(random, 0, 2) > 0) {
+                    group.subStream = SubStream{};
+                    group.subStream->days = Between(random, 1, 180);
+                    if (Between(random, 0, 1) == 0) {
+                        group.subStream->measuredBitrate = Between(random, 10, 150) / 100.0;
+                    }
+                }
+            }
+            plan.fields.separateDays = Between(random, 0, 2) == 0;
+            const std::vector<GroupFigures> figures = FiguresOf(plan);
+            const int layout = Between(random, 0, kLayoutCount - 1);
+            const RecorderAssignment assignment = AssignRecorders(plan, figures, layout);
+            const QString at = u"site %1: "_s.arg(site);
+            const QString broken = Broken(plan, figures, layout, assignment);
+            QVERIFY2(broken.isEmpty(), qPrintable(at + broken));
+            const QString placesBroken = PlacesBroken(plan, figures, layout, assignment);
+            QVERIFY2(placesBroken.isEmpty(), qPrintable(at + placesBroken));
+            if (!assignment.fits) {
+                continue;
+            }
+            ++fitted;
+            for (const AssignedRecorder& recorder : assignment.recorders) {
+                double promised = 0;
+                for (const RecorderShare& share : recorder.shares) {
+                    const CameraGroup& group = plan.groups[std::size_t(share.group)];
+                    QCOMPARE(share.subDays.has_value(),
+                             group.subStream.has_value() && plan.fields.diskTb > 0);
+                    // Each camera's requirement is rounded to the thousandth of a TB.
+                    promised += share.quotaGb * share.cameras - 1;
+                }
+                // A quota holds its share of the reserve too: together they fill the array.
+                QVERIFY2(promised <= recorder.usableTb * 1000 * (1 + 1e-9) + 1e-6,
+                         qPrintable(at + u"quotas over the array"_s));
+                withQuotas += recorder.needsQuotas ? 1 : 0;
+            }
+        }
+        QVERIFY2(fitted > 200, qPrintable(QString::number(fitted)));
+        QVERIFY2(withQuotas > 20, qPrintable(QString::number(withQuotas)));
+    }
+
+    // One group on hardware too small for it: both streams keep the same part of their days.
+    // 10 cameras, main 4 Mbit/s for 30 days and sub 1 Mbit/s for 90: 22.68 TB, on one RAID 5
+    // of 3 x 8 TB (16 TB): 16 / 22.68 of 30 is 21 days, of 90 is 63; a camera's quota is
+    // 43.2 x 21 + 10.8 x 63 = 1,587.6 GB.
+    void bothStreamsFallShortAlike() {
+        SitePlan plan;
+        CameraGroup group = DefaultGroup();
+        group.name = "半球";
+        group.cameras = 10;
+        group.days = 30;
+        group.measuredBitrate = 4;
+        group.subStream = SubStream{};
+        group.subStream->measuredBitrate = 1;
+        group.subStream->days = 90;
+        plan.groups.push_back(group);
+        plan.fields.diskTb = 8;
+        plan.fields.layoutIndex = 3;
+        plan.fields.reservePercent = 0;
+        plan.fields.recorder.hotSpares = 0;
+        plan.fields.disksPerRecorder = 3;
+        plan.fields.recorderCount = 1;
+        const RecorderAssignment assignment =
+            AssignRecorders(plan, FiguresOf(plan), plan.fields.layoutIndex);
+        QVERIFY(assignment.fits);
+        QCOMPARE(assignment.recorders.size(), std::size_t(1));
+        const RecorderShare& share = assignment.recorders[0].shares[0];
+        QCOMPARE(share.days, std::optional<int>(21));
+        QCOMPARE(share.subDays, std::optional<int>(63));
+        QCOMPARE(assignment.groups[0].askedSubDays, std::optional<int>(90));
+        QCOMPARE(assignment.groups[0].subDays, std::optional<int>(63));
+        QCOMPARE(Q(UpToThreeDecimals(share.quotaGb)), u"1587.6"_s);
+        QCOMPARE(assignment.recorders[0].bandwidth, 50.0);
     }
 
     // Without limits, disks per recorder or a count, one recorder takes the site and its
