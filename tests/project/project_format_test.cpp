@@ -2,6 +2,7 @@
 // version that stays readable; and each kind of bad file refused with its own message.
 #include "model/field_text.h"
 #include "model/recorder_ranges.h"
+#include "model/sub_stream_field.h"
 #include "project/project_format.h"
 #include "project/project_reader.h"
 #include "project/project_writer.h"
@@ -178,6 +179,29 @@ private:
         group.eventShare = Between(model::kEventShareLeast, model::kEventShareMost);
         if (Chance(2)) {
             group.measuredBitrate = Amount(model::kBitrateLeast, model::kBitrateMost);
+        }
+        if (Chance(3)) {
+            group.eventsPerDay = Between(model::kEventsPerDayLeast, model::kEventsPerDayMost);
+            group.secondsPerEvent =
+                Between(model::kSecondsPerEventLeast, model::kSecondsPerEventMost);
+        }
+        if (Chance(3)) {
+            model::SubStream stream;
+            for (const model::SubStreamField& field : model::SubStreamFields()) {
+                if (field.kind == model::SubStreamFieldKind::Amount) {
+                    if (Chance(2)) {
+                        field.putNumber(stream, Amount(field.least, field.most));
+                    }
+                    continue;
+                }
+                const model::OptionList& options = model::GetOptionList(field.list);
+                field.putText(
+                    stream,
+                    options.most > 0
+                        ? std::to_string(Between(options.least, options.most))
+                        : options.texts[std::size_t(Between(0, int(options.texts.size()) - 1))]);
+            }
+            group.subStream = stream;
         }
         return group;
     }
@@ -396,6 +420,7 @@ private Q_SLOTS:
         QTest::addColumn<model::SitePlan>("plan");
         QTest::addRow("three-group site") << u"three_group_site.sorvanta"_s << ThreeGroupSite();
         QTest::addRow("places, days kept apart") << u"placed_site.sorvanta"_s << PlacedSite();
+        QTest::addRow("clips and sub-streams") << u"two_stream_site.sorvanta"_s << TwoStreamSite();
     }
 
     void fileOfThisVersionStaysTheSame() {
@@ -629,6 +654,54 @@ private Q_SLOTS:
         QTest::addRow("days apart in a file of version 3")
             << Bytes(apartV3)
             << u"录像机限制含有此版本不认识的字段“separateDays”，可能由更新版本的Sorvanta保存；打开后保存会丢失它"_s;
+        const auto events = QLatin1StringView("eventsPerDay");
+        const auto seconds = QLatin1StringView("secondsPerEvent");
+        const auto sub = QLatin1StringView("subStream");
+        QTest::addRow("negative events")
+            << GroupWith(3, events, -1) << u"第3个分组的每天事件次数“-1”不在0到86400之间"_s;
+        QTest::addRow("seconds over a day")
+            << GroupWith(3, seconds, 86401) << u"第3个分组的每次录像秒数“86401”不在1到86400之间"_s;
+        QTest::addRow("events not whole")
+            << GroupWith(3, events, 2.5) << u"第3个分组的每天事件次数“2.5”不是整数"_s;
+        const QJsonObject stream{{u"resolution"_s, u"D1 (704x480)"_s},
+                                 {u"frames"_s, u"6"_s},
+                                 {u"measuredBitrate"_s, kNull},
+                                 {u"days"_s, u"90"_s}};
+        const auto streamWith = [&stream](const QString& key, const QJsonValue& value) {
+            QJsonObject changed = stream;
+            if (value.isUndefined()) {
+                changed.remove(key);
+            } else {
+                changed.insert(key, value);
+            }
+            return changed;
+        };
+        QTest::addRow("a sub-stream resolution not in the list")
+            << GroupWith(2, sub, streamWith(u"resolution"_s, u"9K"_s))
+            << u"第2个分组的子码流分辨率“9K”不在列表中"_s;
+        QTest::addRow("a sub-stream frame rate not in the list")
+            << GroupWith(2, sub, streamWith(u"frames"_s, u"13"_s))
+            << u"第2个分组的子码流帧数“13”不在列表中"_s;
+        QTest::addRow("sub-stream days out of range")
+            << GroupWith(1, sub, streamWith(u"days"_s, u"3651"_s))
+            << u"第1个分组的子码流存储天数“3651”不在1到3650之间"_s;
+        QTest::addRow("a negative sub-stream bitrate")
+            << GroupWith(1, sub, streamWith(u"measuredBitrate"_s, -1))
+            << u"第1个分组的子码流实测码流“-1”应大于0"_s;
+        QTest::addRow("a sub-stream without its days")
+            << GroupWith(1, sub, streamWith(u"days"_s, kRemoved))
+            << u"第1个分组缺少子码流存储天数"_s;
+        QTest::addRow("a sub-stream field unknown")
+            << GroupWith(1, sub, streamWith(u"bitrate"_s, 1))
+            << u"第1个分组的子码流含有此版本不认识的字段“bitrate”，可能由更新版本的Sorvanta保存；打开后保存会丢失它"_s;
+        QTest::addRow("a sub-stream as a number")
+            << GroupWith(1, sub, 1) << u"第1个分组的子码流应为JSON对象"_s;
+        QTest::addRow("a sub-stream in a file of version 4")
+            << Bytes(OfVersion(GroupWith(2, sub, stream), 4))
+            << u"第2个分组含有此版本不认识的字段“subStream”，可能由更新版本的Sorvanta保存；打开后保存会丢失它"_s;
+        QTest::addRow("clips in a file of version 4")
+            << Bytes(OfVersion(GroupWith(2, events, 48), 4))
+            << u"第2个分组含有此版本不认识的字段“eventsPerDay”，可能由更新版本的Sorvanta保存；打开后保存会丢失它"_s;
         QTest::addRow("days apart as a number")
             << RecorderWith(kSeparateDays, 1) << u"按存储天数分开应为true或false"_s;
 

@@ -60,6 +60,25 @@ inline model::SitePlan PlacedSite() {
     return plan;
 }
 
+// The three-group site recorded as recorders record: the domes send a measured 1 Mbit/s
+// sub-stream kept 90 days; the bullets record their main stream on 48 clips of 30 s a day and
+// an estimated D1 sub-stream at 6 frames kept 60 days.
+inline model::SitePlan TwoStreamSite() {
+    model::SitePlan plan = ThreeGroupSite();
+    model::SubStream domes;
+    domes.measuredBitrate = 1;
+    domes.days = 90;
+    plan.groups[0].subStream = domes;
+    model::CameraGroup& bullets = plan.groups[1];
+    bullets.eventRecording = true;
+    bullets.eventsPerDay = 48;
+    bullets.secondsPerEvent = 30;
+    model::SubStream sub;
+    sub.days = 60;
+    bullets.subStream = sub;
+    return plan;
+}
+
 // Groups that together hold every text of every list, and counts that are not their lists'
 // own texts (37 cameras, 400 days, 9999 cameras): each kind of choice as a file holds it.
 inline model::SitePlan EveryChoiceSite() {
