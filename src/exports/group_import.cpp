@@ -212,15 +212,16 @@ ImportResult ImportGroupsCsvFile(const QString& path) {
 }
 
 QByteArray GroupsCsv(std::span<const model::CameraGroup> groups) {
-    report::Table table{report::GroupTableColumns(), {}};
+    const bool streams = report::UsesStreams(groups);
+    report::Table table{report::GroupTableColumns(streams), {}};
     std::vector<model::GroupFigures> figures;
     figures.reserve(groups.size());
     for (const model::CameraGroup& group : groups) {
         figures.push_back(model::CalculateGroup(group));
-        table.rows << report::GroupRow({group, figures.back(), std::nullopt});
+        table.rows << report::GroupRow({group, figures.back(), std::nullopt}, streams);
     }
     if (!groups.empty()) {
-        table.rows << report::GroupTotalRow(model::TotalOf(figures));
+        table.rows << report::GroupTotalRow(model::TotalOf(figures), streams);
     }
     return QByteArray(kByteOrderMark) + CsvLines(report::CsvTable(table)).toUtf8();
 }

@@ -54,29 +54,143 @@ bool ReadShare(const SheetRow& row, bool events, int* share, QString* error) {
     return true;
 }
 
-bool ReadBitrate(const SheetRow& row, bool measured, std::optional<double>* bitrate,
-                 QString* error) {
+bool ReadBitrate(const SheetRow& row, QStringView heading, bool measured,
+                 std::optional<double>* bitrate, QString* error) {
     bitrate->reset();
     if (!measured) {
         return true; // the estimate's figure, worked out again from the choices
     }
-    const QString text = row.Value(csv::kBitrate);
+    const QString text = row.Value(heading);
     if (text.isEmpty()) {
-        return row.Fail(csv::kBitrate, u"为空"_s, error);
+        return row.Fail(heading, u"为空"_s, error);
     }
     const std::optional<double> value =
         model::ReadDouble(model::HalfWidthNumberText(text.toStdString()));
     if (!value || !std::isfinite(*value)) {
-        return row.FailValue(csv::kBitrate, u"不是有效的数字"_s, error);
+        return row.FailValue(heading, u"不是有效的数字"_s, error);
     }
     if (*value < model::kBitrateLeast || *value > model::kBitrateMost) {
         return row.FailValue(
-            csv::kBitrate,
+            heading,
             u"不在%1到%2之间"_s.arg(FromModel(model::PlainTextDouble(model::kBitrateLeast)),
                                     FromModel(model::PlainTextDouble(model::kBitrateMost))),
             error);
     }
     *bitrate = *value;
+    return true;
+}
+
+// A cell of a list's choice, as the list checks it: one of its texts, or a count in its range.
+bool ReadChoice(const SheetRow& row, QStringView heading, model::ListId list, std::string* choice,
+                QString* error) {
+    const model::OptionList& options = model::GetOptionList(list);
+    const QString text = row.Value(heading);
+    if (text.isEmpty()) {
+        return row.Fail(heading, u"为空"_s, error);
+    }
+    // A number typed with a Chinese input method ("１６") is the number.
+    *choice = options.rule == model::ListRule::Numeric
+                  ? model::HalfWidthNumberText(text.toStdString())
+                  : text.toStdString();
+    switch (model::CheckChoice(list, *choice)) {
+    case model::ChoiceProblem::None:
+        return true;
+    case model::ChoiceProblem::NotInList:
+        return row.FailValue(heading, u"不在列表中"_s, error);
+    case model::ChoiceProblem::NotWhole:
+        return row.FailValue(heading, u"不是整数"_s, error);
+    case model::ChoiceProblem::LeadingZero:
+        return row.FailValue(heading, u"不应以0开头"_s, error);
+    case model::ChoiceProblem::OutOfRange:
+        break;
+    }
+    return row.FailValue(heading, u"不在%1到%2之间"_s.arg(options.least).arg(options.most), error);
+}
+
+// A whole number in its range; none for an empty cell.
+bool ReadWhole(const SheetRow& row, QStringView heading, int least, int most,
+               std::optional<int>* whole, QString* error) {
+    whole->reset();
+    const QString text =
+        QString::fromStdString(model::HalfWidthNumberText(row.Value(heading).toStdString()));
+    if (text.isEmpty()) {
+        return true;
+    }
+    const bool digits =
+        std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    if (!digits || !ok) {
+        return row.FailValue(heading, u"不是整数"_s, error);
+    }
+    if (value < least || value > most) {
+        return row.FailValue(heading, u"不在%1到%2之间"_s.arg(least).arg(most), error);
+    }
+    *whole = value;
+    return true;
+}
+
+// Events a day and seconds each, both or neither: with both, an event group whose share they
+// give.
+bool ReadClips(const SheetRow& row, model::CameraGroup& group, QString* error) {
+    std::optional<int> events;
+    std::optional<int> seconds;
+    if (!ReadWhole(row, csv::kEventsPerDay, model::kEventsPerDayLeast, model::kEventsPerDayMost,
+                   &events, error) ||
+        !ReadWhole(row, csv::kSecondsPerEvent, model::kSecondsPerEventLeast,
+                   model::kSecondsPerEventMost, &seconds, error)) {
+        return false;
+    }
+    if (events.has_value() != seconds.has_value()) {
+        const QStringView missing = events ? csv::kSecondsPerEvent : csv::kEventsPerDay;
+        const QStringView given = events ? csv::kEventsPerDay : csv::kSecondsPerEvent;
+        return row.Fail(missing, u"为空，而“%1”列已填写"_s.arg(given), error);
+    }
+    group.eventsPerDay = events;
+    group.secondsPerEvent = seconds;
+    group.eventRecording = group.eventRecording || events.has_value();
+    return true;
+}
+
+// The sub-stream: none where its source is empty; else its resolution and frames from their
+// lists (the estimate's, kept beside a measured figure, which may leave them empty), the
+// measured figure in range and its own days.
+bool ReadSubStream(const SheetRow& row, model::CameraGroup& group, QString* error) {
+    group.subStream.reset();
+    if (row.Value(csv::kSubSource).isEmpty()) {
+        return true;
+    }
+    bool measured = false;
+    if (!ReadWord(row, csv::kSubSource, csv::kEstimated, csv::kMeasured, &measured, error)) {
+        return false;
+    }
+    model::SubStream sub;
+    std::string choice;
+    const auto readEntry = [&](QStringView heading, model::ListId list) {
+        if (measured && row.Value(heading).isEmpty()) {
+            choice.clear();
+            return true;
+        }
+        return ReadChoice(row, heading, list, &choice, error);
+    };
+    if (!readEntry(csv::kSubResolution, model::ListId::ResolvingPowerNum)) {
+        return false;
+    }
+    if (!choice.empty()) {
+        sub.resolution = *model::ListEntry<model::ListId::ResolvingPowerNum>::Of(choice);
+    }
+    if (!readEntry(csv::kSubFrames, model::ListId::FrameNum)) {
+        return false;
+    }
+    if (!choice.empty()) {
+        sub.frames = *model::ListEntry<model::ListId::FrameNum>::Of(choice);
+    }
+    if (!ReadBitrate(row, csv::kSubBitrate, measured, &sub.measuredBitrate, error) ||
+        !ReadChoice(row, csv::kSubDays, model::ListId::DaysNum, &choice, error)) {
+        return false;
+    }
+    sub.days = std::stoi(choice);
+    group.subStream = sub;
     return true;
 }
 
@@ -144,29 +258,9 @@ ColumnEdits ChoiceEdits(model::ListId list, const QString& heading) {
             },
             .read =
                 [list, heading](const SheetRow& row, model::CameraGroup& group, QString* error) {
-                    const model::OptionList& options = model::GetOptionList(list);
-                    const QString text = row.Value(heading);
-                    if (text.isEmpty()) {
-                        return row.Fail(heading, u"为空"_s, error);
-                    }
-                    // A number typed with a Chinese input method ("１６") is the number.
-                    const std::string choice = options.rule == model::ListRule::Numeric
-                                                   ? model::HalfWidthNumberText(text.toStdString())
-                                                   : text.toStdString();
-                    switch (model::SetChoice(group, list, choice)) {
-                    case model::ChoiceProblem::None:
-                        return true;
-                    case model::ChoiceProblem::NotInList:
-                        return row.FailValue(heading, u"不在列表中"_s, error);
-                    case model::ChoiceProblem::NotWhole:
-                        return row.FailValue(heading, u"不是整数"_s, error);
-                    case model::ChoiceProblem::LeadingZero:
-                        return row.FailValue(heading, u"不应以0开头"_s, error);
-                    case model::ChoiceProblem::OutOfRange:
-                        break;
-                    }
-                    return row.FailValue(
-                        heading, u"不在%1到%2之间"_s.arg(options.least).arg(options.most), error);
+                    std::string choice;
+                    return ReadChoice(row, heading, list, &choice, error) &&
+                           model::SetChoice(group, list, choice) == model::ChoiceProblem::None;
                 }};
 }
 
@@ -185,6 +279,9 @@ ColumnEdits RecordingEdits() {
                 }
                 group.eventRecording = share > 0;
                 group.eventShare = share > 0 ? share : model::kEventShareMost;
+                // Clips would count in place of the share typed.
+                group.eventsPerDay.reset();
+                group.secondsPerEvent.reset();
                 return std::nullopt;
             },
             .read =
@@ -229,8 +326,18 @@ ColumnEdits BitrateEdits(const QString& heading) {
                     bool measured = false;
                     return ReadWord(row, csv::kBitrateSource, csv::kEstimated, csv::kMeasured,
                                     &measured, error) &&
-                           ReadBitrate(row, measured, &group.measuredBitrate, error);
+                           ReadBitrate(row, csv::kBitrate, measured, &group.measuredBitrate, error);
                 }};
+}
+
+ColumnEdits SubStreamEdits() {
+    return {.editor = GroupEditor::None,
+            .mostCharacters = 0,
+            .value = {},
+            .edit = {},
+            .read = [](const SheetRow& row, model::CameraGroup& group, QString* error) {
+                return ReadClips(row, group, error) && ReadSubStream(row, group, error);
+            }};
 }
 
 } // namespace sorvanta::report

@@ -44,5 +44,7 @@ ColumnEdits TextEdits(const model::GroupField& field);
 ColumnEdits ChoiceEdits(model::ListId list, const QString& heading);
 ColumnEdits RecordingEdits();
 ColumnEdits BitrateEdits(const QString& heading);
+// Not edited in the window; read back from a sheet: the event clips and the sub-stream.
+ColumnEdits SubStreamEdits();
 
 } // namespace sorvanta::report

@@ -2,6 +2,7 @@
 
 #include "report/model_text.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 #include <vector>
@@ -14,13 +15,8 @@ using K = GroupColumnKind;
 using L = model::ListId;
 namespace id = group_column;
 
-QList<Cell> None(const model::GroupFigures&) {
-    return {Cell::Blank()};
-}
-
 // A count is a number a sheet adds up; a list's entry is its text.
-Cell ChoiceCell(const model::CameraGroup& group, L list) {
-    const std::string choice = model::ChoiceOf(group, list);
+Cell ChoiceCell(const std::string& choice, L list) {
     if (model::GetOptionList(list).rule == model::ListRule::Numeric &&
         model::CheckChoice(list, choice) == model::ChoiceProblem::None) {
         return Cell::Whole(std::stoll(choice));
@@ -53,7 +49,9 @@ GroupColumn ChoiceColumn(L list) {
             list,
             heading,
             {{id::ChoiceId(list), heading}},
-            [list](const GroupRowSource& row) { return QList{ChoiceCell(row.group, list)}; },
+            [list](const GroupRowSource& row) {
+                return QList{ChoiceCell(model::ChoiceOf(row.group, list), list)};
+            },
             [list](const model::GroupFigures& total) {
                 return QList{list == L::CameraNum ? Cell::Whole(total.cameras) : Cell::Blank()};
             },
@@ -107,6 +105,53 @@ GroupColumn BitrateColumn() {
             BitrateEdits(csv::kBitrate.toString())};
 }
 
+// The sub-stream summed up in the window; in a sheet, after the main stream's bitrate, what a
+// group records beyond it, a column each so that the import reads them back: the event clips
+// (which the window's 录像方式 says), then the sub-stream's source, choices, figure and days.
+// Empty cells where the group has none.
+GroupColumn SubStreamColumn() {
+    const auto sheet = [](QStringView id, QStringView heading) {
+        return Column{id.toString(), heading.toString(), kSheets};
+    };
+    GroupColumn column{
+        K::SubStream,
+        L::Array,
+        u"子码流"_s,
+        {{id::kSubStream.toString(), u"子码流"_s, kWindow},
+         sheet(id::kEventsPerDay, csv::kEventsPerDay),
+         sheet(id::kSecondsPerEvent, csv::kSecondsPerEvent),
+         sheet(id::kSubSource, csv::kSubSource),
+         sheet(id::kSubResolution, csv::kSubResolution),
+         sheet(id::kSubFrames, csv::kSubFrames),
+         sheet(id::kSubBitrate, csv::kSubBitrate),
+         sheet(id::kSubDays, csv::kSubDays)},
+        [](const GroupRowSource& row) {
+            const model::CameraGroup& group = row.group;
+            QList<Cell> cells{Cell::Text(FromModel(model::SubStreamText(group, row.figures)))};
+            // Clips a continuous group keeps count for nothing: the sheet leaves them out, as
+            // the window's 录像方式 does.
+            const bool clips = model::CountsEvents(group);
+            cells << (clips ? Cell::Whole(*group.eventsPerDay) : Cell::Blank())
+                  << (clips ? Cell::Whole(*group.secondsPerEvent) : Cell::Blank());
+            if (!group.subStream) {
+                return cells << QList<Cell>(5);
+            }
+            const model::SubStream& sub = *group.subStream;
+            Cell figure =
+                Cell::Figure(sub.measuredBitrate.value_or(row.figures.subBitrate), Decimals::Two);
+            figure.typed = sub.measuredBitrate.has_value();
+            return cells << Cell::Text(
+                                (sub.measuredBitrate ? csv::kMeasured : csv::kEstimated).toString())
+                         << Cell::Text(FromModel(sub.resolution.Text()))
+                         << ChoiceCell(sub.frames.Text(), L::FrameNum) << figure
+                         << Cell::Whole(sub.days);
+        },
+        [](const model::GroupFigures&) { return QList<Cell>(8); },
+        SubStreamEdits()};
+    column.streamsOnly = true;
+    return column;
+}
+
 // A figure of the group's and of the total row.
 GroupColumn FigureColumn(K kind, QStringView columnId, const QString& heading,
                          double model::GroupFigures::*figure, Decimals decimals) {
@@ -121,20 +166,35 @@ GroupColumn FigureColumn(K kind, QStringView columnId, const QString& heading,
             cell};
 }
 
+// The days the recorders hold: a number, or with a sub-stream both streams' days, "30/90",
+// short when either stream falls short. The window says so in words; a sheet keeps the days
+// alone.
 GroupColumn DaysHeldColumn() {
     return {K::DaysHeld,
             L::Array,
             u"可存天数"_s,
-            {{id::kDaysHeld.toString(), u"可存天数"_s}},
+            {{id::kDaysHeld.toString(), u"可存天数"_s, kWindow},
+             {id::kDaysHeldInSheets.toString(), u"可存天数"_s, kSheets}},
             [](const GroupRowSource& row) {
                 if (!row.days || !row.days->days) {
-                    return QList{Cell::NoFigure()};
+                    return QList{Cell::NoFigure(), Cell::NoFigure()};
                 }
-                Cell days = Cell::Whole(*row.days->days);
-                days.isShort = *row.days->days < row.days->askedDays;
-                return QList{days};
+                const model::GroupDays& held = *row.days;
+                const bool mainShort = *held.days < held.askedDays;
+                if (!held.subDays) {
+                    Cell days = Cell::Whole(*held.days);
+                    days.isShort = mainShort;
+                    return QList{days, days};
+                }
+                const bool isShort = mainShort || *held.subDays < held.askedSubDays.value_or(0);
+                const QString both = u"%1/%2"_s.arg(*held.days).arg(*held.subDays);
+                Cell shown = Cell::Text(isShort ? both + u" 不足"_s : both);
+                shown.isShort = isShort;
+                Cell sheet = Cell::Text(both);
+                sheet.isShort = isShort;
+                return QList{shown, sheet};
             },
-            None};
+            [](const model::GroupFigures&) { return QList<Cell>(2); }};
 }
 
 std::vector<GroupColumn> MakeColumns() {
@@ -150,6 +210,7 @@ std::vector<GroupColumn> MakeColumns() {
     }
     columns.push_back(RecordingColumn());
     columns.push_back(BitrateColumn());
+    columns.push_back(SubStreamColumn());
     columns.push_back(FigureColumn(K::Bandwidth, id::kBandwidth, u"带宽(Mbit/s)"_s,
                                    &model::GroupFigures::bandwidth, Decimals::Two));
     columns.push_back(FigureColumn(K::DayStorage, id::kDayStorage, u"每天存储(GB)"_s,
@@ -198,19 +259,39 @@ const QList<Column>& GroupTableColumns() {
     return columns;
 }
 
-Row GroupRow(const GroupRowSource& source) {
+bool UsesStreams(std::span<const model::CameraGroup> groups) {
+    return std::any_of(groups.begin(), groups.end(), [](const model::CameraGroup& group) {
+        return model::CountsEvents(group) || group.subStream.has_value();
+    });
+}
+
+QList<Column> GroupTableColumns(bool streams) {
+    QList<Column> list;
+    for (const GroupColumn& column : Columns()) {
+        if (streams || !column.streamsOnly) {
+            list << column.columns;
+        }
+    }
+    return list;
+}
+
+Row GroupRow(const GroupRowSource& source, bool streams) {
     Row row;
     for (const GroupColumn& column : Columns()) {
-        row.cells << column.cells(source);
+        if (streams || !column.streamsOnly) {
+            row.cells << column.cells(source);
+        }
     }
     return row;
 }
 
-Row GroupTotalRow(const model::GroupFigures& total) {
+Row GroupTotalRow(const model::GroupFigures& total, bool streams) {
     Row row;
     row.total = true;
     for (const GroupColumn& column : Columns()) {
-        row.cells << column.totalCells(total);
+        if (streams || !column.streamsOnly) {
+            row.cells << column.totalCells(total);
+        }
     }
     return row;
 }

@@ -49,15 +49,17 @@ PlanReport MakePlanReport(const model::SitePlan& site, std::span<const model::Gr
         document.header.append({FieldName(model::PlanFieldId::Company), document.company, {}});
     }
 
-    document.groups.columns = GroupTableColumns();
+    const bool streams = UsesStreams(site.groups);
+    document.groups.columns = GroupTableColumns(streams);
     const std::size_t count = std::min(site.groups.size(), figures.size());
     const auto& days = sheet.groupDays;
     for (std::size_t i = 0; i < count; ++i) {
         document.groups.rows << GroupRow(
             {site.groups[i], figures[i],
-             i < days.size() ? std::optional<model::GroupDays>(days[i]) : std::nullopt});
+             i < days.size() ? std::optional<model::GroupDays>(days[i]) : std::nullopt},
+            streams);
     }
-    Row total = GroupTotalRow(model::TotalOf(figures));
+    Row total = GroupTotalRow(model::TotalOf(figures), streams);
     if (count == 0) {
         total.views = kWindow | kWorkbook;
     }
@@ -114,9 +116,14 @@ PlanReport MakePlanReport(const model::SitePlan& site, std::span<const model::Gr
 
     bool measured = false;
     bool events = false;
+    bool clips = false;
+    bool subStreams = false;
     for (const model::CameraGroup& group : site.groups) {
-        measured = measured || group.measuredBitrate.has_value();
+        measured = measured || group.measuredBitrate.has_value() ||
+                   (group.subStream && group.subStream->measuredBitrate.has_value());
         events = events || group.eventRecording;
+        clips = clips || model::CountsEvents(group);
+        subStreams = subStreams || group.subStream.has_value();
     }
     document.assumptions
         << u"容量均按十进制计算（1 GB = 10^9 字节，1 TB = 10^12 字节，1 Mbit = 10^6 位）；TiB 为录像机显示的二进制容量。"_s;
@@ -126,6 +133,12 @@ PlanReport MakePlanReport(const model::SitePlan& site, std::span<const model::Gr
     if (events) {
         document.assumptions
             << u"事件录像的分组按录像时间中事件所占比例计算存储，带宽仍按完整码流计算。"_s;
+    }
+    if (clips) {
+        document.assumptions << u"事件录像按每天事件次数×每次录像秒数折算录像时间占比。"_s;
+    }
+    if (subStreams) {
+        document.assumptions << u"子码流全天录像，按其自身存储天数计算。"_s;
     }
     if (site.fields.reservePercent > 0) {
         document.assumptions << u"每台录像机的阵列预留%1%的空间，其余容量存放录像。"_s.arg(

@@ -84,36 +84,53 @@ QString GroupName(const model::SitePlan& site, int group) {
                : QString();
 }
 
-// "半球 30天" or "门卫 69天 不足"; the days alone for a group without a name.
-QString NamedDays(const QString& name, int days, bool isShort) {
-    const QString text = u"%1天"_s.arg(days) + (isShort ? u" 不足"_s : QString());
+// "30天", or with the sub-stream's own days "30天/子码流90天".
+QString StreamDays(int days, std::optional<int> subDays) {
+    const QString text = u"%1天"_s.arg(days);
+    return subDays ? text + u"/子码流%1天"_s.arg(*subDays) : text;
+}
+
+// "半球 30天" or "门卫 69天 不足", "半球 30天/子码流90天"; the days alone for a group without a
+// name.
+QString NamedDays(const QString& name, const QString& days, bool isShort) {
+    const QString text = days + (isShort ? u" 不足"_s : QString());
     return name.isEmpty() ? text : name + u' ' + text;
+}
+
+// Whether a share's cameras are kept fewer days than asked, of either stream.
+bool ShareIsShort(const model::RecorderShare& share, std::span<const model::GroupDays> groups) {
+    if (!share.days || std::size_t(share.group) >= groups.size()) {
+        return false;
+    }
+    const model::GroupDays& asked = groups[std::size_t(share.group)];
+    return *share.days < asked.askedDays ||
+           (share.subDays && asked.askedSubDays && *share.subDays < *asked.askedSubDays);
 }
 
 // The days a run of recorders holds of each of its groups: "半球 30天，门卫 90天"; one figure,
 // "30天", where its groups all keep the same days and none falls short, since the 分配
-// beside it names them already.
+// beside it names them already. A group's sub-stream adds its own days: "30天/子码流90天".
 QString DaysText(const model::SitePlan& site, const model::AssignedRecorder& recorder,
                  std::span<const model::GroupDays> groups, bool* isShort) {
     QStringList parts;
-    std::optional<int> same;
+    std::optional<QString> same;
     bool differ = false;
     *isShort = false;
     for (const model::RecorderShare& share : recorder.shares) {
         if (!share.days) {
             continue;
         }
-        const bool short_ = std::size_t(share.group) < groups.size() &&
-                            *share.days < groups[std::size_t(share.group)].askedDays;
+        const bool short_ = ShareIsShort(share, groups);
+        const QString days = StreamDays(*share.days, share.subDays);
         *isShort = *isShort || short_;
-        differ = differ || (same && *same != *share.days);
-        same = *share.days;
-        parts << NamedDays(GroupName(site, share.group), *share.days, short_);
+        differ = differ || (same && *same != days);
+        same = days;
+        parts << NamedDays(GroupName(site, share.group), days, short_);
     }
     if (parts.isEmpty()) {
         return Dash();
     }
-    return differ || *isShort ? parts.join(u"，"_s) : u"%1天"_s.arg(*same);
+    return differ || *isShort ? parts.join(u"，"_s) : *same;
 }
 
 // What each camera of each group may fill, GB, for a recorder that keeps its groups for
@@ -156,6 +173,11 @@ QString ShortageText(const model::SitePlan& site, const model::RecorderAssignmen
             parts << u"%1 可存%2天，要求%3天"_s.arg(GroupName(site, int(group)))
                          .arg(*days.days)
                          .arg(days.askedDays);
+        }
+        if (days.subDays && days.askedSubDays && *days.subDays < *days.askedSubDays) {
+            parts << u"%1 子码流可存%2天，要求%3天"_s.arg(GroupName(site, int(group)))
+                         .arg(*days.subDays)
+                         .arg(*days.askedSubDays);
         }
     }
     return parts.isEmpty() ? QString() : u"现有硬件不足："_s + parts.join(u"；"_s);

@@ -91,6 +91,21 @@ private Q_SLOTS:
         placed.groups[0].location = "A栋机房";
         placed.groups[1].location = "=门卫室, \"东\"";
         QTest::addRow("places, one a CSV quotes and guards") << placed;
+        model::SitePlan streams = site;
+        streams.groups[0].eventRecording = true;
+        streams.groups[0].eventsPerDay = 48;
+        streams.groups[0].secondsPerEvent = 30;
+        streams.groups[1].subStream = model::SubStream();
+        streams.groups[1].subStream->resolution =
+            *model::ListEntry<model::ListId::ResolvingPowerNum>::Of("720p (1280x720)");
+        streams.groups[1].subStream->frames = *model::ListEntry<model::ListId::FrameNum>::Of("12");
+        streams.groups[1].subStream->days = 90;
+        streams.groups[2].eventsPerDay = 0;
+        streams.groups[2].secondsPerEvent = 86400;
+        streams.groups[2].subStream = model::SubStream();
+        streams.groups[2].subStream->measuredBitrate = 1.005;
+        streams.groups[2].subStream->days = 180;
+        QTest::addRow("event clips, an estimated and a measured sub-stream") << streams;
     }
 
     void exportedPlanReadsBack() {
@@ -184,6 +199,18 @@ private Q_SLOTS:
             << ExcelCsv({kHeadings, u"\"\uFEFF'=A1 \"\"门\"\"\",8,H.265,1080p (1920x1080),中,中,12,"
                                     u"24,30,连续,,,"_s})
             << std::vector<model::CameraGroup>{guarded};
+        model::CameraGroup clipped = Hall();
+        clipped.eventRecording = true;
+        clipped.eventsPerDay = 48;
+        clipped.secondsPerEvent = 30;
+        clipped.subStream = model::SubStream();
+        clipped.subStream->measuredBitrate = 0.5;
+        clipped.subStream->days = 60;
+        QTest::addRow("clips make an event group; a measured sub-stream keeps the default choices")
+            << ExcelCsv({kHeadings + u",每天事件次数,每次录像(秒),子码流来源,子码流(Mbit/s),"
+                                     u"子码流存储天数"_s,
+                         kHall + u",48,30,实测,0.5,60"_s})
+            << std::vector<model::CameraGroup>{clipped};
         QTest::addRow("the total row skipped")
             << ExcelCsv({kHeadings, kHall, u"合计,8,,,,,,,,,,,"_s})
             << std::vector<model::CameraGroup>{Hall()};
@@ -242,6 +269,44 @@ private Q_SLOTS:
             << u"第4行“每路码流(Mbit/s)”列的“0.001”不在0.01到100000之间"_s;
         QTest::addRow("measured without a bitrate")
             << withHall(u"估算,"_s, u"实测,"_s) << u"第4行“每路码流(Mbit/s)”列为空"_s;
+        const QString streams = u",每天事件次数,每次录像(秒),子码流来源,子码流分辨率,子码流帧数,"
+                                u"子码流(Mbit/s),子码流存储天数"_s;
+        const auto withStreams = [&streams](const QString& cells) {
+            return ExcelCsv({kHeadings + streams, kHall + u",,,,,,,"_s, kHall + cells});
+        };
+        QTest::addRow("events without their seconds")
+            << withStreams(u",48,,,,,,"_s)
+            << u"第3行“每次录像(秒)”列为空，而“每天事件次数”列已填写"_s;
+        QTest::addRow("seconds without their events")
+            << withStreams(u",,30,,,,,"_s)
+            << u"第3行“每天事件次数”列为空，而“每次录像(秒)”列已填写"_s;
+        QTest::addRow("events over a day's seconds")
+            << withStreams(u",86401,30,,,,,"_s)
+            << u"第3行“每天事件次数”列的“86401”不在0到86400之间"_s;
+        QTest::addRow("no seconds per event")
+            << withStreams(u",48,0,,,,,"_s) << u"第3行“每次录像(秒)”列的“0”不在1到86400之间"_s;
+        QTest::addRow("events not whole")
+            << withStreams(u",4.5,30,,,,,"_s) << u"第3行“每天事件次数”列的“4.5”不是整数"_s;
+        QTest::addRow("sub-stream source neither word")
+            << withStreams(u",,,主码流,D1 (704x480),6,,90"_s)
+            << u"第3行“子码流来源”列的“主码流”应为“估算”或“实测”"_s;
+        QTest::addRow("sub-stream resolution not in the list")
+            << withStreams(u",,,估算,9K,6,,90"_s) << u"第3行“子码流分辨率”列的“9K”不在列表中"_s;
+        QTest::addRow("estimated sub-stream without its resolution")
+            << withStreams(u",,,估算,,6,,90"_s) << u"第3行“子码流分辨率”列为空"_s;
+        QTest::addRow("sub-stream frames not in the list")
+            << withStreams(u",,,估算,D1 (704x480),15,,90"_s)
+            << u"第3行“子码流帧数”列的“15”不在列表中"_s;
+        QTest::addRow("measured sub-stream without its bitrate")
+            << withStreams(u",,,实测,,,,90"_s) << u"第3行“子码流(Mbit/s)”列为空"_s;
+        QTest::addRow("measured sub-stream over its range")
+            << withStreams(u",,,实测,,,100001,90"_s)
+            << u"第3行“子码流(Mbit/s)”列的“100001”不在0.01到100000之间"_s;
+        QTest::addRow("sub-stream days out of range")
+            << withStreams(u",,,估算,D1 (704x480),6,,0"_s)
+            << u"第3行“子码流存储天数”列的“0”不在1到3650之间"_s;
+        QTest::addRow("sub-stream without its days")
+            << withStreams(u",,,估算,D1 (704x480),6,,"_s) << u"第3行“子码流存储天数”列为空"_s;
         QTest::addRow("empty file") << QByteArray() << u"文件是空的"_s;
         QTest::addRow("byte-order mark and blank lines")
             << QByteArray("\xEF\xBB\xBF\r\n\r\n") << u"文件是空的"_s;

@@ -139,6 +139,44 @@ private Q_SLOTS:
         QVERIFY(!table.At(1, r::kLeastDays).isShort);
     }
 
+    // A group's sub-stream adds its own days to the recorder's, marked short when either
+    // stream falls short, and the shortage above the order names the stream.
+    void subStreamDays_data() {
+        QTest::addColumn<int>("gateSubHeld");
+        QTest::addColumn<QString>("days");
+        QTest::addColumn<bool>("isShort");
+        QTest::addColumn<QString>("shortage");
+        QTest::addRow("both kept")
+            << 120 << u"半球 30天/子码流90天，门卫 90天/子码流120天"_s << false << QString();
+        QTest::addRow("the gate's sub-stream short")
+            << 60 << u"半球 30天/子码流90天，门卫 90天/子码流60天 不足"_s << true
+            << u"现有硬件不足：门卫 子码流可存60天，要求90天"_s;
+    }
+
+    void subStreamDays() {
+        QFETCH(int, gateSubHeld);
+        QFETCH(QString, days);
+        QFETCH(bool, isShort);
+        QFETCH(QString, shortage);
+        model::RecorderAssignment assignment = TwoBuildingsAssigned();
+        for (model::AssignedRecorder& recorder : assignment.recorders) {
+            for (model::RecorderShare& share : recorder.shares) {
+                share.days = share.group == 0 ? 30 : 90;
+                share.subDays = share.group == 0 ? 90 : gateSubHeld;
+            }
+        }
+        assignment.groups = {
+            {.askedDays = 30, .days = 30, .askedSubDays = 90, .subDays = 90},
+            {.askedDays = 90, .days = 90, .askedSubDays = 90, .subDays = gateSubHeld}};
+        const report::RecorderTables tables = Tables(TwoBuildings(), assignment);
+        // The domes alone keep their days: one figure for both streams.
+        QCOMPARE(Shown(tables.recorders, 0, r::kDays), u"30天/子码流90天"_s);
+        QVERIFY(!tables.recorders.At(0, r::kDays).isShort);
+        QCOMPARE(Shown(tables.recorders, 1, r::kDays), days);
+        QCOMPARE(tables.recorders.At(1, r::kDays).isShort, isShort);
+        QCOMPARE(tables.shortage, shortage);
+    }
+
     // A recorder keeping groups for different days says so and gives each group's quota per
     // camera; one keeping a single group's days needs none.
     void quotas() {

@@ -1,0 +1,123 @@
+// The groups' columns for event clips and sub-streams: where the window shows the sub-stream,
+// what an inline edit of the recording mode leaves, and the days both streams are kept.
+#include "model/model.h"
+#include "report/group_columns.h"
+
+#include <QTest>
+#include <algorithm>
+
+using namespace sorvanta;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const report::GroupColumn& ColumnOf(report::GroupColumnKind kind) {
+    const auto columns = report::GroupColumns();
+    const auto at = std::find_if(columns.begin(), columns.end(),
+                                 [kind](const report::GroupColumn& c) { return c.kind == kind; });
+    if (at == columns.end()) {
+        QTest::qFail("no such column", __FILE__, __LINE__);
+        return columns.front();
+    }
+    return *at;
+}
+
+model::CameraGroup WithClips() {
+    model::CameraGroup group = model::DefaultGroup();
+    group.eventRecording = true;
+    group.eventShare = 20;
+    group.eventsPerDay = 48;
+    group.secondsPerEvent = 30;
+    return group;
+}
+
+} // namespace
+
+class GroupColumnsTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    // The sub-stream's summary follows the main stream's bitrate, and the window only shows it.
+    void subStreamFollowsTheBitrate() {
+        const QStringList headings = report::GroupHeadings();
+        const qsizetype bitrate = headings.indexOf(u"每路码流(Mbit/s)"_s);
+        QVERIFY(bitrate >= 0);
+        QCOMPARE(headings.value(bitrate + 1), u"子码流"_s);
+        const report::GroupColumn& column = ColumnOf(report::GroupColumnKind::SubStream);
+        QCOMPARE(column.heading, u"子码流"_s);
+        QVERIFY(!column.edits.edit);
+        model::CameraGroup group = model::DefaultGroup();
+        group.subStream = model::SubStream();
+        group.subStream->measuredBitrate = 1;
+        group.subStream->days = 90;
+        const model::GroupFigures figures = model::CalculateGroup(group);
+        QCOMPARE(column.cells({group, figures, std::nullopt}).value(0).text,
+                 u"实测 1.00 Mbit/s 存90天"_s);
+    }
+
+    // A share typed in the window is what counts: the clips that would stand in its place go.
+    void typedShareClearsTheClips_data() {
+        QTest::addColumn<int>("share");
+        QTest::addColumn<QString>("recording");
+        QTest::addRow("events") << 20 << u"事件 20%"_s;
+        QTest::addRow("another share") << 35 << u"事件 35%"_s;
+        QTest::addRow("continuous") << 0 << u"连续"_s;
+    }
+
+    void typedShareClearsTheClips() {
+        QFETCH(int, share);
+        QFETCH(QString, recording);
+        model::CameraGroup group = WithClips();
+        QCOMPARE(QString::fromStdString(model::RecordingText(group)), u"事件 48次×30秒 = 1.7%"_s);
+        const report::GroupColumn& column = ColumnOf(report::GroupColumnKind::Recording);
+        QCOMPARE(column.edits.edit(share, group), std::optional<QString>());
+        QVERIFY(!group.eventsPerDay);
+        QVERIFY(!group.secondsPerEvent);
+        QCOMPARE(QString::fromStdString(model::RecordingText(group)), recording);
+    }
+
+    // The days the recorders hold: both streams' where the group records a sub-stream, short
+    // when either falls short; the window says so in words, a sheet gives the days alone.
+    void daysHeld_data() {
+        QTest::addColumn<int>("held");
+        QTest::addColumn<int>("subHeld"); // -1: no sub-stream
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("inSheet");
+        QTest::addColumn<bool>("isShort");
+        QTest::addRow("main stream only") << 30 << -1 << u"30"_s << u"30"_s << false;
+        QTest::addRow("main stream short") << 20 << -1 << u"20 不足"_s << u"20"_s << true;
+        QTest::addRow("both kept") << 30 << 90 << u"30/90"_s << u"30/90"_s << false;
+        QTest::addRow("sub-stream short") << 30 << 60 << u"30/60 不足"_s << u"30/60"_s << true;
+        QTest::addRow("main stream short, sub-stream kept")
+            << 25 << 95 << u"25/95 不足"_s << u"25/95"_s << true;
+    }
+
+    void daysHeld() {
+        QFETCH(int, held);
+        QFETCH(int, subHeld);
+        QFETCH(QString, shown);
+        QFETCH(QString, inSheet);
+        QFETCH(bool, isShort);
+        model::CameraGroup group = model::DefaultGroup();
+        group.days = 30;
+        model::GroupDays days{.askedDays = 30, .days = held, .askedSubDays = {}, .subDays = {}};
+        if (subHeld >= 0) {
+            group.subStream = model::SubStream();
+            group.subStream->days = 90;
+            days.askedSubDays = 90;
+            days.subDays = subHeld;
+        }
+        const model::GroupFigures figures = model::CalculateGroup(group);
+        const report::Table table{report::GroupTableColumns(),
+                                  {report::GroupRow({group, figures, days})}};
+        const report::Cell& window = table.At(0, report::group_column::kDaysHeld);
+        QCOMPARE(report::ShownText(window, "."), shown);
+        QCOMPARE(window.isShort, isShort);
+        QCOMPARE(report::CsvTable(table).rows.value(0).value(
+                     report::CsvGroupHeadings().indexOf(u"可存天数"_s)),
+                 inSheet);
+    }
+};
+
+QTEST_GUILESS_MAIN(GroupColumnsTest)
+#include "group_columns_test.moc"
