@@ -62,6 +62,25 @@ QList<QStringList> Shown(const QAbstractItemModel& model) {
     return rows;
 }
 
+// The groups' rows as the documents write them: the window's, less its 子码流 column where no
+// group records a sub-stream (the documents leave it out then, and read as before).
+QList<QStringList> DocumentGroups(const QAbstractItemModel& model) {
+    QList<QStringList> rows = Shown(model);
+    const qsizetype column = rows.first().indexOf(u"子码流"_s);
+    if (column < 0) {
+        return rows;
+    }
+    for (qsizetype row = 1; row < rows.size(); ++row) {
+        if (rows[row][column] != u"无"_s && !rows[row][column].isEmpty()) {
+            return rows;
+        }
+    }
+    for (QStringList& row : rows) {
+        row.removeAt(column);
+    }
+    return rows;
+}
+
 // Chinese is typed through an input method, which hands the box the finished text.
 void TypeChinese(QLineEdit* box, const QString& text) {
     QInputMethodEvent commit;
@@ -389,7 +408,7 @@ private Q_SLOTS:
         // The tables a line a row, cells apart by tabs, as the window's tables show them; the
         // chosen layout marked in a column of its own.
         for (const QStringList& row :
-             Shown(*Find<QTableView>(window, u"Table_Groups"_s)->model())) {
+             DocumentGroups(*Find<QTableView>(window, u"Table_Groups"_s)->model())) {
             expected << row.join(u'\t');
         }
         const QList<QStringList> layouts =
@@ -481,7 +500,7 @@ private Q_SLOTS:
             expected << Squeezed(QString(figure).remove(u'：'));
         }
         for (const QStringList& row :
-             Shown(*Find<QTableView>(window, u"Table_Groups"_s)->model())) {
+             DocumentGroups(*Find<QTableView>(window, u"Table_Groups"_s)->model())) {
             expected << Squeezed(row.join(QString()));
         }
         // The order list and the recorders, cell for cell as the window shows them.
