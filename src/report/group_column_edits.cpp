@@ -286,9 +286,14 @@ ColumnEdits RecordingEdits() {
             },
             .read =
                 [](const SheetRow& row, model::CameraGroup& group, QString* error) {
-                    return ReadWord(row, csv::kRecording, csv::kContinuous, csv::kEvents,
-                                    &group.eventRecording, error) &&
-                           ReadShare(row, group.eventRecording, &group.eventShare, error);
+                    if (!ReadWord(row, csv::kRecording, csv::kContinuous, csv::kEvents,
+                                  &group.eventRecording, error)) {
+                        return false;
+                    }
+                    // With clips the share is theirs, written with its decimals: not read back.
+                    const bool clips = !row.Value(csv::kEventsPerDay).trimmed().isEmpty() &&
+                                       !row.Value(csv::kSecondsPerEvent).trimmed().isEmpty();
+                    return clips || ReadShare(row, group.eventRecording, &group.eventShare, error);
                 }};
 }
 

@@ -71,7 +71,11 @@ GroupColumn RecordingColumn() {
              {id::kEventShare.toString() + u"InWorkbook"_s, share, kWorkbook}},
             [](const GroupRowSource& row) {
                 const model::CameraGroup& group = row.group;
-                const Cell events = Cell::Whole(group.eventShare);
+                // Clips give a share of their own, which is what the sheet multiplies by.
+                const Cell events =
+                    model::CountsEvents(group)
+                        ? Cell::Figure(model::MainShare(group) * 100, Decimals::UpToThree)
+                        : Cell::Whole(group.eventShare);
                 return QList{
                     Cell::Text(FromModel(model::RecordingText(group))),
                     Cell::Text((group.eventRecording ? csv::kEvents : csv::kContinuous).toString()),

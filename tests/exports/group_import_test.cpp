@@ -113,7 +113,15 @@ private Q_SLOTS:
         const QByteArray csv = PlanCsvOf(plan);
         const exports::ImportResult read = exports::ImportGroupsCsv(csv);
         QCOMPARE(read.error, QString());
-        QVERIFY(read.groups == plan.groups);
+        // A group counting clips writes the share they give; the percentage it would record
+        // by without them is not in the sheet, and reads back as the start-up 100.
+        std::vector<model::CameraGroup> expected = plan.groups;
+        for (model::CameraGroup& group : expected) {
+            if (model::CountsEvents(group)) {
+                group.eventShare = model::kEventShareMost;
+            }
+        }
+        QVERIFY(read.groups == expected);
         // No figure in the CSV is a text around a number.
         const QString text = QString::fromUtf8(csv);
         for (const QString& word : {u"约"_s, u"实测 "_s, u"事件 "_s, u" 不足"_s}) {
