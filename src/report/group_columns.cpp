@@ -198,7 +198,9 @@ GroupColumn DaysHeldColumn() {
                 sheet.isShort = isShort;
                 return QList{shown, sheet};
             },
-            [](const model::GroupFigures&) { return QList<Cell>(2); }};
+            [](const model::GroupFigures&) { return QList<Cell>(2); },
+            {},
+            u"录像机阵列能保存的天数；录制子码流的分组写作“主码流/子码流”"_s};
 }
 
 std::vector<GroupColumn> MakeColumns() {

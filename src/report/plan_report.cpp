@@ -138,7 +138,7 @@ PlanReport MakePlanReport(const model::SitePlan& site, std::span<const model::Gr
         document.assumptions << u"事件录像按每天事件次数×每次录像秒数折算录像时间占比。"_s;
     }
     if (subStreams) {
-        document.assumptions << u"子码流全天录像，按其自身存储天数计算。"_s;
+        document.assumptions << u"子码流全天录像，计入带宽，按其自身存储天数计算；可存天数写作“主码流/子码流”。"_s;
     }
     if (site.fields.reservePercent > 0) {
         document.assumptions << u"每台录像机的阵列预留%1%的空间，其余容量存放录像。"_s.arg(

@@ -200,7 +200,7 @@ private Q_SLOTS:
         QCOMPARE(park.value(u"每天事件次数"_s).toDouble(), 48.0);
         QCOMPARE(park.value(u"每次录像(秒)"_s).toDouble(), 30.0);
         for (const QString& sentence : {u"事件录像按每天事件次数×每次录像秒数折算录像时间占比"_s,
-                                        u"子码流全天录像，按其自身存储天数计算"_s}) {
+                                        u"子码流全天录像，计入带宽，按其自身存储天数计算"_s}) {
             QVERIFY2(pdfText.contains(Squeezed(sentence)), qPrintable(sentence));
             QVERIFY2(copy.contains(sentence), qPrintable(sentence));
         }
