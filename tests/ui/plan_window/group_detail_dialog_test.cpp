@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTest>
@@ -119,6 +120,16 @@ model::CameraGroup WithSubStream(std::optional<double> measured) {
     return group;
 }
 
+// An event group counting its clips, with a sub-stream.
+model::CameraGroup WithClips() {
+    model::CameraGroup group = WithSubStream(std::nullopt);
+    group.eventRecording = true;
+    group.eventShare = 40;
+    group.eventsPerDay = 48;
+    group.secondsPerEvent = 30;
+    return group;
+}
+
 // A window of one group, shown and active, the group selected.
 struct OneGroup {
     explicit OneGroup(const model::CameraGroup& group) : window(desktop.Services()) {
@@ -133,12 +144,14 @@ struct OneGroup {
 };
 
 using Edit = std::function<void(const QWidget& dialog)>;
+// What an edit should have changed of the group.
+using Change = std::function<void(model::CameraGroup& group)>;
 
 } // namespace
 
 Q_DECLARE_METATYPE(Edit)
 Q_DECLARE_METATYPE(sorvanta::model::CameraGroup)
-Q_DECLARE_METATYPE(std::optional<model::SubStream>)
+Q_DECLARE_METATYPE(Change)
 
 class GroupDetailDialogTest : public QObject {
     Q_OBJECT
@@ -249,14 +262,13 @@ private Q_SLOTS:
         QCOMPARE(site.window.PlanDocument().History().count(), steps);
     }
 
-    // The sub-stream's source decides whether a measured bitrate is kept; unchecking
-    // 录制子码流 takes the sub-stream away.
-    void subStreamSource_data() {
+    // Each choice stores what it says: the sub-stream's source keeps a measured bitrate or
+    // clears it, unchecking 录制子码流 takes the sub-stream away, a share takes the place of
+    // the clips, and 连续 keeps the clips for a later return to events.
+    void oneEditOfTheGroup_data() {
         QTest::addColumn<model::CameraGroup>("before");
         QTest::addColumn<Edit>("edit");
-        QTest::addColumn<std::optional<model::SubStream>>("expected");
-        model::SubStream measured;
-        measured.measuredBitrate = 1.5;
+        QTest::addColumn<Change>("change");
         QTest::addRow("实测 stores the bitrate")
             << WithSubStream(std::nullopt) << Edit([](const QWidget& dialog) {
                    Choose(dialog, u"Combo_SubStreamSource"_s, u"实测"_s);
@@ -264,22 +276,37 @@ private Q_SLOTS:
                    Type<QDoubleSpinBox>(dialog, u"Spin_SubStreamBitrate"_s,
                                         box->textFromValue(1.5));
                })
-            << std::optional<model::SubStream>(measured);
+            << Change([](model::CameraGroup& group) { group.subStream->measuredBitrate = 1.5; });
         QTest::addRow("估算 clears it") << WithSubStream(2.0) << Edit([](const QWidget& dialog) {
             Choose(dialog, u"Combo_SubStreamSource"_s, u"估算"_s);
             QVERIFY(!Find<QDoubleSpinBox>(dialog, u"Spin_SubStreamBitrate"_s)->isEnabled());
-        }) << std::optional<model::SubStream>(model::SubStream{});
+        }) << Change([](model::CameraGroup& group) { group.subStream->measuredBitrate.reset(); });
         QTest::addRow("unchecked removes the sub-stream")
             << WithSubStream(2.0) << Edit([](const QWidget& dialog) {
                    Toggle(dialog, u"Check_SubStream"_s);
                    QVERIFY(!Find<QComboBox>(dialog, u"Combo_SubStreamResolution"_s)->isEnabled());
                })
-            << std::optional<model::SubStream>();
+            << Change([](model::CameraGroup& group) { group.subStream.reset(); });
+        QTest::addRow("a share in place of the clips")
+            << WithClips() << Edit([](const QWidget& dialog) {
+                   Choose(dialog, u"Combo_DetailRecording"_s, u"事件（按比例）"_s);
+                   Type<QSpinBox>(dialog, u"Spin_DetailEventShare"_s, u"25"_s);
+                   QCOMPARE(Find<QLabel>(dialog, u"Label_DetailShare"_s)->text(), u"事件 25%"_s);
+               })
+            << Change([](model::CameraGroup& group) {
+                   group.eventShare = 25;
+                   group.eventsPerDay.reset();
+                   group.secondsPerEvent.reset();
+               });
+        QTest::addRow("连续 keeps the clips") << WithClips() << Edit([](const QWidget& dialog) {
+            Choose(dialog, u"Combo_DetailRecording"_s, u"连续"_s);
+            QVERIFY(!Find<QSpinBox>(dialog, u"Spin_DetailEventsPerDay"_s)->isEnabled());
+        }) << Change([](model::CameraGroup& group) { group.eventRecording = false; });
     }
-    void subStreamSource() {
+    void oneEditOfTheGroup() {
         QFETCH(model::CameraGroup, before);
         QFETCH(Edit, edit);
-        QFETCH(std::optional<model::SubStream>, expected);
+        QFETCH(Change, change);
         OneGroup site(before);
         QVERIFY(QTest::qWaitForWindowActive(&site.window));
         QTest::keyClick(Groups(site.window), Qt::Key_Return, Qt::AltModifier);
@@ -288,7 +315,8 @@ private Q_SLOTS:
         edit(*dialog);
         Press(dialog, QDialogButtonBox::Ok);
         model::CameraGroup after = before;
-        after.subStream = expected;
+        change(after);
+        QVERIFY(after != before);
         QVERIFY(site.window.SitePlan().groups.at(0) == after);
         QCOMPARE(site.window.PlanDocument().History().count(), 1);
     }
@@ -359,6 +387,41 @@ private Q_SLOTS:
         std::reverse(back.begin(), back.end());
         back = back.mid(1) << back.first();
         QCOMPARE(Walk(*dialog, back.size(), false), back);
+    }
+
+    // Filled in, on the screen CTest gives it (a laptop's 1366 x 768 at twice the scale too),
+    // the details lie within the screen's available area and no control is cut short.
+    void fitsTheScreen() {
+        model::CameraGroup group = WithSubStream(1.0);
+        group.name = "东门出入口半球摄像机";
+        group.eventRecording = true;
+        group.eventsPerDay = 86400;
+        group.secondsPerEvent = 86400;
+        OneGroup site(group);
+        QVERIFY(QTest::qWaitForWindowActive(&site.window));
+        QTest::keyClick(Groups(site.window), Qt::Key_Return, Qt::AltModifier);
+        GroupDetailDialog* dialog = OpenDetail(site.window);
+        QVERIFY(dialog != nullptr);
+        Choose(*dialog, u"Combo_SubStreamResolution"_s, u"1.3MP(1280x1024)"_s);
+        const QRect available = dialog->screen()->availableGeometry();
+        QVERIFY2(available.contains(dialog->frameGeometry()),
+                 qPrintable(u"%1,%2 %3x%4 in %5x%6"_s.arg(dialog->x())
+                                .arg(dialog->y())
+                                .arg(dialog->width())
+                                .arg(dialog->height())
+                                .arg(available.width())
+                                .arg(available.height())));
+        for (QWidget* control : dialog->findChildren<QWidget*>()) {
+            if (!control->isVisible() || control->objectName().startsWith(u"qt_"_s)) {
+                continue;
+            }
+            const QSize least = control->minimumSizeHint();
+            QVERIFY2(control->width() >= least.width() && control->height() >= least.height(),
+                     qPrintable(control->objectName() + u" "_s +
+                                QString::fromLatin1(control->metaObject()->className())));
+            const QRect shown(control->mapTo(dialog, QPoint(0, 0)), control->size());
+            QVERIFY2(dialog->rect().contains(shown), qPrintable(control->objectName()));
+        }
     }
 
     // A double click, Enter or F2 on a row's 子码流 cell opens that group's details.
