@@ -447,6 +447,8 @@ private Q_SLOTS:
         if (key == 0) {
             table->scrollTo(cell);
             const QPoint at = table->visualRect(cell).center();
+            // A double click is a press, a release, then the second press.
+            QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, at);
             QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, at);
         } else {
             QTest::keyClick(table, Qt::Key(key));
