@@ -321,6 +321,26 @@ private Q_SLOTS:
         QCOMPARE(site.window.PlanDocument().History().count(), 1);
     }
 
+    // Details accepted after their group changed elsewhere (the main window opened another
+    // plan, say) are not put on whatever group now holds the row; the status line says so.
+    void aGroupChangedMeanwhileKeepsItsChange() {
+        OneGroup site(WithSubStream(std::nullopt));
+        PlanWindow& window = site.window;
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTest::keyClick(Groups(window), Qt::Key_Return, Qt::AltModifier);
+        GroupDetailDialog* dialog = OpenDetail(window);
+        QVERIFY(dialog != nullptr);
+        Toggle(*dialog, u"Check_SubStream"_s);
+        model::CameraGroup elsewhere = WithClips();
+        elsewhere.name = "枪机";
+        window.PlanDocument().ChangeGroup(0, elsewhere);
+        Press(dialog, QDialogButtonBox::Ok);
+        QVERIFY(window.SitePlan().groups.at(0) == elsewhere);
+        QCOMPARE(window.PlanDocument().History().count(), 1);
+        QCOMPARE(Find<QLabel>(window, u"Label_Status"_s)->text(),
+                 u"分组“半球”已在别处修改或删除，分组详情未应用"_s);
+    }
+
     // The command acts on exactly one selected group; otherwise it is off and its key opens
     // nothing.
     void oneSelectedGroupOnly_data() {
