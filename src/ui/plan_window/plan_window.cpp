@@ -17,6 +17,7 @@
 #include "ui/common/window_fonts.h"
 #include "ui/plan_window/elided_line.h"
 #include "ui/plan_window/group_delegate.h"
+#include "ui/plan_window/group_detail_command.h"
 #include "ui/plan_window/group_table_model.h"
 #include "ui/plan_window/line_text_validator.h"
 #include "ui/plan_window/number_validator.h"
@@ -179,6 +180,8 @@ void PlanWindow::BuildCommands(QToolBar* bar) {
     // Delete belongs to the groups' table: in a text box it deletes a character.
     removeGroup_ = AddCommand(bar, u"Button_RemoveGroup"_s, u"删除分组"_s, {},
                               {QKeySequence(QKeySequence::Delete)});
+    auto* detail = new GroupDetailCommand(bar, groupTable_, document_, this);
+    connect(detail, &GroupDetailCommand::Refused, this, &PlanWindow::Refuse);
     bar->addSeparator();
     copy_ = AddCommand(bar, u"Button_Copy"_s, u"复制"_s,
                        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)});

@@ -25,6 +25,7 @@ namespace {
 // From the first focus, "加入方案", round to it again.
 const QStringList kChain = {
     u"Button_DuplicateGroup"_s,
+    // 分组详情… is off: the two groups added with Ctrl held are both selected.
     u"Button_RemoveGroup"_s,
     u"Button_Copy"_s,
     u"Button_Csv"_s,
