@@ -17,22 +17,16 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-// The column that sums up the sub-stream, where the groups' columns have one. The kind is
-// named through the template's parameter, so that the window also builds with groups'
-// columns of no such kind; there the details open by the command alone.
-template <typename Kind> std::optional<int> SubStreamColumn() {
-    if constexpr (requires { Kind::SubStream; }) {
-        const auto columns = report::GroupColumns();
-        const auto at = std::ranges::find(columns, Kind::SubStream, &report::GroupColumn::kind);
-        if (at != columns.end()) {
-            return int(at - columns.begin());
-        }
-    }
-    return std::nullopt;
+// The column that sums up the sub-stream.
+std::optional<int> SubStreamColumn() {
+    const auto columns = report::GroupColumns();
+    const auto at =
+        std::ranges::find(columns, report::GroupColumnKind::SubStream, &report::GroupColumn::kind);
+    return at != columns.end() ? std::optional(int(at - columns.begin())) : std::nullopt;
 }
 
 bool InSubStreamColumn(const QModelIndex& index) {
-    return index.isValid() && index.column() == SubStreamColumn<report::GroupColumnKind>();
+    return index.isValid() && index.column() == SubStreamColumn();
 }
 
 } // namespace

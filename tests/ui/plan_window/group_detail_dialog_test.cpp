@@ -458,9 +458,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(&window));
         QTableView* table = Groups(window);
         const std::optional<int> column = ColumnOf(table, u"子码流"_s);
-        if (!column) {
-            QSKIP("the groups' table has no 子码流 column");
-        }
+        QVERIFY(column);
         const QModelIndex cell = table->model()->index(0, *column);
         table->setFocus();
         table->setCurrentIndex(cell);
