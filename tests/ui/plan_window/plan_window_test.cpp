@@ -96,6 +96,21 @@ void FillSite(PlanWindow& window) {
     QTest::mouseClick(Find<QAbstractButton>(window, u"Button_AddGroup"_s), Qt::LeftButton);
 }
 
+// With `streams`, the site's group records its main stream on 48 clips of 30 s a day and an
+// estimated sub-stream kept 90 days.
+void FillSite(PlanWindow& window, bool streams) {
+    FillSite(window);
+    if (streams) {
+        sorvanta::model::CameraGroup group = window.SitePlan().groups.at(0);
+        group.eventRecording = true;
+        group.eventsPerDay = 48;
+        group.secondsPerEvent = 30;
+        group.subStream = sorvanta::model::SubStream();
+        group.subStream->days = 90;
+        window.PlanDocument().ChangeGroup(0, group);
+    }
+}
+
 // The figures beside the groups as "label：figure unit", read from the window's boxes.
 QStringList ShownFigures(const PlanWindow& window) {
     return {u"摄像头总数："_s + TextOf(window, u"Text_TotalCameras"_s) + u" 路"_s,
@@ -393,11 +408,18 @@ private Q_SLOTS:
         QCOMPARE(window.SitePlan().fields.diskTb, diskTb);
     }
 
+    void copyPutsThePlanOnTheClipboard_data() {
+        QTest::addColumn<bool>("streams");
+        QTest::addRow("one stream") << false;
+        QTest::addRow("clips and a sub-stream") << true;
+    }
+
     void copyPutsThePlanOnTheClipboard() {
+        QFETCH(bool, streams);
         PlanWindow window(desktop_.Services());
         window.Show(InputsFor({StartUpChoices().lists, u"1"_s, 5}));
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        FillSite(window);
+        FillSite(window, streams);
         QTest::mouseClick(Find<QAbstractButton>(window, u"Button_Copy"_s), Qt::LeftButton);
 
         const QStringList lines = desktop_.clipboard.split(u'\n');
@@ -474,13 +496,16 @@ private Q_SLOTS:
         QCOMPARE(images.trimmed().split(u'\n').size() - 2, pages);
     }
 
+    void pdfHoldsThePlan_data() { copyPutsThePlanOnTheClipboard_data(); }
+
     void pdfHoldsThePlan() {
+        QFETCH(bool, streams);
         const QString path = QDir(folder_->path()).filePath(u"plan.pdf"_s);
         desktop_.answer = path;
         PlanWindow window(desktop_.Services());
         window.Show(InputsFor({StartUpChoices().lists, u"1"_s, 5}));
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        FillSite(window);
+        FillSite(window, streams);
         QTest::mouseClick(Find<QAbstractButton>(window, u"Button_Pdf"_s), Qt::LeftButton);
 
         QCOMPARE(desktop_.suggested, QDir(folder_->path()).filePath(u"华东建设-20261213.pdf"_s));
