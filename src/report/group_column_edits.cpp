@@ -30,30 +30,6 @@ bool ReadWord(const SheetRow& row, QStringView heading, QStringView first, QStri
     return row.FailValue(heading, u"应为“%1”或“%2”"_s.arg(first, second), error);
 }
 
-bool ReadShare(const SheetRow& row, bool events, int* share, QString* error) {
-    const QString text = QString::fromStdString(
-        model::HalfWidthNumberText(row.Value(csv::kEventShare).toStdString()));
-    if (text.isEmpty()) {
-        *share = model::kEventShareMost;
-        return true;
-    }
-    const bool digits =
-        std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-    bool ok = false;
-    const int value = text.toInt(&ok);
-    if (!digits || !ok) {
-        return row.FailValue(csv::kEventShare, u"不是整数"_s, error);
-    }
-    if (value < model::kEventShareLeast || value > model::kEventShareMost) {
-        return row.FailValue(
-            csv::kEventShare,
-            u"不在%1到%2之间"_s.arg(model::kEventShareLeast).arg(model::kEventShareMost), error);
-    }
-    // A continuous group records the whole of its hours, as the window keeps it.
-    *share = events ? value : model::kEventShareMost;
-    return true;
-}
-
 bool ReadBitrate(const SheetRow& row, QStringView heading, bool measured,
                  std::optional<double>* bitrate, QString* error) {
     bitrate->reset();
@@ -127,6 +103,17 @@ bool ReadWhole(const SheetRow& row, QStringView heading, int least, int most,
         return row.FailValue(heading, u"不在%1到%2之间"_s.arg(least).arg(most), error);
     }
     *whole = value;
+    return true;
+}
+
+bool ReadShare(const SheetRow& row, bool events, int* share, QString* error) {
+    std::optional<int> value;
+    if (!ReadWhole(row, csv::kEventShare, model::kEventShareLeast, model::kEventShareMost, &value,
+                   error)) {
+        return false;
+    }
+    // A continuous group records the whole of its hours, as the window keeps it.
+    *share = events && value ? *value : model::kEventShareMost;
     return true;
 }
 

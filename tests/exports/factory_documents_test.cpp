@@ -4,6 +4,7 @@
 #include "exports/plan_export.h"
 #include "exports/plan_pdf.h"
 #include "exports/plan_xlsx.h"
+#include "plan_documents.h"
 #include "poppler.h"
 #include "report/plan_report.h"
 #include "report/recorder_tables.h"
@@ -88,24 +89,15 @@ private Q_SLOTS:
     void documentsAgree() {
         const report::Table& recorders = report_.recorders;
         const report::TextTable window = report::ShownTable(recorders, ".");
-        const QString copy = exports::PlanClipboardText(report_);
-        const QString csv = QString::fromUtf8(exports::PlanCsv(report_));
-        QTemporaryDir folder;
-        QVERIFY(folder.isValid());
-        const QString pdfPath = folder.filePath(u"factory.pdf"_s);
-        QString error;
-        QVERIFY2(exports::WritePlanPdf(pdfPath, report_, &error), qPrintable(error));
-        QString pdfText;
-        QVERIFY(RunPoppler(u"pdftotext"_s, {u"-raw"_s, u"-enc"_s, u"UTF-8"_s, pdfPath, u"-"_s},
-                           &pdfText));
-        pdfText = Squeezed(pdfText);
-        const QString xlsxPath = folder.filePath(u"factory.xlsx"_s);
-        QFile xlsx(xlsxPath);
-        QVERIFY(xlsx.open(QIODevice::WriteOnly));
-        xlsx.write(exports::PlanXlsx(report_, &error));
-        xlsx.close();
-        QJsonObject workbook;
-        QVERIFY(ReadXlsx(xlsxPath, &workbook));
+        PlanDocuments documents;
+        WriteDocuments(report_, &documents);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        const QString& copy = documents.copy;
+        const QString& csv = documents.csv;
+        const QString& pdfText = documents.pdfText;
+        const QJsonObject& workbook = documents.workbook;
         const QJsonObject sheet = SheetNamed(workbook, u"录像机"_s);
         QStringList sheetRows;
         QMap<int, QStringList> cellsByRow;

@@ -6,6 +6,7 @@
 #include "exports/plan_pdf.h"
 #include "exports/plan_xlsx.h"
 #include "model/model.h"
+#include "plan_documents.h"
 #include "poppler.h"
 #include "report/group_columns.h"
 #include "report/plan_report.h"
@@ -132,24 +133,15 @@ private Q_SLOTS:
     void documentsAgree() {
         const report::Table& groups = report_.groups;
         const report::TextTable window = report::ShownTable(groups, ".");
-        const QString copy = exports::PlanClipboardText(report_);
-        const QString csv = QString::fromUtf8(exports::PlanCsv(report_));
-        QTemporaryDir folder;
-        QVERIFY(folder.isValid());
-        const QString pdfPath = folder.filePath(u"streams.pdf"_s);
-        QString error;
-        QVERIFY2(exports::WritePlanPdf(pdfPath, report_, &error), qPrintable(error));
-        QString pdfText;
-        QVERIFY(RunPoppler(u"pdftotext"_s, {u"-raw"_s, u"-enc"_s, u"UTF-8"_s, pdfPath, u"-"_s},
-                           &pdfText));
-        pdfText = Squeezed(pdfText);
-        const QString xlsxPath = folder.filePath(u"streams.xlsx"_s);
-        QFile xlsx(xlsxPath);
-        QVERIFY(xlsx.open(QIODevice::WriteOnly));
-        xlsx.write(exports::PlanXlsx(report_, &error));
-        xlsx.close();
-        QJsonObject workbook;
-        QVERIFY(ReadXlsx(xlsxPath, &workbook));
+        PlanDocuments documents;
+        WriteDocuments(report_, &documents);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        const QString& copy = documents.copy;
+        const QString& csv = documents.csv;
+        const QString& pdfText = documents.pdfText;
+        const QJsonObject& workbook = documents.workbook;
         const auto sheet = SheetRows(SheetNamed(workbook, u"分组"_s));
 
         // What the plan's choices make of them, so that an agreement on wrong texts fails.
