@@ -2,6 +2,7 @@
 // bandwidth and bays, every array holding its cameras' requirement with the reserve, over
 // random sites; then sites worked out by hand.
 #include "model/array_capacity.h"
+#include "model/layout_advice.h"
 #include "model/model.h"
 #include "model/recorder_assignment.h"
 #include "test_text.h"
@@ -526,6 +527,75 @@ private Q_SLOTS:
         }
         QVERIFY2(fitted > 200, qPrintable(QString::number(fitted)));
         QVERIFY2(withQuotas > 20, qPrintable(QString::number(withQuotas)));
+    }
+
+    // The school on 8 TB surveillance disks with a hot spare: RAID 5's arrays of up to 7 disks
+    // meet a read error in 97.9% of rebuilds and the mirrors in 47.3%; JBOD and RAID 0 lose a
+    // failed disk's footage; RAID 6 passes, with or without the spare, whichever takes fewer
+    // disks.
+    void schoolAdvice() {
+        SitePlan plan = School();
+        const std::vector<GroupFigures> figures = FiguresOf(plan);
+        std::vector<LayoutOption> options;
+        for (int layout = 0; layout < kLayoutCount; ++layout) {
+            const RecorderAssignment assignment = AssignRecorders(plan, figures, layout);
+            options.push_back({.layoutIndex = layout,
+                               .withoutSpares = false,
+                               .fits = assignment.fits,
+                               .disks = assignment.totals.disks,
+                               .recorders = assignment.totals.recorders,
+                               .worst = WorstRisk(assignment, layout, plan.fields.diskTb, {})});
+        }
+        SitePlan spareless = plan;
+        spareless.fields.recorder.hotSpares = 0;
+        const RecorderAssignment raid6 = AssignRecorders(spareless, figures, kLayoutRaid6);
+        options.push_back({.layoutIndex = kLayoutRaid6,
+                           .withoutSpares = true,
+                           .fits = raid6.fits,
+                           .disks = raid6.totals.disks,
+                           .recorders = raid6.totals.recorders,
+                           .worst = WorstRisk(raid6, kLayoutRaid6, plan.fields.diskTb, {})});
+
+        QCOMPARE(Judge(options[kLayoutJbod]), LayoutVerdict::LosesFootage);
+        QCOMPARE(Judge(options[kLayoutRaid0]), LayoutVerdict::LosesFootage);
+        QCOMPARE(Judge(options[kLayoutRaid1]), LayoutVerdict::RiskTooHigh);
+        QCOMPARE(Judge(options[kLayoutRaid10]), LayoutVerdict::RiskTooHigh);
+        QCOMPARE(Judge(options[kLayoutRaid5]), LayoutVerdict::RiskTooHigh);
+        QCOMPARE(std::round(*options[kLayoutRaid5].worst->rebuildRiskPercent * 10) / 10, 97.9);
+        QCOMPARE(Judge(options[kLayoutRaid6]), LayoutVerdict::Passes);
+        QCOMPARE(Judge(options.back()), LayoutVerdict::Passes);
+        const std::optional<std::size_t> chosen = Recommend(options);
+        QVERIFY(chosen);
+        QCOMPARE(options[*chosen].layoutIndex, int(kLayoutRaid6));
+        QVERIFY(options.back().disks < options[kLayoutRaid6].disks);
+        QVERIFY(options[*chosen].withoutSpares);
+
+        // On enterprise disks (10^15) RAID 5 of 7 still meets an error in 31.9% of rebuilds.
+        const DiskClass enterprise = DiskPresets()[1].disk;
+        const RecorderAssignment raid5 = AssignRecorders(plan, figures, kLayoutRaid5);
+        QCOMPARE(
+            std::round(*WorstRisk(raid5, kLayoutRaid5, 8, enterprise)->rebuildRiskPercent * 10) /
+                10,
+            31.9);
+    }
+
+    // None passes: no layout is recommended.
+    void noneRecommended() {
+        const LayoutOption lost{.layoutIndex = kLayoutJbod,
+                                .withoutSpares = false,
+                                .fits = true,
+                                .disks = 3,
+                                .recorders = 1,
+                                .worst = RiskOf(kLayoutJbod, 3, 8, 10, {})};
+        LayoutOption overWritten = lost;
+        overWritten.layoutIndex = kLayoutRaid6;
+        overWritten.worst = RiskOf(kLayoutRaid6, 6, 8, 250, {});
+        LayoutOption noFit = overWritten;
+        noFit.fits = false;
+        QCOMPARE(Judge(overWritten), LayoutVerdict::OverWorkload);
+        QCOMPARE(Judge(noFit), LayoutVerdict::NoFit);
+        const LayoutOption options[] = {lost, overWritten, noFit};
+        QVERIFY(!Recommend(options));
     }
 
     // One group on hardware too small for it: both streams keep the same part of their days.
