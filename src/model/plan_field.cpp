@@ -181,6 +181,55 @@ constexpr std::array<PlanField, kPlanFieldCount> kFields = {{
      .since = 4,
      .flag = [](const PlanFields& f) { return f.separateDays; },
      .putFlag = [](PlanFields& f, bool on) { f.separateDays = on; }},
+    {.id = PlanFieldId::DiskWorkload,
+     .key = "workloadTbYear",
+     .name = "年写入负载",
+     .fileName = "硬盘年写入负载",
+     .kind = PlanFieldKind::Amount,
+     .place = FieldPlace::Disk,
+     .presence = FieldPresence::Later,
+     .since = 6,
+     .least = kWorkloadTbYearLeast,
+     .most = kWorkloadTbYearMost,
+     .decimals = 1,
+     .unit = "TB/年",
+     .number = [](const PlanFields& f) -> std::optional<double> { return f.disk.workloadTbYear; },
+     .putNumber =
+         [](PlanFields& f, std::optional<double> v) {
+             f.disk.workloadTbYear = v.value_or(DiskClass{}.workloadTbYear);
+         }},
+    {.id = PlanFieldId::DiskUre,
+     .key = "ureExponent",
+     .name = "不可恢复读错误",
+     .fileName = "硬盘不可恢复读错误",
+     .kind = PlanFieldKind::Whole,
+     .place = FieldPlace::Disk,
+     .presence = FieldPresence::Later,
+     .since = 6,
+     .least = kUreExponentLeast,
+     .most = kUreExponentMost,
+     .number = [](const PlanFields& f) -> std::optional<double> { return f.disk.ureExponent; },
+     .putNumber =
+         [](PlanFields& f, std::optional<double> v) {
+             f.disk.ureExponent = v ? int(*v) : DiskClass{}.ureExponent;
+         }},
+    {.id = PlanFieldId::DiskRebuild,
+     .key = "rebuildMBs",
+     .name = "重建速度",
+     .fileName = "硬盘重建速度",
+     .kind = PlanFieldKind::Amount,
+     .place = FieldPlace::Disk,
+     .presence = FieldPresence::Later,
+     .since = 6,
+     .least = kRebuildMBsLeast,
+     .most = kRebuildMBsMost,
+     .decimals = 1,
+     .unit = "MB/s",
+     .number = [](const PlanFields& f) -> std::optional<double> { return f.disk.rebuildMBs; },
+     .putNumber =
+         [](PlanFields& f, std::optional<double> v) {
+             f.disk.rebuildMBs = v.value_or(DiskClass{}.rebuildMBs);
+         }},
 }};
 
 constexpr bool InIdOrder() {

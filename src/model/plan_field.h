@@ -29,9 +29,12 @@ enum class PlanFieldId {
     DisksPerRecorder,
     RecorderCount,
     SeparateDays,
+    DiskWorkload,
+    DiskUre,
+    DiskRebuild,
 };
-inline constexpr std::size_t kPlanFieldCount = 15;
-static_assert(static_cast<std::size_t>(PlanFieldId::SeparateDays) + 1 == kPlanFieldCount);
+inline constexpr std::size_t kPlanFieldCount = 18;
+static_assert(static_cast<std::size_t>(PlanFieldId::DiskRebuild) + 1 == kPlanFieldCount);
 
 enum class PlanFieldKind {
     Line,   // a one-line text of at most mostCharacters
@@ -41,8 +44,9 @@ enum class PlanFieldKind {
     Flag,   // yes or no
 };
 
-// The object of a project file that holds the field: the file's own, or the recorders'.
-enum class FieldPlace { File, Recorder };
+// The object of a project file that holds the field: the file's own, the recorders', or the
+// disks' (which a file may leave out: its fields then hold their defaults).
+enum class FieldPlace { File, Recorder, Disk };
 
 // Since when project files hold the field.
 enum class FieldPresence {

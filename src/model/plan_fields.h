@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/disk_class.h"
+
 #include <optional>
 #include <string>
 
@@ -35,6 +37,8 @@ struct PlanFields {
     std::optional<int> recorderCount;
     // 按存储天数分开: no recorder holds groups kept for different days.
     bool separateDays = false;
+    // 硬盘类型: what the disks' data sheet says, for what a failed disk costs the arrays.
+    DiskClass disk;
 
     bool operator==(const PlanFields&) const = default;
 };

@@ -18,10 +18,12 @@ inline constexpr QLatin1StringView kFormatName{"sorvanta-project"};
 // Fields added to version 2 later are optional: a file without one holds its default.
 // Version 3: a group may hold a note. Version 4: a group may hold its place, and the
 // recorders' object whether days are kept apart. Version 5: an event group may count its
-// clips (events a day, seconds each), and a group may record a sub-stream. Every field a version
+// clips (events a day, seconds each), and a group may record a sub-stream. Version 6: the
+// disks' class (workload, read errors, rebuild speed), its object left out for the defaults.
+// Every field a version
 // brings is refused in a file of an earlier one, and an older program refuses the file by its
 // version.
-inline constexpr int kFormatVersion = 5;
+inline constexpr int kFormatVersion = 6;
 // Far above any real site (10,000 groups take some 4 MiB), and small enough that a file
 // that is not a project is refused before it is parsed.
 inline constexpr qsizetype kMostFileBytes = 16 * 1024 * 1024;
@@ -35,6 +37,8 @@ inline constexpr QLatin1StringView kVersion{"version"};
 inline constexpr QLatin1StringView kGroups{"groups"};
 // The object that holds the recorders' fields (model::FieldPlace::Recorder).
 inline constexpr QLatin1StringView kRecorder{"recorder"};
+// The object that holds the disks' class (model::FieldPlace::Disk); a file may leave it out.
+inline constexpr QLatin1StringView kDisk{"disk"};
 } // namespace key
 
 // The key of a plan's field in project files.

@@ -156,6 +156,19 @@ public:
         return AmountValue(value.toDouble(), name, true, least, most, out);
     }
 
+    // A number above 0 from least to most.
+    bool RequiredAmount(QLatin1StringView key, const QString& name, double least, double most,
+                        double* out) {
+        QJsonValue value;
+        if (!Present(key, name, &value)) {
+            return false;
+        }
+        if (!value.isDouble()) {
+            return Fail(Subject(name) + u"应为数字"_s);
+        }
+        return AmountValue(value.toDouble(), name, false, least, most, out);
+    }
+
     // A number from least to most, or null for none.
     bool OptionalAmount(QLatin1StringView key, const QString& name, double least, double most,
                         std::optional<double>* out) {
@@ -445,6 +458,14 @@ bool ReadField(Fields& fields, const model::PlanField& field, model::PlanFields*
             return true;
         }
     case model::PlanFieldKind::Amount:
+        if (!field.optional) {
+            double value = 0;
+            if (!fields.RequiredAmount(key, name, field.least, field.most, &value)) {
+                return false;
+            }
+            field.putNumber(*out, value);
+            return true;
+        }
         if (field.noneIsZero) {
             double value = 0;
             if (!fields.Amount(key, name, field.least, field.most, &value)) {
@@ -487,6 +508,10 @@ bool ReadField(Fields& fields, const model::PlanField& field, model::PlanFields*
 bool ReadPlanFields(Fields& file, int version, model::PlanFields* out, QString* problem) {
     QJsonObject recorderObject;
     std::optional<Fields> recorder;
+    // The disks' object, where the file's version holds one and the file gives it.
+    QJsonObject diskObject;
+    std::optional<Fields> disk;
+    bool diskLookedFor = false;
     for (const model::PlanField& field : model::PlanFieldList()) {
         const bool inRecorder = field.place == model::FieldPlace::Recorder;
         if (inRecorder && !recorder) {
@@ -495,11 +520,30 @@ bool ReadPlanFields(Fields& file, int version, model::PlanFields* out, QString* 
             }
             recorder.emplace(recorderObject, QString(), problem);
         }
+        if (field.place == model::FieldPlace::Disk) {
+            if (field.since > version) {
+                continue;
+            }
+            if (!diskLookedFor) {
+                diskLookedFor = true;
+                if (file.Has(key::kDisk)) {
+                    if (!file.Object(key::kDisk, u"硬盘类型"_s, &diskObject)) {
+                        return false;
+                    }
+                    disk.emplace(diskObject, QString(), problem);
+                }
+            }
+            if (disk && !ReadField(*disk, field, out)) {
+                return false;
+            }
+            continue;
+        }
         if (field.since <= version && !ReadField(inRecorder ? *recorder : file, field, out)) {
             return false;
         }
     }
-    return !recorder || recorder->NoOtherFields(u"录像机限制"_s);
+    return (!recorder || recorder->NoOtherFields(u"录像机限制"_s)) &&
+           (!disk || disk->NoOtherFields(u"硬盘类型"_s));
 }
 
 bool ReadVersion(const QJsonObject& root, int* read, QString* problem) {

@@ -113,15 +113,22 @@ QByteArray WriteProject(const model::SitePlan& plan) {
     }
     QJsonObject root;
     QJsonObject recorder;
+    QJsonObject disk;
     for (const model::PlanField& field : model::PlanFieldList()) {
         if (const std::optional<QJsonValue> value = FieldValue(field, plan.fields)) {
-            (field.place == model::FieldPlace::Recorder ? recorder : root)
+            (field.place == model::FieldPlace::Recorder ? recorder
+             : field.place == model::FieldPlace::Disk   ? disk
+                                                        : root)
                 .insert(FieldKey(field.id), *value);
         }
     }
     root.insert(key::kFormat, kFormatName);
     root.insert(key::kVersion, kFormatVersion);
     root.insert(key::kRecorder, recorder);
+    // Disks of the start-up class leave the object out, as files before it had none.
+    if (plan.fields.disk != model::DiskClass{}) {
+        root.insert(key::kDisk, disk);
+    }
     root.insert(key::kGroups, groups);
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }

@@ -42,7 +42,8 @@ private Q_SLOTS:
         }
     }
 
-    // A field that may be empty holds none again; one that may not reads an empty box as 0.
+    // A field that may be empty holds none again; one that may not reads an empty box as 0, or
+    // where 0 is out of its range as its start-up value.
     void noneIsHeldAsTheFieldSays() {
         for (const model::PlanField& field : model::PlanFieldList()) {
             if (field.kind != model::PlanFieldKind::Whole &&
@@ -52,8 +53,10 @@ private Q_SLOTS:
             model::PlanFields fields;
             field.putNumber(fields, field.most);
             field.putNumber(fields, std::nullopt);
-            QCOMPARE(field.number(fields),
-                     field.optional ? std::nullopt : std::optional<double>(0));
+            // A field 0 is out of range for (a disk's figures) holds its start-up value.
+            const std::optional<double> none =
+                field.least <= 0 ? std::optional<double>(0) : field.number(model::PlanFields{});
+            QCOMPARE(field.number(fields), field.optional ? std::nullopt : none);
         }
     }
 };

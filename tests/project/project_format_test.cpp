@@ -444,6 +444,7 @@ private Q_SLOTS:
         QTest::addRow("version 2") << u"version2/three_group_site.sorvanta"_s;
         QTest::addRow("version 3") << u"version3/three_group_site.sorvanta"_s;
         QTest::addRow("version 4") << u"version4/three_group_site.sorvanta"_s;
+        QTest::addRow("version 5") << u"version5/three_group_site.sorvanta"_s;
     }
 
     void olderFileIsWrittenBackAsThisVersion() {
@@ -459,6 +460,30 @@ private Q_SLOTS:
         QFile current(QFINDTESTDATA("three_group_site.sorvanta"));
         QVERIFY(current.open(QIODevice::ReadOnly));
         QCOMPARE(project::WriteProject(*read.plan), current.readAll());
+    }
+
+    // The disks' class is kept when it is not the start-up one, and a file without it holds
+    // the start-up one; a field left out of it holds its own start-up figure.
+    void diskClassIsKeptWhenNotTheStartUpOne() {
+        QVERIFY(!project::WriteProject(ThreeGroupSite()).contains("\"disk\""));
+        model::SitePlan plan = ThreeGroupSite();
+        plan.fields.disk = model::DiskPresets()[1].disk;
+        const QByteArray written = project::WriteProject(plan);
+        const QJsonObject disk =
+            QJsonDocument::fromJson(written).object().value(u"disk"_s).toObject();
+        QCOMPARE(disk.value(u"workloadTbYear"_s).toDouble(), 550.0);
+        QCOMPARE(disk.value(u"ureExponent"_s).toInt(), 15);
+        QCOMPARE(disk.value(u"rebuildMBs"_s).toDouble(), 150.0);
+        const project::ProjectReadResult read = project::ReadProject(written);
+        QVERIFY2(read.plan, qPrintable(Describe(read)));
+        QVERIFY(*read.plan == plan);
+
+        const project::ProjectReadResult partial = project::ReadProject(
+            FileWith(QLatin1StringView("disk"), QJsonObject{{u"ureExponent"_s, 15}}));
+        QVERIFY2(partial.plan, qPrintable(Describe(partial)));
+        model::DiskClass expected;
+        expected.ureExponent = 15;
+        QVERIFY(partial.plan->fields.disk == expected);
     }
 
     // A group's place is kept in the file when it has one, and only then.
@@ -629,7 +654,7 @@ private Q_SLOTS:
         QTest::addRow("version not whole") << FileWith(kVersion, 1.5) << u"格式版本“1.5”无效"_s;
         QTest::addRow("version 0") << FileWith(kVersion, 0) << u"格式版本“0”无效"_s;
         QTest::addRow("newer version")
-            << FileWith(kVersion, 6) << u"此文件的格式版本为6，需要更新版本的Sorvanta才能打开"_s;
+            << FileWith(kVersion, 7) << u"此文件的格式版本为7，需要更新版本的Sorvanta才能打开"_s;
         const auto note = QLatin1StringView("note");
         QTest::addRow("a note over 100 characters")
             << GroupWith(1, note, QString(101, u'注')) << u"第1个分组的备注超过100个字符"_s;
@@ -702,6 +727,29 @@ private Q_SLOTS:
         QTest::addRow("clips in a file of version 4")
             << Bytes(OfVersion(GroupWith(2, events, 48), 4))
             << u"第2个分组含有此版本不认识的字段“eventsPerDay”，可能由更新版本的Sorvanta保存；打开后保存会丢失它"_s;
+        const auto disk = QLatin1StringView("disk");
+        const QJsonObject enterprise{
+            {u"workloadTbYear"_s, 550}, {u"ureExponent"_s, 15}, {u"rebuildMBs"_s, 150}};
+        const auto diskWith = [&enterprise](const QString& key, const QJsonValue& value) {
+            QJsonObject changed = enterprise;
+            changed.insert(key, value);
+            return changed;
+        };
+        QTest::addRow("read errors beyond 10^20") << FileWith(disk, diskWith(u"ureExponent"_s, 21))
+                                                  << u"硬盘不可恢复读错误“21”不在10到20之间"_s;
+        QTest::addRow("no workload")
+            << FileWith(disk, diskWith(u"workloadTbYear"_s, 0)) << u"硬盘年写入负载“0”应大于0"_s;
+        QTest::addRow("a rebuild speed as text")
+            << FileWith(disk, diskWith(u"rebuildMBs"_s, u"100"_s)) << u"硬盘重建速度应为数字"_s;
+        QTest::addRow("a disk field unknown")
+            << FileWith(disk, diskWith(u"mtbf"_s, 1))
+            << u"硬盘类型含有此版本不认识的字段“mtbf”，可能由更新版本的Sorvanta保存；打开后保存会丢失它"_s;
+        QTest::addRow("the disks as a number") << FileWith(disk, 1) << u"硬盘类型应为JSON对象"_s;
+        QJsonObject diskV5 = QJsonDocument::fromJson(FileWith(disk, enterprise)).object();
+        diskV5.insert(kVersion, 5);
+        QTest::addRow("the disks in a file of version 5")
+            << Bytes(diskV5)
+            << u"文件含有此版本不认识的字段“disk”，可能由更新版本的Sorvanta保存；打开后保存会丢失它"_s;
         QTest::addRow("days apart as a number")
             << RecorderWith(kSeparateDays, 1) << u"按存储天数分开应为true或false"_s;
 

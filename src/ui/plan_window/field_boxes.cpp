@@ -27,6 +27,21 @@ const std::array<FieldBoxEntry, 10> kHardware = {{
      u"已有录像机时填写：方案按此台数分配摄像头"_s},
 }};
 
+const std::array<FieldBoxEntry, 3> kDisk = {{
+    {Id::DiskWorkload,
+     u"Text_DiskWorkload"_s,
+     {},
+     u"硬盘规格书上的年写入负载（监控级约180 TB/年，企业级约550 TB/年）"_s},
+    {Id::DiskUre,
+     u"Text_DiskUre"_s,
+     {},
+     u"硬盘规格书上的不可恢复读错误率：每读取10的N次方位出现1次，填N（监控级14，企业级15）"_s},
+    {Id::DiskRebuild,
+     u"Text_DiskRebuild"_s,
+     {},
+     u"录像机继续录像时重建一块硬盘的速度（监控级约100 MB/s，企业级约150 MB/s）"_s},
+}};
+
 const std::array<FieldBoxEntry, 5> kHandOver = {{
     {Id::Customer, u"Text_Customer"_s, {}, {}},
     {Id::Site, u"Text_Site"_s, {}, {}},
@@ -39,6 +54,10 @@ const std::array<FieldBoxEntry, 5> kHandOver = {{
 
 std::span<const FieldBoxEntry> HardwareBoxes() {
     return kHardware;
+}
+
+std::span<const FieldBoxEntry> DiskBoxes() {
+    return kDisk;
 }
 
 std::span<const FieldBoxEntry> HandOverBoxes() {

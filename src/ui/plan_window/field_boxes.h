@@ -20,6 +20,9 @@ struct FieldBoxEntry {
 // The recorders and disks, two to a row, in reading order (the Tab order too).
 std::span<const FieldBoxEntry> HardwareBoxes();
 
+// The disks' class, in a row beside the layouts' comparison it decides the risks of.
+std::span<const FieldBoxEntry> DiskBoxes();
+
 // The hand-over row, left to right.
 std::span<const FieldBoxEntry> HandOverBoxes();
 

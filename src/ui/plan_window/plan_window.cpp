@@ -131,7 +131,11 @@ void PlanWindow::SetFocusOrder() {
         }
         return flagBoxes_[at] != nullptr ? static_cast<QWidget*>(flagBoxes_[at]) : layout_;
     };
-    chain << groupTable_ << siteTabs_ << recorderTable_ << layouts_;
+    chain << groupTable_ << siteTabs_ << recorderTable_;
+    for (const FieldBoxEntry& entry : DiskBoxes()) {
+        chain << boxOf(entry);
+    }
+    chain << layouts_;
     for (const FieldBoxEntry& entry : HardwareBoxes()) {
         chain << boxOf(entry);
     }

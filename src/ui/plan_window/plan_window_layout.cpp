@@ -29,6 +29,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace sorvanta::ui {
 namespace {
@@ -137,10 +138,22 @@ QWidget* PlanWindow::BuildSiteTabs() {
 
     auto* layoutsPage = new QWidget;
     auto* layoutsColumn = Compact(new QVBoxLayout(layoutsPage));
+    // What the disks' data sheet says decides what a failed disk costs each layout.
+    auto* disks = new QGridLayout;
+    int column = 0;
+    for (const FieldBoxEntry& entry : DiskBoxes()) {
+        const model::PlanField& field = model::GetPlanField(entry.field);
+        AddFigureRow(disks, FieldText(field.name), BuildFieldBox(entry), FieldText(field.unit), 0,
+                     column++);
+    }
+    disks->setColumnStretch(3 * column, 1);
+    layoutsColumn->addLayout(disks);
     layouts_ = ReadingTable(u"Table_Layouts"_s);
     // The selected row is the plan's layout; a click on a row chooses that layout.
     layouts_->setSelectionMode(QAbstractItemView::NoSelection);
-    layouts_->setMinimumHeight(70);
+    // The disks' row above it takes what the recorders' page gives its table: the pages are
+    // as short as each other, so that the groups keep their rows on a laptop's screen.
+    layouts_->setMinimumHeight(std::max(70 - disks->sizeHint().height(), 40));
     layoutsColumn->addWidget(layouts_, 1);
     countNote_ = new QLabel(report::CountNote());
     countNote_->setObjectName(u"Label_CountNote"_s);

@@ -35,6 +35,10 @@ const QStringList kChain = {
     u"Table_Groups"_s,
     u"TabBar_Site"_s, // 录像机分配 | 阵列比较; the hidden page's table is passed over
     u"Table_Recorders"_s,
+    // The disks' class stands above the layouts, on the page not shown.
+    u"Text_DiskWorkload"_s,
+    u"Text_DiskUre"_s,
+    u"Text_DiskRebuild"_s,
     u"Table_Layouts"_s,
     u"Text_DiskSize"_s,
     u"Combo_Layout"_s,

@@ -338,14 +338,15 @@ private Q_SLOTS:
         PlanWindow window(desktop_.Services());
         window.Show(InputsFor(StartUpChoices()));
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        // Only the hand-over fields, the disk size and the recorder's limits take typing;
+        // Only the hand-over fields, the disks and the recorder's limits take typing;
         // every figure and every choice copied from the main window is read-only.
         const QStringList inputs = {
             u"Text_DiskSize"_s,         u"Text_Customer"_s,         u"Text_Site"_s,
             u"Text_Author"_s,           u"Text_RecorderChannels"_s, u"Text_RecorderBandwidth"_s,
             u"Text_RecorderBays"_s,     u"Text_HotSpares"_s,        u"Text_Reserve"_s,
             u"Text_DisksPerRecorder"_s, u"Text_RecorderCount"_s,    u"Text_Company"_s,
-            u"Text_PlanNumber"_s};
+            u"Text_PlanNumber"_s,       u"Text_DiskWorkload"_s,     u"Text_DiskUre"_s,
+            u"Text_DiskRebuild"_s};
         int readOnly = 0;
         for (QLineEdit* box : window.findChildren<QLineEdit*>()) {
             if (box->objectName().isEmpty()) {
