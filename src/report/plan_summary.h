@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/camera_group.h"
+#include "model/layout_advice.h"
 #include "model/site_plan.h"
 #include "report/recorder_tables.h"
 #include "report/table.h"
@@ -8,6 +9,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -25,7 +27,14 @@ struct PlanSummary {
     QString diskSize;
     // The site in each layout: recorders, disks to buy, usable capacity, disks each
     // recorder's array may lose.
-    Table layouts;        // its marked row the plan's own layout
+    Table layouts; // its marked row the plan's own layout
+    // What each of `layouts`' rows builds, in their order: its layout, whether it leaves out
+    // the hot spares the plan asks for, and what a failed disk costs its arrays.
+    std::vector<model::LayoutOption> layoutOptions;
+    // The row the plan recommends by the rule under the comparison; none where none passes.
+    std::optional<qsizetype> recommendedRow;
+    QString adviceRule;   // the rule, in words, with why none passes where none does
+    QString adviceNote;   // why the plan's own layout breaks the rule; empty where it keeps it
     QString recorders;    // how many recorders, the number alone, or a dash
     QString recorderNote; // how the count came about, what was not counted
     // Under the layout table: how its arrays were sized, CountNote() where the plan sizes them.
