@@ -69,6 +69,9 @@ QString ShownText(const Cell& cell, std::string_view separator) {
     if (cell.isShort) {
         text += u" 不足"_s;
     }
+    if (cell.isOver) {
+        text += u" 超出负载"_s;
+    }
     return text;
 }
 

@@ -31,6 +31,11 @@ struct Cell {
     QString unit;         // after the number in the window: "台", "TB"
     bool withTib = false; // the window adds the TiB a recorder displays: "32 (约 29.10 TiB)"
     bool isShort = false; // days below the asked ones: " 不足", in red
+    // A disk's writing a year beyond what its data sheet rates it for: " 超出负载", in red.
+    bool isOver = false;
+    // What the window shows on pointing at the cell, where a figure needs a word beside it
+    // that its column has no room for; empty for none.
+    QString toolTip;
 
     static Cell Blank() { return {}; }
     static Cell NoFigure() {

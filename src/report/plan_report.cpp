@@ -85,6 +85,8 @@ PlanReport MakePlanReport(const model::SitePlan& site, std::span<const model::Gr
     document.countNote = sheet.countNote;
     document.recorders = recorders.recorders;
     document.layouts = sheet.layouts;
+    document.adviceRule = sheet.adviceRule;
+    document.adviceNote = sheet.adviceNote;
     document.recorderNotes = recorders.notes;
     document.recordersFit = sheet.recordersFit;
 
@@ -138,7 +140,8 @@ PlanReport MakePlanReport(const model::SitePlan& site, std::span<const model::Gr
         document.assumptions << u"事件录像按每天事件次数×每次录像秒数折算录像时间占比。"_s;
     }
     if (subStreams) {
-        document.assumptions << u"子码流全天录像，计入带宽，按其自身存储天数计算；可存天数写作“主码流/子码流”。"_s;
+        document.assumptions
+            << u"子码流全天录像，计入带宽，按其自身存储天数计算；可存天数写作“主码流/子码流”。"_s;
     }
     if (site.fields.reservePercent > 0) {
         document.assumptions << u"每台录像机的阵列预留%1%的空间，其余容量存放录像。"_s.arg(
@@ -147,6 +150,9 @@ PlanReport MakePlanReport(const model::SitePlan& site, std::span<const model::Gr
     document.assumptions << (site.fields.disksPerRecorder
                                  ? u"硬盘数按现有硬件计算，可存天数以此为准。"_s
                                  : u"硬盘数按所需容量足额配置，含热备盘。"_s);
+    if (!sheet.riskAssumption.isEmpty()) {
+        document.assumptions << sheet.riskAssumption;
+    }
     document.disclaimer = QString::fromUtf16(model::texts::kDisclaimer.data(),
                                              qsizetype(model::texts::kDisclaimer.size()))
                               .remove(u"\r\n"_s)

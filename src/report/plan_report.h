@@ -51,7 +51,11 @@ struct PlanReport {
     Table recorders;          // one row per recorder, or per run of identical ones
     Table layouts;            // the site in each array layout, the plan's own marked
     QString countNote;        // how the layouts' arrays were sized
-    QStringList recorder;     // the recorders' limits and how their count came about
+    // Under the layouts: the rule a layout is recommended by, and why the plan's own breaks
+    // it; each empty where there is nothing to say.
+    QString adviceRule;
+    QString adviceNote;
+    QStringList recorder; // the recorders' limits and how their count came about
     // How the count of recorders came about, what was not counted; or, where no count fits,
     // why.
     QStringList recorderNotes;

@@ -3,6 +3,7 @@
 #include "model/disk_count.h"
 #include "model/layout_table.h"
 #include "model/recorder_assignment.h"
+#include "report/layout_advice_text.h"
 #include "report/model_text.h"
 
 #include <optional>
@@ -45,24 +46,65 @@ PlanSummary MakePlanSummary(const model::SitePlan& site,
 
     // The whole site in every layout, each with its own recorders: no row describes an array
     // that no recorder builds.
-    sheet.layouts.columns = LayoutComparisonColumns();
+    const double diskTb = site.fields.diskTb;
+    const model::DiskClass& disk = site.fields.disk;
+    sheet.layouts.columns = LayoutComparisonColumns(diskTb > 0);
+    const auto addRow = [&](int layout, const model::SitePlan& plan,
+                            const model::RecorderAssignment& inLayout, bool withoutSpares) {
+        model::LayoutOption option{.layoutIndex = layout,
+                                   .withoutSpares = withoutSpares,
+                                   .fits = inLayout.fits,
+                                   .disks = inLayout.totals.disks,
+                                   .recorders = inLayout.totals.recorders,
+                                   .worst = inLayout.fits
+                                                ? model::WorstRisk(inLayout, layout, diskTb, disk)
+                                                : std::nullopt};
+        sheet.layouts.rows.append(
+            LayoutComparisonRow(layout, plan, inLayout, option.worst, separator));
+        sheet.layoutOptions.push_back(std::move(option));
+    };
     std::optional<model::RecorderAssignment> chosen;
     for (int layout = 0; layout < model::kLayoutCount; ++layout) {
         if (layout == site.fields.layoutIndex && assignment != nullptr) {
-            sheet.layouts.rows.append(LayoutComparisonRow(layout, site, *assignment));
+            addRow(layout, site, *assignment, false);
             continue;
         }
         // Another layout's row reads only the totals, which come without the shares' work.
         model::RecorderAssignment inLayout = model::AssignRecorders(
             site, figures, layout,
             layout == site.fields.layoutIndex ? model::Detail::Full : model::Detail::TotalsOnly);
-        sheet.layouts.rows.append(LayoutComparisonRow(layout, site, inLayout));
+        addRow(layout, site, inLayout, false);
         if (layout == site.fields.layoutIndex) {
             chosen = std::move(inLayout);
         }
     }
-    if (site.fields.layoutIndex >= 0 && site.fields.layoutIndex < sheet.layouts.rows.size()) {
+    // The bays a hot spare takes may hold a second parity disk instead, which rebuilds
+    // without a read error at all: the comparison shows what that saves.
+    if (site.fields.recorder.hotSpares > 0) {
+        model::SitePlan spareless = site;
+        spareless.fields.recorder.hotSpares = 0;
+        addRow(model::kLayoutRaid6, spareless,
+               model::AssignRecorders(spareless, figures, model::kLayoutRaid6,
+                                      model::Detail::TotalsOnly),
+               true);
+        sheet.layouts.rows.back().cells[0] = Cell::Text(u"RAID6 无热备"_s);
+    }
+    if (site.fields.layoutIndex >= 0 && site.fields.layoutIndex < model::kLayoutCount) {
         sheet.layouts.markedRow = site.fields.layoutIndex;
+    }
+    const std::optional<std::size_t> recommended = model::Recommend(sheet.layoutOptions);
+    if (recommended) {
+        sheet.recommendedRow = qsizetype(*recommended);
+        const qsizetype column = sheet.layouts.ColumnOf(layout_column::kRecommended);
+        sheet.layouts.rows[*sheet.recommendedRow].cells[column] = Cell::Text(u"推荐"_s);
+    }
+    sheet.adviceRule = AdviceRule(sheet.layoutOptions, recommended);
+    if (sheet.layouts.markedRow >= 0) {
+        const model::LayoutOption& own = sheet.layoutOptions[std::size_t(sheet.layouts.markedRow)];
+        sheet.adviceNote =
+            AdviceNote(own, recommended ? &sheet.layoutOptions[*recommended] : nullptr, diskTb,
+                       disk, separator);
+        sheet.riskAssumption = RiskAssumption(own, disk, separator);
     }
     const model::RecorderAssignment& own =
         assignment != nullptr

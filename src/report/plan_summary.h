@@ -33,8 +33,11 @@ struct PlanSummary {
     std::vector<model::LayoutOption> layoutOptions;
     // The row the plan recommends by the rule under the comparison; none where none passes.
     std::optional<qsizetype> recommendedRow;
-    QString adviceRule;   // the rule, in words, with why none passes where none does
-    QString adviceNote;   // why the plan's own layout breaks the rule; empty where it keeps it
+    QString adviceRule; // the rule, in words, with why none passes where none does
+    QString adviceNote; // why the plan's own layout breaks the rule; empty where it keeps it
+    // What a failed disk costs the plan's own layout, a sentence of the assumptions; empty
+    // without a disk size.
+    QString riskAssumption;
     QString recorders;    // how many recorders, the number alone, or a dash
     QString recorderNote; // how the count came about, what was not counted
     // Under the layout table: how its arrays were sized, CountNote() where the plan sizes them.

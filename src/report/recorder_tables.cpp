@@ -7,6 +7,7 @@
 #include "model/recorder_rows.h"
 #include "report/field_name.h"
 #include "report/model_text.h"
+#include "report/risk_cells.h"
 
 #include <algorithm>
 
@@ -206,6 +207,9 @@ RecorderTables MakeRecorderTables(const model::SitePlan& site,
     namespace r = recorder_column;
     namespace o = order_column;
     RecorderTables tables;
+    // Without a disk size there are no arrays to lose a disk: their columns are shown nowhere.
+    const bool hasDisks = site.fields.diskTb > 0;
+    const unsigned riskViews = hasDisks ? unsigned(kEverywhere) : 0u;
     tables.recorders.columns = {
         {r::kLocation.toString(), u"位置"_s},
         {r::kRecorder.toString(), u"录像机"_s, kWindow | kWorkbook},
@@ -223,6 +227,9 @@ RecorderTables MakeRecorderTables(const model::SitePlan& site,
         {r::kLeastDays.toString(), u"最少可存天数"_s, kCsv},
         {r::kLeastDays.toString() + u"InWorkbook"_s, u"可存天数(最少)"_s, kWorkbook},
         {r::kQuota.toString(), u"录像配额(GB/路)"_s},
+        {r::kRebuildHours.toString(), u"重建时间(小时)"_s, riskViews},
+        {r::kRebuildRisk.toString(), u"重建读错风险(%)"_s, riskViews},
+        {r::kWritePerDisk.toString(), u"每盘年写入(TB)"_s, riskViews},
     };
     tables.order.columns = {
         {o::kItem.toString(), u"项目"_s},
@@ -230,7 +237,6 @@ RecorderTables MakeRecorderTables(const model::SitePlan& site,
         {o::kUnit.toString(), u"单位"_s, kSheets},
         {o::kNote.toString(), u"说明"_s},
     };
-    const bool hasDisks = site.fields.diskTb > 0;
     const int layout = site.fields.layoutIndex;
 
     if (!assignment.fits) {
@@ -270,6 +276,11 @@ RecorderTables MakeRecorderTables(const model::SitePlan& site,
             u"录像机"_s + QString::number(number) +
             (row.count > 1 ? u'–' + QString::number(number + row.count - 1) : QString());
         const QString quota = QuotaText(site, recorder, separator);
+        const RiskCells risk = RiskCellsOf(
+            hasArray ? std::optional(model::RiskOf(layout, recorder.arrayDisks, site.fields.diskTb,
+                                                   recorder.bandwidth, site.fields.disk))
+                     : std::nullopt,
+            separator);
         tables.recorders.rows << Row{{
             hasPlaces ? Cell::Text(PlaceName(assignment, recorder.place)) : Cell::Blank(),
             Cell::Text(FromModel(model::RecorderLabel(row))),
@@ -289,6 +300,9 @@ RecorderTables MakeRecorderTables(const model::SitePlan& site,
             leastDays,
             leastDays,
             quota.isEmpty() ? Cell::Blank() : Cell::Text(quota),
+            risk.rebuildHours,
+            risk.rebuildRisk,
+            risk.writePerDisk,
         }};
     }
 
@@ -377,8 +391,9 @@ RecorderTables MakeRecorderTables(const model::SitePlan& site,
     return tables;
 }
 
-QList<Column> LayoutComparisonColumns() {
+QList<Column> LayoutComparisonColumns(bool hasDisks) {
     namespace l = layout_column;
+    const unsigned riskViews = hasDisks ? unsigned(kEverywhere) : 0u;
     return {
         {l::kLayout.toString(), u"阵列布局"_s},
         {l::kRecorders.toString(), u"录像机(台)"_s},
@@ -386,16 +401,23 @@ QList<Column> LayoutComparisonColumns() {
         {l::kUsable.toString(), u"可用容量(TB)"_s},
         {l::kUsableTib.toString(), u"可用容量(TiB)"_s, kSheets},
         {l::kMayFail.toString(), u"每台可坏盘数"_s},
+        {l::kRebuildHours.toString(), u"重建时间(小时)"_s, riskViews},
+        {l::kRebuildRisk.toString(), u"重建读错风险(%)"_s, riskViews},
+        {l::kWritePerDisk.toString(), u"每盘年写入(TB)"_s, riskViews},
+        {l::kRecommended.toString(), u"推荐"_s, riskViews},
     };
 }
 
 Row LayoutComparisonRow(int layoutIndex, const model::SitePlan& site,
-                        const model::RecorderAssignment& assignment) {
+                        const model::RecorderAssignment& assignment,
+                        const std::optional<model::ArrayRisk>& worst, std::string_view separator) {
     const auto& texts = model::GetOptionList(model::ListId::Array).texts;
     const Cell name = Cell::Text(FromModel(texts.at(std::size_t(layoutIndex))));
+    const RiskCells risk = RiskCellsOf(assignment.fits ? worst : std::nullopt, separator);
     if (!assignment.fits) {
         return {{name, Cell::NoFigure(), Cell::NoFigure(), Cell::NoFigure(), Cell::NoFigure(),
-                 Cell::NoFigure()}};
+                 Cell::NoFigure(), risk.rebuildHours, risk.rebuildRisk, risk.writePerDisk,
+                 Cell::Blank()}};
     }
     const model::AssignmentTotals& totals = assignment.totals;
     const bool hasDisks = site.fields.diskTb > 0;
@@ -410,7 +432,8 @@ Row LayoutComparisonRow(int layoutIndex, const model::SitePlan& site,
     return {{name, Cell::Whole(totals.recorders),
              hasDisks ? Cell::Whole(totals.disks) : Cell::NoFigure(), usable,
              hasDisks ? Cell::Figure(totals.usableTb, Decimals::Tib) : Cell::NoFigure(),
-             whole ? Cell::Whole(std::stoll(mayFail)) : Cell::Text(FromModel(mayFail))}};
+             whole ? Cell::Whole(std::stoll(mayFail)) : Cell::Text(FromModel(mayFail)),
+             risk.rebuildHours, risk.rebuildRisk, risk.writePerDisk, Cell::Blank()}};
 }
 
 } // namespace sorvanta::report

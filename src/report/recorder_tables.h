@@ -1,11 +1,13 @@
 #pragma once
 
+#include "model/array_risk.h"
 #include "model/recorder_assignment.h"
 #include "model/site_plan.h"
 #include "report/table.h"
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <string_view>
 
 namespace sorvanta::report {
@@ -41,6 +43,10 @@ inline constexpr QStringView kDays = u"days"; // per group: "半球 30天，门�
 inline constexpr QStringView kLeastDays = u"leastDays";
 // Per camera of each group, where the recorder keeps groups for different days.
 inline constexpr QStringView kQuota = u"quota";
+// What a failed disk costs the recorder's array.
+inline constexpr QStringView kRebuildHours = u"rebuildHours";
+inline constexpr QStringView kRebuildRisk = u"rebuildRisk";
+inline constexpr QStringView kWritePerDisk = u"writePerDisk";
 } // namespace recorder_column
 namespace order_column {
 inline constexpr QStringView kItem = u"item";
@@ -54,7 +60,8 @@ RecorderTables MakeRecorderTables(const model::SitePlan& site,
                                   std::string_view separator);
 
 // The layout comparison for the whole site: per layout the recorders, the disks to buy, the
-// usable capacity and the disks each recorder's array may lose.
+// usable capacity, the disks each recorder's array may lose, what a failed disk costs its
+// worst array, and the mark of the layout the plan recommends.
 namespace layout_column {
 inline constexpr QStringView kLayout = u"layout";
 inline constexpr QStringView kRecorders = u"recorders";
@@ -62,10 +69,19 @@ inline constexpr QStringView kDisks = u"disks";
 inline constexpr QStringView kUsable = u"usable";
 inline constexpr QStringView kUsableTib = u"usableTib";
 inline constexpr QStringView kMayFail = u"mayFail";
+inline constexpr QStringView kRebuildHours = u"rebuildHours";
+inline constexpr QStringView kRebuildRisk = u"rebuildRisk";
+inline constexpr QStringView kWritePerDisk = u"writePerDisk";
+inline constexpr QStringView kRecommended = u"recommended"; // "推荐" in the one row
 } // namespace layout_column
-QList<Column> LayoutComparisonColumns();
+// Without a disk size there are no arrays to judge: the columns of what a failed disk costs,
+// and the recommendation, are shown nowhere.
+QList<Column> LayoutComparisonColumns(bool hasDisks);
+// `worst` is what a failed disk costs the layout's worst array (model::WorstRisk); the
+// recommended mark is left blank, for the caller who compares the rows.
 Row LayoutComparisonRow(int layoutIndex, const model::SitePlan& site,
-                        const model::RecorderAssignment& assignment);
+                        const model::RecorderAssignment& assignment,
+                        const std::optional<model::ArrayRisk>& worst, std::string_view separator);
 
 // The name of a recorder's limit as the plan's notes give it: 路数, 接入带宽 or 盘位.
 QString LimitName(model::BindingLimit limit);

@@ -286,6 +286,68 @@ private Q_SLOTS:
         QCOMPARE(tables.notes.value(0), u"1台录像机不够：按位置至少需2台"_s);
         QCOMPARE(tables.count, report::Dash());
     }
+    // What a failed disk costs each recorder's own array at its own incoming stream: 8 TB
+    // rebuilds in 22.2 hours at 100 MB/s; RAID 5 of 7 meets a read error in 97.9% of
+    // rebuilds; 250 Mbit/s over RAID 6 of 8 writes 164.3 TB a year on each disk, over a
+    // rating of 150.
+    void failedDiskCost_data() {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<int>("disks");
+        QTest::addColumn<double>("bandwidth");
+        QTest::addColumn<double>("workload");
+        QTest::addColumn<QString>("risk");
+        QTest::addColumn<QString>("tip");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QString>("csvWritten");
+        QTest::addRow("RAID 5 of 7") << int(model::kLayoutRaid5) << 7 << 0.0 << 180.0 << u"97.9"_s
+                                     << QString() << u"0.0"_s << u"0.0"_s;
+        QTest::addRow("RAID 6 of 8") << int(model::kLayoutRaid6) << 8 << 250.0 << 180.0 << u"0"_s
+                                     << u"再坏一块时：约97.9%"_s << u"164.3"_s << u"164.3"_s;
+        QTest::addRow("over the workload")
+            << int(model::kLayoutRaid6) << 8 << 250.0 << 150.0 << u"0"_s << u"再坏一块时：约97.9%"_s
+            << u"164.3 超出负载"_s << u"164.3"_s;
+    }
+
+    void failedDiskCost() {
+        QFETCH(int, layout);
+        QFETCH(int, disks);
+        QFETCH(double, bandwidth);
+        QFETCH(double, workload);
+        QFETCH(QString, risk);
+        QFETCH(QString, tip);
+        QFETCH(QString, written);
+        QFETCH(QString, csvWritten);
+        model::SitePlan site = TwoBuildings();
+        site.fields.layoutIndex = layout;
+        site.fields.disk.workloadTbYear = workload;
+        model::RecorderAssignment assignment = TwoBuildingsAssigned();
+        for (model::AssignedRecorder& recorder : assignment.recorders) {
+            recorder.arrayDisks = disks;
+            recorder.bandwidth = bandwidth;
+        }
+        const report::Table& table = Tables(site, assignment).recorders;
+        QCOMPARE(Shown(table, 0, r::kRebuildHours), u"22.2"_s);
+        QCOMPARE(Shown(table, 0, r::kRebuildRisk), risk);
+        QCOMPARE(table.At(0, r::kRebuildRisk).toolTip, tip);
+        QCOMPARE(Shown(table, 0, r::kWritePerDisk), written);
+        QCOMPARE(table.At(0, r::kWritePerDisk).isOver, written.endsWith(u"超出负载"_s));
+        const report::TextTable csv = report::CsvTable(table);
+        QCOMPARE(CellUnder(csv, 0, u"重建时间(小时)"_s), u"22.2"_s);
+        QCOMPARE(CellUnder(csv, 0, u"每盘年写入(TB)"_s), csvWritten);
+    }
+
+    // Without a disk size no recorder has an array to lose a disk of.
+    void noDisksNoFailedDiskCost() {
+        model::SitePlan site = TwoBuildings();
+        site.fields.diskTb = 0;
+        const report::Table& table = Tables(site, TwoBuildingsAssigned()).recorders;
+        for (const report::View view : {report::kWindow, report::kCsv, report::kWorkbook}) {
+            for (const qsizetype column : report::ColumnsIn(table, view)) {
+                QVERIFY(!table.columns.at(column).heading.startsWith(u"重建"_s));
+                QVERIFY(!table.columns.at(column).heading.startsWith(u"每盘年写入"_s));
+            }
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(RecorderTablesTest)
