@@ -91,6 +91,11 @@ QString PlanClipboardText(const report::PlanReport& document) {
     }
     text += u'\n' + kLayoutsPart.toString() + u'\n' +
             TabLines(MarkedLayouts(report::ShownTable(document.layouts, separator)));
+    for (const QString& line : {document.adviceRule, document.adviceNote}) {
+        if (!line.isEmpty()) {
+            text += TextLine(line);
+        }
+    }
     if (!document.recorder.isEmpty()) {
         text += u'\n' + kRecorderPart.toString() + u'\n';
         for (const QString& line : document.recorder) {
@@ -133,6 +138,11 @@ QByteArray PlanCsv(const report::PlanReport& document) {
         }
         text += u"\r\n"_s + CsvLine({kLayoutsPart.toString()}) +
                 CsvLines(MarkedLayouts(report::CsvTable(document.layouts)));
+        for (const QString& line : {document.adviceRule, document.adviceNote}) {
+            if (!line.isEmpty()) {
+                text += CsvLine({line});
+            }
+        }
         text += u"\r\n"_s + CsvLine({kTotalsPart.toString()});
         for (const report::PlanFigure& figure : document.totals) {
             text += CsvLine({figure.label, figure.value, figure.unit});

@@ -72,14 +72,16 @@ report::TextTable TotalsTable(const QList<report::PlanFigure>& totals) {
     return table;
 }
 
-// The cells of a table as the window shows it whose days fall short: (column, row) each.
+// The cells of a table as the window shows it whose days fall short, or whose disks write more
+// than they are rated for: (column, row) each.
 QList<QPoint> ShortCells(const report::Table& table) {
     QList<QPoint> cells;
     const QList<qsizetype> rows = report::RowsIn(table, report::kWindow);
     const QList<qsizetype> columns = report::ColumnsIn(table, report::kWindow);
     for (qsizetype row = 0; row < rows.size(); ++row) {
         for (qsizetype column = 0; column < columns.size(); ++column) {
-            if (table.rows.at(rows.at(row)).cells.value(columns.at(column)).isShort) {
+            const report::Cell cell = table.rows.at(rows.at(row)).cells.value(columns.at(column));
+            if (cell.isShort || cell.isOver) {
                 cells << QPoint(int(column), int(row));
             }
         }
@@ -106,6 +108,7 @@ public:
                      &writer, writer.width(), PdfTable::Fit::Full, kSmallestTablePt) {
         groups_.MarkShort(ShortCells(document.groups));
         recorders_.MarkShort(ShortCells(document.recorders));
+        layouts_.MarkShort(ShortCells(document.layouts));
     }
 
     int Set(QPainter* painter, int pageCount) {
@@ -135,6 +138,13 @@ public:
         }
         SideBySide(kTotalsPart, totals_, kLayoutsPart, layouts_);
         const QFont body = PlanFont(kBodyPt);
+        if (!document_.adviceRule.isEmpty()) {
+            y_ += Pt(4);
+            Paragraph(document_.adviceRule, body, kText);
+        }
+        if (!document_.adviceNote.isEmpty()) {
+            Paragraph(document_.adviceNote, PlanFont(kBodyPt, true), kShort);
+        }
         if (!document_.recorder.isEmpty()) {
             Section(kRecorderPart, 2 * LineHeight(body));
             for (const QString& line : document_.recorder) {

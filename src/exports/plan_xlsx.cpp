@@ -107,8 +107,8 @@ public:
     lxw_format* Plain(bool bold, bool isShort = false) {
         return bold || isShort ? Get(std::nullopt, bold, isShort) : nullptr;
     }
-    lxw_format* Figure(Shape shape, bool bold, bool isShort = false) {
-        return Get(shape, bold, isShort);
+    lxw_format* Figure(Shape shape, bool bold, bool isShort = false, bool isOver = false) {
+        return Get(shape, bold, isShort, isOver);
     }
     lxw_format* Date() {
         if (date_ == nullptr) {
@@ -120,8 +120,8 @@ public:
     }
 
 private:
-    lxw_format* Get(std::optional<Shape> shape, bool bold, bool isShort) {
-        const auto key = std::make_tuple(shape ? int(*shape) : -1, bold, isShort);
+    lxw_format* Get(std::optional<Shape> shape, bool bold, bool isShort, bool isOver = false) {
+        const auto key = std::make_tuple(shape ? int(*shape) : -1, bold, isShort, isOver);
         auto found = made_.find(key);
         if (found != made_.end()) {
             return found->second;
@@ -137,7 +137,8 @@ private:
                 format_set_num_format(format, isShort ? "0\" 不足\"" : "0");
                 break;
             case Shape::OneDecimal:
-                format_set_num_format(format, "0.0");
+                // A disk's writing beyond its rating reads "200.0 超出负载", and stays a number.
+                format_set_num_format(format, isOver ? "0.0\" 超出负载\"" : "0.0");
                 break;
             case Shape::TwoDecimals:
                 format_set_num_format(format, "0.00");
@@ -146,7 +147,7 @@ private:
                 break; // General shows the three decimals and drops the zeros after them
             }
         }
-        if (isShort) {
+        if (isShort || isOver) {
             format_set_font_color(format, LXW_COLOR_RED);
         }
         made_.emplace(key, format);
@@ -155,7 +156,7 @@ private:
 
     lxw_workbook* book_;
     lxw_format* date_ = nullptr;
-    std::map<std::tuple<int, bool, bool>, lxw_format*> made_;
+    std::map<std::tuple<int, bool, bool, bool>, lxw_format*> made_;
 };
 
 // One worksheet being filled: each cell written through here, so that the first failure of
@@ -186,13 +187,13 @@ public:
     }
 
     void Number(int row, int column, double value, Shape shape, bool bold = false,
-                bool isShort = false) {
+                bool isShort = false, bool isOver = false) {
         const double shown = Shown(value, shape);
         if (sheet_ != nullptr) {
             Check(worksheet_write_number(sheet_, lxw_row_t(row), lxw_col_t(column), shown,
-                                         formats_->Figure(shape, bold, isShort)));
+                                         formats_->Figure(shape, bold, isShort, isOver)));
         }
-        Widen(column, TextWidth(ShownText(shown, shape)) + (isShort ? 5 : 0));
+        Widen(column, TextWidth(ShownText(shown, shape)) + (isShort ? 5 : 0) + (isOver ? 9 : 0));
     }
 
     // The sum of the column from the first row to the last, as a formula carrying its value.
@@ -244,7 +245,8 @@ public:
         case report::Cell::Kind::Number:
             break;
         }
-        Number(row, column, report::ShownValue(cell), ShapeOf(cell.decimals), bold, cell.isShort);
+        Number(row, column, report::ShownValue(cell), ShapeOf(cell.decimals), bold, cell.isShort,
+               cell.isOver);
     }
 
     // A table's rows under its headings at `top`, the columns the workbook shows; a total
@@ -367,11 +369,16 @@ void RecorderSheet(Sheet& sheet, const report::PlanReport& plan) {
 
 void LayoutSheet(Sheet& sheet, const report::PlanReport& plan) {
     const QString mark = u"√"_s;
-    sheet.Put(0, plan.layouts, {u"所选"_s});
+    int row = sheet.Put(0, plan.layouts, {u"所选"_s}) + 1;
     if (plan.layouts.markedRow >= 0) {
         const int column = int(report::ColumnsIn(plan.layouts, report::kWorkbook).size());
         sheet.Text(plan.layouts.markedRow + 1, column, mark, true);
     }
+    if (!plan.adviceRule.isEmpty()) {
+        sheet.Note(row++, 0, plan.adviceRule);
+    }
+    // The plan's own layout breaking the rule is a warning, red as days short are.
+    sheet.Note(row, 0, plan.adviceNote, false, true);
 }
 
 // The workbook written to the file at the path; the library's first failure, if any.
