@@ -211,7 +211,8 @@ private Q_SLOTS:
         QCOMPARE(report.recorder.last(),
                  u"所需录像机：方案过大，单台录像机所需硬盘超过999999999999999块，无法计算。"_s);
         QVERIFY(Shown(report.order).rows.isEmpty());
-        QCOMPARE(report.layouts.rows.size(), qsizetype(model::kLayoutCount));
+        // Every layout, and RAID 6 without the hot spare.
+        QCOMPARE(report.layouts.rows.size(), qsizetype(model::kLayoutCount + 1));
         for (qsizetype row = 0; row < report.layouts.rows.size(); ++row) {
             QCOMPARE(ShownCell(report.layouts, row, report::layout_column::kDisks), u"—"_s);
         }

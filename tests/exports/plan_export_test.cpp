@@ -344,6 +344,42 @@ private Q_SLOTS:
         QCOMPARE(rows.at(6), QStringList{u"摄像头分组"_s});
         QCOMPARE(rows.at(7), CsvGroupHeadingsForTest());
     }
+    // 40 cameras on 8 TB disks in RAID 5 arrays of 7 beside a hot spare: the copy and the CSV
+    // carry what a failed disk costs each layout and recorder, the rule, and the note that
+    // the plan's own layout breaks it.
+    void failedDiskCostIsHandedOver() {
+        sorvanta::model::SitePlan plan;
+        sorvanta::model::CameraGroup group = sorvanta::model::DefaultGroup();
+        group.cameras = 40;
+        group.days = 90;
+        plan.groups = {group};
+        plan.fields.diskTb = 8;
+        plan.fields.layoutIndex = sorvanta::model::kLayoutRaid5;
+        plan.fields.recorder.bays = 8;
+        plan.fields.recorder.hotSpares = 1;
+        const std::vector<sorvanta::model::GroupFigures> figures = {
+            sorvanta::model::CalculateGroup(group)};
+        const PlanReport document = report::MakePlanReport(plan, figures, ".", QDate(2026, 12, 13));
+        QVERIFY(document.adviceRule.startsWith(u"推荐规则（按规格书的最坏情况）"_s));
+        QVERIFY2(document.adviceNote.startsWith(
+                     u"RAID5 使用8 TB硬盘，重建约22小时，重建读错风险约97%"_s),
+                 qPrintable(document.adviceNote));
+        const QString copied = PlanClipboardText(document);
+        const QList<QStringList> rows = CsvRows(PlanCsv(document));
+        for (const QString& line : {document.adviceRule, document.adviceNote}) {
+            QVERIFY2(copied.contains(line + u'\n'), qPrintable(line));
+            QVERIFY2(rows.contains(QStringList{line}), qPrintable(line));
+        }
+        QVERIFY(copied.contains(u"所选布局RAID5：重建约22.2小时，重建读错风险约97.9%"_s));
+        for (const QString& heading :
+             {u"重建时间(小时)"_s, u"重建读错风险(%)"_s, u"每盘年写入(TB)"_s}) {
+            QVERIFY2(Shown(document.layouts).headings.contains(heading), qPrintable(heading));
+            QVERIFY2(Csv(document.recorders).headings.contains(heading), qPrintable(heading));
+        }
+        QVERIFY(rows.contains(Csv(document.layouts).headings + QStringList{u"所选"_s}));
+        QVERIFY(rows.contains(Csv(document.recorders).headings));
+        QVERIFY(copied.contains(u"RAID6 无热备"_s));
+    }
 };
 
 QTEST_GUILESS_MAIN(PlanExportTest)

@@ -232,8 +232,8 @@ private Q_SLOTS:
         QTest::addColumn<PlanReport>("document");
         QTest::addColumn<int>("leastPages"); // that the row spans
         QTest::addRow("250 groups") << OneRecorderPlan(250, u"EastGateDome"_s) << 2;
-        QTest::addRow("three pages and more")
-            << OneRecorderPlan(250, u"NorthWingStairwellCorridorDome"_s) << 3;
+        // A share a line, beside the columns of what a failed disk costs.
+        QTest::addRow("three pages and more") << OneRecorderPlan(250, u"NorthCorridorDome"_s) << 3;
     }
 
     void tallRowRunsOverPages() {

@@ -195,16 +195,26 @@ private Q_SLOTS:
                                                u"可存天数"_s,
                                                u"备注"_s};
         QTest::addRow("recorders")
-            << u"录像机"_s << 0
-            << QStringList{u"位置"_s,           u"录像机"_s,         u"台数"_s,
-                           u"分配"_s,           u"路数"_s,           u"带宽(Mbit/s)"_s,
-                           u"所需容量(TB)"_s,   u"阵列"_s,           u"可用容量(TB)"_s,
-                           u"可用容量(TiB)"_s,  u"使用率(%)"_s,      u"可存天数"_s,
-                           u"可存天数(最少)"_s, u"录像配额(GB/路)"_s};
+            << u"录像机"_s << 0 << QStringList{u"位置"_s,           u"录像机"_s,
+                                               u"台数"_s,           u"分配"_s,
+                                               u"路数"_s,           u"带宽(Mbit/s)"_s,
+                                               u"所需容量(TB)"_s,   u"阵列"_s,
+                                               u"可用容量(TB)"_s,   u"可用容量(TiB)"_s,
+                                               u"使用率(%)"_s,      u"可存天数"_s,
+                                               u"可存天数(最少)"_s, u"录像配额(GB/路)"_s,
+                                               u"重建时间(小时)"_s, u"重建读错风险(%)"_s,
+                                               u"每盘年写入(TB)"_s};
         QTest::addRow("layouts") << u"阵列比较"_s << 0
-                                 << QStringList{u"阵列布局"_s,      u"录像机(台)"_s,
-                                                u"硬盘(块)"_s,      u"可用容量(TB)"_s,
-                                                u"可用容量(TiB)"_s, u"每台可坏盘数"_s,
+                                 << QStringList{u"阵列布局"_s,
+                                                u"录像机(台)"_s,
+                                                u"硬盘(块)"_s,
+                                                u"可用容量(TB)"_s,
+                                                u"可用容量(TiB)"_s,
+                                                u"每台可坏盘数"_s,
+                                                u"重建时间(小时)"_s,
+                                                u"重建读错风险(%)"_s,
+                                                u"每盘年写入(TB)"_s,
+                                                u"推荐"_s,
                                                 u"所选"_s};
     }
 
@@ -454,7 +464,7 @@ private Q_SLOTS:
             const QJsonObject cell = value.toObject();
             if (cell.value(u"value"_s).toString() == u"√") {
                 marked << cell.value(u"row"_s).toInt();
-                QCOMPARE(cell.value(u"column"_s).toInt(), 6);
+                QCOMPARE(cell.value(u"column"_s).toInt(), 10);
             }
         }
         QCOMPARE(marked, QList<int>{layout + 1});
