@@ -432,6 +432,8 @@ void PlanWindow::Refresh() {
     adviceRule_->setVisible(!sheet_.adviceRule.isEmpty());
     adviceNote_->setText(sheet_.adviceNote);
     adviceNote_->setVisible(!sheet_.adviceNote.isEmpty());
+    ShareNotesRow(layoutNotes_);
+    ShareNotesRow(recorderNotes_);
 }
 
 void PlanWindow::Fill(QTableWidget* table, const report::TextTable& shown) {

@@ -17,6 +17,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QLayout;
 class QLineEdit;
@@ -156,8 +157,10 @@ private:
     QLineEdit* recorders_ = nullptr;
     QLabel* recorderNote_ = nullptr;
     QLabel* countNote_ = nullptr;
-    QLabel* adviceRule_ = nullptr;   // under the comparison, the rule its recommendation keeps
-    QLabel* adviceNote_ = nullptr;   // on the recorders' page, hidden while the plan keeps it
+    QLabel* adviceRule_ = nullptr;       // under the comparison, the rule its recommendation keeps
+    QLabel* adviceNote_ = nullptr;       // on the recorders' page, hidden while the plan keeps it
+    QHBoxLayout* layoutNotes_ = nullptr; // the count note and the rule, in one line
+    QHBoxLayout* recorderNotes_ = nullptr; // the recorders' note and the advice's
     ElidedLine* shortage_ = nullptr; // above the order list, hidden while the hardware suffices
     QSplitter* splitter_ = nullptr;
     QAction* addGroup_ = nullptr;

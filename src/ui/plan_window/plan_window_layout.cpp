@@ -133,15 +133,15 @@ QWidget* PlanWindow::BuildSiteTabs() {
     recorderNote_ = new QLabel;
     recorderNote_->setObjectName(u"Label_RecorderNote"_s);
     recorderNote_->setWordWrap(true);
-    recordersColumn->addWidget(recorderNote_);
     // Why the plan's own layout breaks the rule under the comparison, on the page the plan's
-    // recorders are read on; shown only then.
+    // recorders are read on; shown only then, in the recorders' note line.
     adviceNote_ = new QLabel;
     adviceNote_->setObjectName(u"Label_AdviceNote"_s);
     adviceNote_->setWordWrap(true);
     adviceNote_->setStyleSheet(u"color: #b00000;"_s);
     adviceNote_->hide();
-    recordersColumn->addWidget(adviceNote_);
+    recorderNotes_ = NotesRow(recorderNote_, adviceNote_);
+    recordersColumn->addLayout(recorderNotes_);
     siteTabs_->addTab(u"录像机分配"_s);
     pages->addWidget(recordersPage);
 
@@ -170,13 +170,13 @@ QWidget* PlanWindow::BuildSiteTabs() {
     countNote_ = new QLabel(report::CountNote());
     countNote_->setObjectName(u"Label_CountNote"_s);
     countNote_->setWordWrap(true);
-    layoutsColumn->addWidget(countNote_);
-    // The rule the recommended row keeps, and why none does where none does.
+    // The rule the recommended row keeps, and why none does where none does, beside the note.
     adviceRule_ = new QLabel;
     adviceRule_->setObjectName(u"Label_AdviceRule"_s);
     adviceRule_->setWordWrap(true);
     adviceRule_->hide();
-    layoutsColumn->addWidget(adviceRule_);
+    layoutNotes_ = NotesRow(countNote_, adviceRule_);
+    layoutsColumn->addLayout(layoutNotes_);
     siteTabs_->addTab(u"阵列比较"_s);
     pages->addWidget(layoutsPage);
     connect(siteTabs_, &QTabBar::currentChanged, pages, &QStackedWidget::setCurrentIndex);
