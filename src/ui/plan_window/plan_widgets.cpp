@@ -1,11 +1,13 @@
 #include "ui/plan_window/plan_widgets.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QTableWidget>
+#include <algorithm>
 
 namespace sorvanta::ui {
 
@@ -53,6 +55,24 @@ void AddFigureRow(QGridLayout* grid, const QString& prompt, QWidget* box, const 
     grid->addWidget(label, at, 3 * column);
     grid->addWidget(box, at, 3 * column + 1);
     grid->addWidget(new QLabel(unit), at, 3 * column + 2);
+}
+
+QHBoxLayout* NotesRow(QLabel* first, QLabel* second) {
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(first, 1);
+    row->addWidget(second, 1);
+    return row;
+}
+
+void ShareNotesRow(QHBoxLayout* row) {
+    // Shares as long as the texts: two that fit the line together each keep to one line,
+    // where even shares would wrap the longer one.
+    for (int at = 0; at < row->count(); ++at) {
+        if (auto* label = qobject_cast<QLabel*>(row->itemAt(at)->widget())) {
+            row->setStretch(at, std::max(1, label->fontMetrics().horizontalAdvance(label->text())));
+        }
+    }
 }
 
 QTableWidget* ReadingTable(const QString& name) {

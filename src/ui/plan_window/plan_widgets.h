@@ -3,6 +3,7 @@
 #include <QString>
 
 class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QTableWidget;
@@ -26,6 +27,11 @@ QLabel* Prompt(const QString& text);
 // boxes line up whatever the unit.
 void AddFigureRow(QGridLayout* grid, const QString& prompt, QWidget* box, const QString& unit,
                   int row = -1, int column = 0);
+
+// Two notes in the one line under a table, so that a second note costs the page no height
+// while both fit; ShareNotesRow gives each a share of the width as long as its text.
+QHBoxLayout* NotesRow(QLabel* first, QLabel* second);
+void ShareNotesRow(QHBoxLayout* row);
 
 // A table to read: no editing, Tab leaves it, rows as tall as the window's face needs.
 QTableWidget* ReadingTable(const QString& name);

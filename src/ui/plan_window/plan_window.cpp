@@ -15,10 +15,12 @@
 #include "report/recorder_tables.h"
 #include "report/refusal_text.h"
 #include "ui/common/window_fonts.h"
+#include "ui/plan_window/disk_class_box.h"
 #include "ui/plan_window/elided_line.h"
 #include "ui/plan_window/group_delegate.h"
 #include "ui/plan_window/group_detail_command.h"
 #include "ui/plan_window/group_table_model.h"
+#include "ui/plan_window/layout_row_choice.h"
 #include "ui/plan_window/line_text_validator.h"
 #include "ui/plan_window/number_validator.h"
 #include "ui/plan_window/plan_widgets.h"
@@ -131,7 +133,7 @@ void PlanWindow::SetFocusOrder() {
         }
         return flagBoxes_[at] != nullptr ? static_cast<QWidget*>(flagBoxes_[at]) : layout_;
     };
-    chain << groupTable_ << siteTabs_ << recorderTable_;
+    chain << groupTable_ << siteTabs_ << recorderTable_ << diskClass_;
     for (const FieldBoxEntry& entry : DiskBoxes()) {
         chain << boxOf(entry);
     }
@@ -284,8 +286,12 @@ void PlanWindow::ConnectFields() {
                 }
             });
     connect(layout_, &QComboBox::activated, this, &PlanWindow::ChooseLayout);
+    connect(diskClass_, &QComboBox::activated, this, &PlanWindow::Combo_DiskClass_Click);
     connect(layouts_, &QTableWidget::cellClicked, this,
-            [this](int row, int) { ChooseLayout(row); });
+            [this](int row, int) { Table_Layouts_Click(row); });
+    // Enter on the current row chooses it as a click does.
+    connect(layouts_, &QAbstractItemView::activated, this,
+            [this](const QModelIndex& index) { Table_Layouts_Click(index.row()); });
 }
 
 void PlanWindow::Refuse(const QString& reason) {
@@ -335,8 +341,31 @@ void PlanWindow::ChooseLayout(int index) {
     document_.ChangeFields(fields);
 }
 
+void PlanWindow::Table_Layouts_Click(int row) {
+    const std::optional<model::PlanFields> fields =
+        FieldsOfLayoutRow(sheet_.layoutOptions, row, layout_->count(), document_.Fields());
+    if (fields) {
+        document_.ChangeFields(*fields);
+    }
+}
+
+void PlanWindow::Combo_DiskClass_Click(int index) {
+    const std::optional<model::DiskClass> preset = diskClass_->PresetAt(index);
+    if (!preset) {
+        // 自定义: the figures stay as they are, to be typed over from the data sheet.
+        QLineEdit* first = fieldBoxes_[std::size_t(DiskBoxes().front().field)];
+        first->setFocus(Qt::OtherFocusReason);
+        first->selectAll();
+        return;
+    }
+    model::PlanFields fields = document_.Fields();
+    fields.disk = *preset;
+    document_.ChangeFields(fields);
+}
+
 void PlanWindow::ShowFields() {
     const model::PlanFields& fields = document_.Fields();
+    diskClass_->Show(fields.disk);
     // A box shows the plan's value; one that already reads as it (a "1.50" typed for 1.5)
     // keeps its text and its caret.
     for (const model::PlanField& field : model::PlanFieldList()) {
@@ -399,6 +428,12 @@ void PlanWindow::Refresh() {
     shortage_->SetFullText(tables.shortage);
     shortage_->setVisible(!tables.shortage.isEmpty());
     countNote_->setText(sheet_.countNote);
+    adviceRule_->setText(sheet_.adviceRule);
+    adviceRule_->setVisible(!sheet_.adviceRule.isEmpty());
+    adviceNote_->setText(sheet_.adviceNote);
+    adviceNote_->setVisible(!sheet_.adviceNote.isEmpty());
+    ShareNotesRow(layoutNotes_);
+    ShareNotesRow(recorderNotes_);
 }
 
 void PlanWindow::Fill(QTableWidget* table, const report::TextTable& shown) {

@@ -17,6 +17,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QLayout;
 class QLineEdit;
@@ -29,6 +30,7 @@ class QTabBar;
 
 namespace sorvanta::ui {
 
+class DiskClassBox;
 class ElidedLine;
 class GroupTableModel;
 class ProjectActions;
@@ -109,6 +111,9 @@ private:
     void Refuse(const QString& reason);
     void ShowFields();
     void ChooseLayout(int index);
+    // The layout a row of the comparison builds, and its spares, as one step.
+    void Table_Layouts_Click(int row);
+    void Combo_DiskClass_Click(int index);
     void SetFocusOrder();
     void Refresh();
     void Button_AddGroup_Click();
@@ -140,6 +145,7 @@ private:
     // The boxes of the plan's fields, by model::PlanFieldId; the layout is chosen in layout_.
     std::array<QLineEdit*, model::kPlanFieldCount> fieldBoxes_{};
     QComboBox* layout_ = nullptr;
+    DiskClassBox* diskClass_ = nullptr; // the class whose figures the disks' boxes hold
     // The yes-or-no fields' boxes, by model::PlanFieldId.
     std::array<QCheckBox*, model::kPlanFieldCount> flagBoxes_{};
     QTableView* groupTable_ = nullptr;
@@ -151,6 +157,10 @@ private:
     QLineEdit* recorders_ = nullptr;
     QLabel* recorderNote_ = nullptr;
     QLabel* countNote_ = nullptr;
+    QLabel* adviceRule_ = nullptr;       // under the comparison, the rule its recommendation keeps
+    QLabel* adviceNote_ = nullptr;       // on the recorders' page, hidden while the plan keeps it
+    QHBoxLayout* layoutNotes_ = nullptr; // the count note and the rule, in one line
+    QHBoxLayout* recorderNotes_ = nullptr; // the recorders' note and the advice's
     ElidedLine* shortage_ = nullptr; // above the order list, hidden while the hardware suffices
     QSplitter* splitter_ = nullptr;
     QAction* addGroup_ = nullptr;

@@ -4,6 +4,7 @@
 #include "model/option_lists.h"
 #include "model/plan_field.h"
 #include "report/plan_summary.h"
+#include "ui/plan_window/disk_class_box.h"
 #include "ui/plan_window/elided_line.h"
 #include "ui/plan_window/field_boxes.h"
 #include "ui/plan_window/group_delegate.h"
@@ -132,7 +133,15 @@ QWidget* PlanWindow::BuildSiteTabs() {
     recorderNote_ = new QLabel;
     recorderNote_->setObjectName(u"Label_RecorderNote"_s);
     recorderNote_->setWordWrap(true);
-    recordersColumn->addWidget(recorderNote_);
+    // Why the plan's own layout breaks the rule under the comparison, on the page the plan's
+    // recorders are read on; shown only then, in the recorders' note line.
+    adviceNote_ = new QLabel;
+    adviceNote_->setObjectName(u"Label_AdviceNote"_s);
+    adviceNote_->setWordWrap(true);
+    adviceNote_->setStyleSheet(u"color: #b00000;"_s);
+    adviceNote_->hide();
+    recorderNotes_ = NotesRow(recorderNote_, adviceNote_);
+    recordersColumn->addLayout(recorderNotes_);
     siteTabs_->addTab(u"录像机分配"_s);
     pages->addWidget(recordersPage);
 
@@ -140,7 +149,10 @@ QWidget* PlanWindow::BuildSiteTabs() {
     auto* layoutsColumn = Compact(new QVBoxLayout(layoutsPage));
     // What the disks' data sheet says decides what a failed disk costs each layout.
     auto* disks = new QGridLayout;
-    int column = 0;
+    // A class of the data sheets first, which fills the three figures after it.
+    diskClass_ = new DiskClassBox;
+    AddFigureRow(disks, u"硬盘类型"_s, diskClass_, QString(), 0, 0);
+    int column = 1;
     for (const FieldBoxEntry& entry : DiskBoxes()) {
         const model::PlanField& field = model::GetPlanField(entry.field);
         AddFigureRow(disks, FieldText(field.name), BuildFieldBox(entry), FieldText(field.unit), 0,
@@ -158,7 +170,13 @@ QWidget* PlanWindow::BuildSiteTabs() {
     countNote_ = new QLabel(report::CountNote());
     countNote_->setObjectName(u"Label_CountNote"_s);
     countNote_->setWordWrap(true);
-    layoutsColumn->addWidget(countNote_);
+    // The rule the recommended row keeps, and why none does where none does, beside the note.
+    adviceRule_ = new QLabel;
+    adviceRule_->setObjectName(u"Label_AdviceRule"_s);
+    adviceRule_->setWordWrap(true);
+    adviceRule_->hide();
+    layoutNotes_ = NotesRow(countNote_, adviceRule_);
+    layoutsColumn->addLayout(layoutNotes_);
     siteTabs_->addTab(u"阵列比较"_s);
     pages->addWidget(layoutsPage);
     connect(siteTabs_, &QTabBar::currentChanged, pages, &QStackedWidget::setCurrentIndex);

@@ -36,6 +36,7 @@ const QStringList kChain = {
     u"TabBar_Site"_s, // 录像机分配 | 阵列比较; the hidden page's table is passed over
     u"Table_Recorders"_s,
     // The disks' class stands above the layouts, on the page not shown.
+    u"Combo_DiskClass"_s,
     u"Text_DiskWorkload"_s,
     u"Text_DiskUre"_s,
     u"Text_DiskRebuild"_s,
