@@ -122,10 +122,15 @@ private Q_SLOTS:
             }
         }
         QVERIFY(read.groups == expected);
-        // No figure in the CSV is a text around a number.
-        const QString text = QString::fromUtf8(csv);
-        for (const QString& word : {u"约"_s, u"实测 "_s, u"事件 "_s, u" 不足"_s}) {
-            QVERIFY2(!text.contains(word), qPrintable(word));
+        // No figure in the CSV's tables is a text around a number; the notes under them are
+        // sentences, a line of one cell each.
+        for (const QString& line : QString::fromUtf8(csv).split(u"\r\n"_s)) {
+            if (!line.contains(u',')) {
+                continue;
+            }
+            for (const QString& word : {u"约"_s, u"实测 "_s, u"事件 "_s, u" 不足"_s}) {
+                QVERIFY2(!line.contains(word), qPrintable(word + u" in "_s + line));
+            }
         }
     }
 

@@ -302,13 +302,14 @@ private Q_SLOTS:
                               TextOf(window, u"Text_DayStorage"_s)}),
                  shown);
         const auto& table = *Find<QTableWidget>(window, u"Table_Layouts"_s);
-        QCOMPARE(table.columnCount(), 5);
         QStringList headings;
         for (int column = 0; column < table.columnCount(); ++column) {
             headings << table.horizontalHeaderItem(column)->text();
         }
+        // What a failed disk costs each layout follows what it takes.
         QCOMPARE(headings, (QStringList{u"阵列布局"_s, u"录像机(台)"_s, u"硬盘(块)"_s,
-                                        u"可用容量(TB)"_s, u"每台可坏盘数"_s}));
+                                        u"可用容量(TB)"_s, u"每台可坏盘数"_s, u"重建时间(小时)"_s,
+                                        u"重建读错风险(%)"_s, u"每盘年写入(TB)"_s, u"推荐"_s}));
         // Without limits the site is one recorder with one array in every layout: the
         // counts of the whole requirement.
         QCOMPARE(Column(table, 0), kAllLayouts);
