@@ -142,23 +142,26 @@ public:
     // 0 for none, or a number from least to most.
     bool Amount(QLatin1StringView key, const QString& name, double least, double most,
                 double* out) {
-        QJsonValue value;
-        if (!Present(key, name, &value)) {
+        double value = 0;
+        if (!Number(key, name, &value)) {
             return false;
         }
-        if (!value.isDouble()) {
-            return Fail(Subject(name) + u"应为数字"_s);
-        }
-        if (value.toDouble() == 0) {
+        if (value == 0) {
             *out = 0;
             return true;
         }
-        return AmountValue(value.toDouble(), name, true, least, most, out);
+        return AmountValue(value, name, true, least, most, out);
     }
 
     // A number above 0 from least to most.
     bool RequiredAmount(QLatin1StringView key, const QString& name, double least, double most,
                         double* out) {
+        double value = 0;
+        return Number(key, name, &value) && AmountValue(value, name, false, least, most, out);
+    }
+
+    // Any number, as the file writes it.
+    bool Number(QLatin1StringView key, const QString& name, double* out) {
         QJsonValue value;
         if (!Present(key, name, &value)) {
             return false;
@@ -166,7 +169,8 @@ public:
         if (!value.isDouble()) {
             return Fail(Subject(name) + u"应为数字"_s);
         }
-        return AmountValue(value.toDouble(), name, false, least, most, out);
+        *out = value.toDouble();
+        return true;
     }
 
     // A number from least to most, or null for none.
