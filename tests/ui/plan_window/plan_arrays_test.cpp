@@ -147,10 +147,7 @@ private Q_SLOTS:
         ShowSite(window, kSurveillance);
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         auto* table = Find<QTableWidget>(window, u"Table_Layouts"_s);
-        if (row >= table->rowCount()) {
-            QSKIP("the comparison has no row of RAID 6 without the hot spares yet: the report "
-                  "does not list it");
-        }
+        QVERIFY(row < table->rowCount());
         const model::PlanFields before = window.SitePlan().fields;
         QCOMPARE(before.layoutIndex, 3);
         QCOMPARE(before.recorder.hotSpares, 1);
@@ -204,9 +201,7 @@ private Q_SLOTS:
         QCOMPARE(note->text(), summary.adviceNote);
         QCOMPARE(note->isHidden(), summary.adviceNote.isEmpty());
         QCOMPARE(rule->isHidden(), summary.adviceRule.isEmpty());
-        if (summary.adviceRule.isEmpty()) {
-            QSKIP("the report words no advice yet: the labels' texts are not shown");
-        }
+        QVERIFY(!summary.adviceRule.isEmpty());
     }
 
 private:
