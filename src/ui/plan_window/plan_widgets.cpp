@@ -1,5 +1,7 @@
 #include "ui/plan_window/plan_widgets.h"
 
+#include "ui/plan_window/elided_line.h"
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -69,8 +71,9 @@ void ShareNotesRow(QHBoxLayout* row) {
     // Shares as long as the texts: two that fit the line together each keep to one line,
     // where even shares would wrap the longer one.
     for (int at = 0; at < row->count(); ++at) {
-        if (auto* label = qobject_cast<QLabel*>(row->itemAt(at)->widget())) {
-            row->setStretch(at, std::max(1, label->fontMetrics().horizontalAdvance(label->text())));
+        if (auto* line = qobject_cast<ElidedLine*>(row->itemAt(at)->widget())) {
+            row->setStretch(at,
+                            std::max(1, line->fontMetrics().horizontalAdvance(line->FullText())));
         }
     }
 }

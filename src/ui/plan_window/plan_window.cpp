@@ -409,7 +409,7 @@ void PlanWindow::Refresh() {
     ShowValue(dayStorage_, sheet_.dayStorage);
     ShowValue(result_, sheet_.requiredCapacity);
     ShowValue(recorders_, sheet_.recorders);
-    recorderNote_->setText(sheet_.recorderNote);
+    recorderNote_->SetFullText(sheet_.recorderNote);
 
     const std::string_view separator = model::kDefaultSeparator;
     const report::RecorderTables& tables = sheet_.recorderTables;
@@ -427,10 +427,10 @@ void PlanWindow::Refresh() {
     ShowValue(totalDisks_, tables.totalDisks);
     shortage_->SetFullText(tables.shortage);
     shortage_->setVisible(!tables.shortage.isEmpty());
-    countNote_->setText(sheet_.countNote);
-    adviceRule_->setText(sheet_.adviceRule);
+    countNote_->SetFullText(sheet_.countNote);
+    adviceRule_->SetFullText(sheet_.adviceRule);
     adviceRule_->setVisible(!sheet_.adviceRule.isEmpty());
-    adviceNote_->setText(sheet_.adviceNote);
+    adviceNote_->SetFullText(sheet_.adviceNote);
     adviceNote_->setVisible(!sheet_.adviceNote.isEmpty());
     ShareNotesRow(layoutNotes_);
     ShareNotesRow(recorderNotes_);

@@ -155,10 +155,10 @@ private:
     QTableWidget* order_ = nullptr;
     QLineEdit* totalDisks_ = nullptr;
     QLineEdit* recorders_ = nullptr;
-    QLabel* recorderNote_ = nullptr;
-    QLabel* countNote_ = nullptr;
-    QLabel* adviceRule_ = nullptr;       // under the comparison, the rule its recommendation keeps
-    QLabel* adviceNote_ = nullptr;       // on the recorders' page, hidden while the plan keeps it
+    ElidedLine* recorderNote_ = nullptr;
+    ElidedLine* countNote_ = nullptr;
+    ElidedLine* adviceRule_ = nullptr;   // under the comparison, the rule its recommendation keeps
+    ElidedLine* adviceNote_ = nullptr;   // on the recorders' page, hidden while the plan keeps it
     QHBoxLayout* layoutNotes_ = nullptr; // the count note and the rule, in one line
     QHBoxLayout* recorderNotes_ = nullptr; // the recorders' note and the advice's
     ElidedLine* shortage_ = nullptr; // above the order list, hidden while the hardware suffices

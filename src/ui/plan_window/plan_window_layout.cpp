@@ -130,14 +130,14 @@ QWidget* PlanWindow::BuildSiteTabs() {
     recorderTable_ = ReadingTable(u"Table_Recorders"_s);
     recorderTable_->setMinimumHeight(70);
     recordersColumn->addWidget(recorderTable_, 1);
-    recorderNote_ = new QLabel;
+    // The notes keep to one line each, cut short with their whole in the tool tip: a wrapped
+    // line would make the page taller than a laptop's screen leaves it.
+    recorderNote_ = new ElidedLine;
     recorderNote_->setObjectName(u"Label_RecorderNote"_s);
-    recorderNote_->setWordWrap(true);
     // Why the plan's own layout breaks the rule under the comparison, on the page the plan's
     // recorders are read on; shown only then, in the recorders' note line.
-    adviceNote_ = new QLabel;
+    adviceNote_ = new ElidedLine;
     adviceNote_->setObjectName(u"Label_AdviceNote"_s);
-    adviceNote_->setWordWrap(true);
     adviceNote_->setStyleSheet(u"color: #b00000;"_s);
     adviceNote_->hide();
     recorderNotes_ = NotesRow(recorderNote_, adviceNote_);
@@ -167,13 +167,12 @@ QWidget* PlanWindow::BuildSiteTabs() {
     // as short as each other, so that the groups keep their rows on a laptop's screen.
     layouts_->setMinimumHeight(std::max(70 - disks->sizeHint().height(), 40));
     layoutsColumn->addWidget(layouts_, 1);
-    countNote_ = new QLabel(report::CountNote());
+    countNote_ = new ElidedLine;
     countNote_->setObjectName(u"Label_CountNote"_s);
-    countNote_->setWordWrap(true);
+    countNote_->SetFullText(report::CountNote());
     // The rule the recommended row keeps, and why none does where none does, beside the note.
-    adviceRule_ = new QLabel;
+    adviceRule_ = new ElidedLine;
     adviceRule_->setObjectName(u"Label_AdviceRule"_s);
-    adviceRule_->setWordWrap(true);
     adviceRule_->hide();
     layoutNotes_ = NotesRow(countNote_, adviceRule_);
     layoutsColumn->addLayout(layoutNotes_);

@@ -197,8 +197,9 @@ private Q_SLOTS:
             document.Plan(), document.Figures(), model::kDefaultSeparator, &document.Assignment());
         auto* rule = Find<QLabel>(window, u"Label_AdviceRule"_s);
         auto* note = Find<QLabel>(window, u"Label_AdviceNote"_s);
-        QCOMPARE(rule->text(), summary.adviceRule);
-        QCOMPARE(note->text(), summary.adviceNote);
+        // Each a line, cut short where narrow, whole in its tool tip.
+        QCOMPARE(rule->toolTip(), summary.adviceRule);
+        QCOMPARE(note->toolTip(), summary.adviceNote);
         QCOMPARE(note->isHidden(), summary.adviceNote.isEmpty());
         QCOMPARE(rule->isHidden(), summary.adviceRule.isEmpty());
         QVERIFY(!summary.adviceRule.isEmpty());

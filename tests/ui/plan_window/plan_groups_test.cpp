@@ -740,12 +740,13 @@ private Q_SLOTS:
         QCOMPARE(window.SitePlan().fields.recorder.channels, std::optional<int>(16));
         QCOMPARE(TextOf(window, u"Text_Recorders"_s), u"2"_s);
         const auto* note = window.findChild<QLabel*>(u"Label_RecorderNote"_s);
-        QVERIFY2(note->text().contains(u"路数"_s), qPrintable(note->text()));
+        // One line, cut short where narrow; its whole text is its tool tip.
+        QVERIFY2(note->toolTip().contains(u"路数"_s), qPrintable(note->toolTip()));
 
         // Two bays and RAID 5: no number of recorders can hold an array.
         QTest::keyClicks(Find<QLineEdit>(window, u"Text_RecorderBays"_s), u"2"_s);
         QCOMPARE(TextOf(window, u"Text_Recorders"_s), u"—"_s);
-        QVERIFY2(note->text().contains(u"无法满足"_s), qPrintable(note->text()));
+        QVERIFY2(note->toolTip().contains(u"无法满足"_s), qPrintable(note->toolTip()));
     }
 
     // What a saved project takes back: the site without the main window's disk and layout.

@@ -233,7 +233,7 @@ private Q_SLOTS:
             QVERIFY(shortage.text() == words || shortage.text().endsWith(u'…'));
             QVERIFY(words.startsWith(shortage.text().chopped(shortage.text() == words ? 0 : 1)));
         }
-        QCOMPARE(Find<QLabel>(window, u"Label_CountNote"_s)->text().contains(u"足额配置"_s),
+        QCOMPARE(Find<QLabel>(window, u"Label_CountNote"_s)->toolTip().contains(u"足额配置"_s),
                  !atHand);
     }
 
