@@ -18,6 +18,7 @@ report::PlanReport ReportOf(const ExportSource& source) {
     report::PlanReport report =
         report::MakePlanReport(source.document, model::kDefaultSeparator, source.today);
     report.logo = source.logo;
+    report.installerNote = source.installerNote;
     return report;
 }
 

@@ -26,6 +26,9 @@ struct ExportSource {
     const document::PlanDocument& document;
     QDate today;
     QByteArray logo;
+    // The installer's words at the end of the PDF, from the settings; none from the command
+    // line.
+    QString installerNote = {};
 };
 
 // The plan window's command that asks for a path and saves the export there.

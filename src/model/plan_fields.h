@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/disk_class.h"
+#include "model/price_list.h"
 
 #include <optional>
 #include <string>
@@ -39,6 +40,13 @@ struct PlanFields {
     bool separateDays = false;
     // 硬盘类型: what the disks' data sheet says, for what a failed disk costs the arrays.
     DiskClass disk;
+    // 型号: the recorder kind of the price list chosen, which set the limits above; empty
+    // for none.
+    std::string recorderModel;
+    // The prices the plan is quoted with, taken from the installer's list; empty: no quote.
+    PriceList prices;
+    // 附：阵列比较: the customer's PDF ends with the layouts compared.
+    bool comparisonAppendix = false;
 
     bool operator==(const PlanFields&) const = default;
 };

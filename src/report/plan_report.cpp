@@ -89,6 +89,7 @@ PlanReport MakePlanReport(const model::SitePlan& site, std::span<const model::Gr
     document.adviceNote = sheet.adviceNote;
     document.recorderNotes = recorders.notes;
     document.recordersFit = sheet.recordersFit;
+    document.comparisonAppendix = site.fields.comparisonAppendix;
 
     const model::RecorderLimits& limits = site.fields.recorder;
     using Id = model::PlanFieldId;

@@ -2,6 +2,7 @@
 
 #include "document/plan_document.h"
 #include "model/camera_group.h"
+#include "model/quote.h"
 #include "model/site_plan.h"
 #include "report/table.h"
 
@@ -40,7 +41,9 @@ struct PlanReport {
     // The company's logo for the head of every page, a PNG or JPEG picture; empty for none.
     // The PDF leaves out one the picture reader refuses (one an older version kept, say).
     QByteArray logo;
-    Table order; // 采购清单: recorders, disks, usable capacity
+    Table order; // 采购清单: recorders, disks, usable capacity, priced where the plan has prices
+    // The order priced, as its rows show it; none for a plan without prices.
+    std::optional<model::Quote> quote;
     // Above the order list: the groups the hardware at hand keeps fewer days than asked;
     // empty when none.
     QString shortage;
@@ -62,6 +65,12 @@ struct PlanReport {
     bool recordersFit = false;
     QStringList assumptions; // a short paragraph, a sentence each
     QString disclaimer;
+    // The installer's own words for the end of the customer's PDF, from the settings; empty:
+    // no such section.
+    QString installerNote;
+    // The customer's PDF shows the chosen layout; with this, the layouts compared in an
+    // appendix.
+    bool comparisonAppendix = false;
 };
 
 // The plan to hand over, of a plan whose groups have these figures, on the day given.

@@ -50,8 +50,11 @@ inline constexpr QStringView kWritePerDisk = u"writePerDisk";
 } // namespace recorder_column
 namespace order_column {
 inline constexpr QStringView kItem = u"item";
+inline constexpr QStringView kModel = u"model"; // 型号
 inline constexpr QStringView kQuantity = u"quantity";
 inline constexpr QStringView kUnit = u"unit";
+inline constexpr QStringView kPrice = u"price";   // 单价(元)
+inline constexpr QStringView kAmount = u"amount"; // 金额(元)
 inline constexpr QStringView kNote = u"note";
 } // namespace order_column
 

@@ -26,10 +26,15 @@ struct Column {
     unsigned views = kEverywhere;
 };
 
+// A row of the order list that sums its money: a sheet writes it as a formula of the
+// amounts above it.
+enum class MoneySum { None, Subtotal, Tax, Total };
+
 struct Row {
     QList<Cell> cells; // one per column
     unsigned views = kEverywhere;
     bool total = false; // the sums of the rows above
+    MoneySum money = MoneySum::None;
 };
 
 // One of the plan's tables, built once from the plan: rows of typed cells under their columns.

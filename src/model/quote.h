@@ -1,0 +1,53 @@
+#pragma once
+
+#include "model/plan_fields.h"
+#include "model/price_list.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace sorvanta::model {
+
+// What the plan's hardware comes to, counted for the quote.
+struct QuoteCounts {
+    int cameras = 0;
+    int recorders = 0;
+    std::int64_t disks = 0; // hot spares included
+};
+
+// One priced line: money in fen (1/100 yuan), exact, so that every document adds the same.
+struct QuoteLine {
+    std::string item;  // a free line's name, "安装调试"; the report names the hardware
+    std::string model; // empty where the price list names none
+    std::int64_t quantity = 0;
+    std::string unit;
+    std::optional<std::int64_t> priceFen;  // none: no price for it
+    std::optional<std::int64_t> amountFen; // quantity × price
+};
+
+// The order list priced: the recorders, the disks, the installer's lines, then the sums.
+struct Quote {
+    QuoteLine recorders;
+    std::optional<QuoteLine> disks; // none without a disk size
+    std::vector<QuoteLine> lines;   // the installer's, in the list's order
+    std::int64_t subtotalFen = 0;   // of the lines with a price
+    std::int64_t taxFen = 0;        // subtotal × tax rate, to the fen, half away from nought
+    std::int64_t totalFen = 0;
+    double taxPercent = 0;
+    bool missingPrices = false; // some line has no price: "未含无单价的项目"
+};
+
+// The plan's order priced by its own price list; none for a plan without one. The recorder's
+// line is its chosen model's (`recorderModel`), the disks' the list's entry of the plan's disk
+// size; either unpriced where the list has none.
+std::optional<Quote> MakeQuote(const PlanFields& fields, const QuoteCounts& counts);
+
+// A price in yuan as fen, to the nearest fen.
+std::int64_t ToFen(double yuan);
+
+// The limits a recorder kind sets: its channels, bandwidth and bays.
+RecorderLimits LimitsOf(const RecorderPrice& kind, int hotSpares);
+
+} // namespace sorvanta::model
