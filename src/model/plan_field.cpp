@@ -230,6 +230,25 @@ constexpr std::array<PlanField, kPlanFieldCount> kFields = {{
          [](PlanFields& f, std::optional<double> v) {
              f.disk.rebuildMBs = v.value_or(DiskClass{}.rebuildMBs);
          }},
+    {.id = PlanFieldId::RecorderModel,
+     .key = "recorderModel",
+     .name = "录像机型号",
+     .fileName = "录像机型号",
+     .kind = PlanFieldKind::Line,
+     .presence = FieldPresence::WhenGiven,
+     .since = 7,
+     .mostCharacters = std::size_t(kPriceModelMostCharacters),
+     .text = [](const PlanFields& f) -> const std::string& { return f.recorderModel; },
+     .putText = [](PlanFields& f, std::string text) { f.recorderModel = std::move(text); }},
+    {.id = PlanFieldId::ComparisonAppendix,
+     .key = "comparisonAppendix",
+     .name = "附：阵列比较",
+     .fileName = "附：阵列比较",
+     .kind = PlanFieldKind::Flag,
+     .presence = FieldPresence::Later,
+     .since = 7,
+     .flag = [](const PlanFields& f) { return f.comparisonAppendix; },
+     .putFlag = [](PlanFields& f, bool on) { f.comparisonAppendix = on; }},
 }};
 
 constexpr bool InIdOrder() {

@@ -32,9 +32,11 @@ enum class PlanFieldId {
     DiskWorkload,
     DiskUre,
     DiskRebuild,
+    RecorderModel,
+    ComparisonAppendix,
 };
-inline constexpr std::size_t kPlanFieldCount = 18;
-static_assert(static_cast<std::size_t>(PlanFieldId::DiskRebuild) + 1 == kPlanFieldCount);
+inline constexpr std::size_t kPlanFieldCount = 20;
+static_assert(static_cast<std::size_t>(PlanFieldId::ComparisonAppendix) + 1 == kPlanFieldCount);
 
 enum class PlanFieldKind {
     Line,   // a one-line text of at most mostCharacters
