@@ -49,6 +49,12 @@ QString TabLines(const report::TextTable& table) {
     return text;
 }
 
+// The installer's own notes, a line each, without the empty lines around them.
+QStringList InstallerLines(const report::PlanReport& document) {
+    const QString note = document.installerNote.trimmed();
+    return note.isEmpty() ? QStringList() : note.split(u'\n');
+}
+
 } // namespace
 
 report::TextTable MarkedLayouts(const report::TextTable& layouts) {
@@ -102,14 +108,16 @@ QString PlanClipboardText(const report::PlanReport& document) {
             text += TextLine(line);
         }
     }
-    if (!document.assumptions.isEmpty() || !document.disclaimer.isEmpty()) {
-        text += u'\n' + kNotesPart.toString() + u'\n';
-    }
     if (!document.assumptions.isEmpty()) {
-        text += TextLine(document.assumptions.join(QString()));
+        text +=
+            u'\n' + kBasisPart.toString() + u'\n' + TextLine(document.assumptions.join(QString()));
     }
-    if (!document.disclaimer.isEmpty()) {
-        text += TextLine(document.disclaimer);
+    const QStringList notes = InstallerLines(document);
+    if (!notes.isEmpty()) {
+        text += u'\n' + kNotesPart.toString() + u'\n';
+        for (const QString& line : notes) {
+            text += TextLine(line);
+        }
     }
     return text;
 }
@@ -153,14 +161,18 @@ QByteArray PlanCsv(const report::PlanReport& document) {
                 text += CsvLine({line});
             }
         }
-        if (!document.assumptions.isEmpty() || !document.disclaimer.isEmpty()) {
-            text += u"\r\n"_s + CsvLine({kNotesPart.toString()});
+        if (!document.assumptions.isEmpty()) {
+            text += u"\r\n"_s + CsvLine({kBasisPart.toString()});
         }
         for (const QString& sentence : document.assumptions) {
             text += CsvLine({sentence});
         }
-        if (!document.disclaimer.isEmpty()) {
-            text += CsvLine({document.disclaimer});
+        const QStringList notes = InstallerLines(document);
+        if (!notes.isEmpty()) {
+            text += u"\r\n"_s + CsvLine({kNotesPart.toString()});
+        }
+        for (const QString& line : notes) {
+            text += CsvLine({line});
         }
     }
     return QByteArray(kByteOrderMark) + text.toUtf8();

@@ -15,7 +15,9 @@ inline constexpr QStringView kRecordersPart = u"录像机分配";
 inline constexpr QStringView kTotalsPart = u"汇总";
 inline constexpr QStringView kLayoutsPart = u"阵列布局";
 inline constexpr QStringView kRecorderPart = u"录像机";
-inline constexpr QStringView kNotesPart = u"说明";
+inline constexpr QStringView kBasisPart = u"计算依据"; // how the figures are worked
+inline constexpr QStringView kNotesPart = u"说明";     // the installer's own words
+inline constexpr QStringView kAppendixPart = u"附：阵列比较";
 inline constexpr QStringView kSignaturesPart = u"签字确认";
 
 // The layouts' table as the exports show it: with a column that marks the chosen layout, when

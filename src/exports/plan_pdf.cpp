@@ -4,6 +4,7 @@
 #include "exports/plan_export.h"
 #include "exports/plan_pdf_table.h"
 #include "project/file_writer.h"
+#include "report/recorder_tables.h"
 
 #include <QBuffer>
 #include <QFont>
@@ -89,6 +90,26 @@ QList<QPoint> ShortCells(const report::Table& table) {
     return cells;
 }
 
+// The layouts' table with the chosen layout's row alone, and without the mark of the one the
+// plan recommends; no rows where none is chosen.
+report::Table ChosenLayout(const report::Table& layouts) {
+    report::Table chosen;
+    const qsizetype recommended = layouts.ColumnOf(report::layout_column::kRecommended);
+    for (qsizetype column = 0; column < layouts.columns.size(); ++column) {
+        if (column != recommended) {
+            chosen.columns << layouts.columns.at(column);
+        }
+    }
+    if (layouts.markedRow >= 0 && layouts.markedRow < layouts.rows.size()) {
+        report::Row row = layouts.rows.at(layouts.markedRow);
+        if (recommended >= 0 && recommended < row.cells.size()) {
+            row.cells.removeAt(recommended);
+        }
+        chosen.rows << row;
+    }
+    return chosen;
+}
+
 // Lays the plan out on pages and, given a painter, draws them. Run once without a painter to
 // learn the number of pages for the foot of each, then once with one.
 class PlanPages {
@@ -99,6 +120,9 @@ public:
                   &writer, writer.width(), PdfTable::Fit::Full, kSmallestTablePt),
           totals_(TotalsTable(document.totals), PlanFont(kTablePt), &writer, writer.width(),
                   PdfTable::Fit::Natural, kSmallestTablePt),
+          chosen_(report::ShownTable(ChosenLayout(document.layouts), document.separator),
+                  PlanFont(kTablePt), &writer, writer.width(), PdfTable::Fit::Natural,
+                  kSmallestTablePt),
           layouts_(MarkedLayouts(report::ShownTable(document.layouts, document.separator)),
                    PlanFont(kTablePt), &writer, writer.width(), PdfTable::Fit::Natural,
                    kSmallestTablePt),
@@ -109,6 +133,7 @@ public:
         groups_.MarkShort(ShortCells(document.groups));
         recorders_.MarkShort(ShortCells(document.recorders));
         layouts_.MarkShort(ShortCells(document.layouts));
+        chosen_.MarkShort(ShortCells(ChosenLayout(document.layouts)));
     }
 
     int Set(QPainter* painter, int pageCount) {
@@ -136,32 +161,34 @@ public:
             Section(kRecordersPart, Opening(recorders_));
             Table(recorders_, false);
         }
-        SideBySide(kTotalsPart, totals_, kLayoutsPart, layouts_);
+        // The customer signs for the layout chosen; the others are for whoever asks why.
+        if (chosen_.RowCount() > 0) {
+            SideBySide(kTotalsPart, totals_, kLayoutsPart, chosen_);
+        } else {
+            Section(kTotalsPart, TableHeight(totals_));
+            Table(totals_, true);
+        }
         const QFont body = PlanFont(kBodyPt);
-        if (!document_.adviceRule.isEmpty()) {
-            y_ += Pt(4);
-            Paragraph(document_.adviceRule, body, kText);
-        }
-        if (!document_.adviceNote.isEmpty()) {
-            Paragraph(document_.adviceNote, PlanFont(kBodyPt, true), kShort);
-        }
         if (!document_.recorder.isEmpty()) {
             Section(kRecorderPart, 2 * LineHeight(body));
             for (const QString& line : document_.recorder) {
                 Paragraph(line, body, kText);
             }
         }
-        if (!document_.assumptions.isEmpty() || !document_.disclaimer.isEmpty()) {
+        if (!document_.assumptions.isEmpty()) {
+            Section(kBasisPart, 2 * LineHeight(body));
+            Paragraph(document_.assumptions.join(QString()), body, kText);
+        }
+        if (!document_.installerNote.trimmed().isEmpty()) {
             Section(kNotesPart, 2 * LineHeight(body));
-            if (!document_.assumptions.isEmpty()) {
-                Paragraph(document_.assumptions.join(QString()), body, kText);
-            }
-            if (!document_.disclaimer.isEmpty()) {
-                y_ += LineHeight(body) / 2;
-                Paragraph(document_.disclaimer, PlanFont(kMarginalPt + 1), kQuiet);
+            for (const QString& line : document_.installerNote.trimmed().split(u'\n')) {
+                Paragraph(line, body, kText);
             }
         }
         Signatures();
+        if (document_.comparisonAppendix && layouts_.RowCount() > 0) {
+            Appendix();
+        }
         return page_;
     }
 
@@ -271,6 +298,23 @@ private:
             }
         }
         y_ += 3 * line;
+    }
+
+    // The layouts compared, on a page of its own after the signatures, with the rule a layout
+    // is recommended by and what it says of the chosen one.
+    void Appendix() {
+        NewPage();
+        Heading(kAppendixPart, 0);
+        y_ += HeadingHeight();
+        Table(layouts_, true);
+        const QFont body = PlanFont(kBodyPt);
+        if (!document_.adviceRule.isEmpty()) {
+            y_ += Pt(4);
+            Paragraph(document_.adviceRule, body, kText);
+        }
+        if (!document_.adviceNote.isEmpty()) {
+            Paragraph(document_.adviceNote, PlanFont(kBodyPt, true), kShort);
+        }
     }
 
     void NewPage() {
@@ -451,6 +495,7 @@ private:
     QImage logo_;
     PdfTable groups_;
     PdfTable totals_;
+    PdfTable chosen_;
     PdfTable layouts_;
     PdfTable order_;
     PdfTable recorders_;

@@ -154,10 +154,6 @@ PlanReport MakePlanReport(const model::SitePlan& site, std::span<const model::Gr
     if (!sheet.riskAssumption.isEmpty()) {
         document.assumptions << sheet.riskAssumption;
     }
-    document.disclaimer = QString::fromUtf16(model::texts::kDisclaimer.data(),
-                                             qsizetype(model::texts::kDisclaimer.size()))
-                              .remove(u"\r\n"_s)
-                              .trimmed();
     return document;
 }
 

@@ -64,7 +64,6 @@ struct PlanReport {
     QStringList recorderNotes;
     bool recordersFit = false;
     QStringList assumptions; // a short paragraph, a sentence each
-    QString disclaimer;
     // The installer's own words for the end of the customer's PDF, from the settings; empty:
     // no such section.
     QString installerNote;

@@ -190,7 +190,7 @@ private Q_SLOTS:
         document.header.first().label = text;
         document.header[1].value = text;
         document.recorder << text;
-        document.disclaimer = text;
+        document.installerNote = text;
         const auto readsAsFormula = [](const QString& cell) {
             return !cell.isEmpty() && u"=+-@"_s.contains(cell.front());
         };
@@ -224,7 +224,9 @@ private Q_SLOTS:
             QVERIFY2(lines.contains(line), qPrintable(line));
         }
         QVERIFY(lines.contains(document.assumptions.join(QString())));
-        QVERIFY(lines.contains(document.disclaimer));
+        for (const QString& line : document.installerNote.split(u'\n')) {
+            QVERIFY2(lines.contains(line), qPrintable(line));
+        }
     }
 
     // A group's place stands beside its name in the copied text and the CSV.
@@ -316,7 +318,7 @@ private Q_SLOTS:
                      qPrintable(figure.label));
         }
         QStringList lines = document.recorder + document.assumptions;
-        lines << document.disclaimer;
+        lines << document.installerNote.split(u'\n');
         for (const QString& line : lines) {
             QVERIFY2(rows.contains(QStringList{line}), qPrintable(line));
         }

@@ -103,6 +103,53 @@ private Q_SLOTS:
         QVERIFY(folder_->isValid());
     }
 
+    // The customer signs for the layout chosen: the others are in an appendix after the
+    // signatures only where the plan asks for one. The installer's notes come last before the
+    // signatures, and there is no such part without them.
+    void customerSeesTheChosenLayout_data() {
+        QTest::addColumn<bool>("appendix");
+        QTest::addColumn<QString>("note");
+        QTest::addRow("chosen layout alone") << false << u"质保三年。"_s;
+        QTest::addRow("with the comparison appended") << true << u"质保三年。"_s;
+        QTest::addRow("no notes of the installer's") << false << QString();
+    }
+
+    void customerSeesTheChosenLayout() {
+        QFETCH(bool, appendix);
+        QFETCH(QString, note);
+        PlanReport document = ThreeGroupPlan();
+        document.comparisonAppendix = appendix;
+        document.installerNote = note;
+        document.adviceRule = u"推荐规则：采购硬盘最少者。"_s;
+        const QString path = QDir(folder_->path()).filePath(u"方案.pdf"_s);
+        QString error;
+        QVERIFY2(WritePlanPdf(path, document, &error), qPrintable(error));
+        QStringList pages;
+        QVERIFY(PageTexts(path, &pages));
+        const QString text = pages.join(QString());
+
+        const auto layouts = Shown(document.layouts);
+        const qsizetype signatures = text.indexOf(u"签字确认"_s);
+        QVERIFY(signatures > 0);
+        const qsizetype chosen = text.indexOf(Joined(layouts.rows.at(layouts.markedRow)));
+        QVERIFY2(chosen >= 0 && chosen < signatures, qPrintable(text));
+        for (qsizetype row = 0; row < layouts.rows.size(); ++row) {
+            if (row == layouts.markedRow) {
+                continue;
+            }
+            const qsizetype at = text.indexOf(Joined(layouts.rows.at(row)));
+            QVERIFY2(appendix ? at > signatures : at < 0, qPrintable(layouts.rows.at(row).first()));
+        }
+        QCOMPARE(text.contains(u"附：阵列比较"_s), appendix);
+        QCOMPARE(text.contains(Squeezed(document.adviceRule)), appendix);
+
+        const qsizetype basis = text.indexOf(u"计算依据"_s);
+        QVERIFY(basis > chosen && basis < signatures);
+        const qsizetype notes = text.indexOf(u"说明"_s + Squeezed(note), basis);
+        QCOMPARE(notes > basis && notes < signatures, !note.isEmpty());
+        QVERIFY(!text.contains(u"使用者本人"_s));
+    }
+
     void holdsThePlan_data() {
         QTest::addColumn<PlanReport>("document");
         QTest::addColumn<int>("mostPages");
@@ -131,10 +178,11 @@ private Q_SLOTS:
             expected << Joined(row);
         }
         expected << FigureTexts(document.totals);
-        expected << Joined(Shown(document.layouts).headings);
+        const auto layouts = Shown(document.layouts);
+        expected << Joined(layouts.rows.at(layouts.markedRow));
         expected << Squeezed(document.recorder.join(QString()));
         expected << Squeezed(document.assumptions.join(QString()));
-        expected << Squeezed(document.disclaimer) << u"第%1页/共%1页"_s.arg(pages.size());
+        expected << u"第%1页/共%1页"_s.arg(pages.size());
         // Where the maker, the checker and the customer sign, each with a date.
         expected << u"签字确认"_s << u"编制"_s << u"审核"_s << u"客户确认"_s << u"签名："_s
                  << u"日期："_s;
@@ -153,8 +201,10 @@ private Q_SLOTS:
         QVERIFY2(AllFontsEmbedded(fonts), qPrintable(fonts));
     }
 
+    // The layouts compared in the appendix mark the chosen one.
     void marksTheChosenLayout() {
-        const PlanReport document = ThreeGroupPlan();
+        PlanReport document = ThreeGroupPlan();
+        document.comparisonAppendix = true;
         const QString path = QDir(folder_->path()).filePath(u"方案.pdf"_s);
         QString error;
         QVERIFY2(WritePlanPdf(path, document, &error), qPrintable(error));
@@ -222,7 +272,7 @@ private Q_SLOTS:
             QVERIFY2(found >= at, qPrintable(row.first()));
             at = found + 1;
         }
-        QVERIFY(pages.last().contains(Squeezed(document.disclaimer)));
+        QVERIFY(pages.last().contains(u"签字确认"_s));
     }
 
     // A recorder holding hundreds of groups has a 分配 cell taller than a page: the row runs
@@ -288,7 +338,7 @@ private Q_SLOTS:
             QVERIFY2(pages[page].contains(headings), qPrintable(pages[page].left(200)));
         }
         // What follows the table is all there after it.
-        QVERIFY(text.indexOf(Squeezed(document.disclaimer), at) > at);
+        QVERIFY(text.indexOf(u"签字确认"_s, at) > at);
         QVERIFY(pages.last().contains(u"签字确认"_s));
     }
 

@@ -178,8 +178,7 @@ inline sorvanta::report::PlanReport ThreeGroupPlan() {
         u"事件录像的分组按录像时间中事件所占比例计算存储，带宽仍按完整码流计算。"_s,
         u"硬盘数可容纳全部所需容量；主窗口的快速估算不计使用不足5%的最后一块硬盘。"_s,
     };
-    document.disclaimer =
-        u"Sorvanta所得结果仅供参考，实际存储容量可能会因为连接的摄像头的实际数量等而出现误差，因依赖此工具造成的任何风险均由使用者本人承担。"_s;
+    document.installerNote = u"本方案有效期30天。\n质保三年，含上门调试。"_s;
     sorvanta::report::TextTable csvGroups;
     csvGroups.headings = CsvGroupHeadingsForTest();
     csvGroups.rows = {
