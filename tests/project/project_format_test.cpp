@@ -42,6 +42,9 @@ constexpr QLatin1StringView kReservePercent{"reservePercent"};
 constexpr QLatin1StringView kDisksPerRecorder{"disksPerRecorder"};
 constexpr QLatin1StringView kRecorderCount{"recorderCount"};
 constexpr QLatin1StringView kSeparateDays{"separateDays"};
+constexpr QLatin1StringView kRecorderModel{"recorderModel"};
+constexpr QLatin1StringView kComparisonAppendix{"comparisonAppendix"};
+constexpr QLatin1StringView kPrices{"prices"};
 // A group's place.
 constexpr QLatin1StringView kLocation{"location"};
 } // namespace stored
@@ -252,10 +255,18 @@ QByteArray GroupWith(int number, QLatin1StringView key, const QJsonValue& value)
     return FileWith(project::key::kGroups, groups);
 }
 
+// The file's own fields as a version before the seventh wrote them, without those it brought.
+QJsonObject BeforeVersion7(QJsonObject root) {
+    root.remove(stored::kRecorderModel);
+    root.remove(stored::kComparisonAppendix);
+    root.remove(stored::kPrices);
+    return root;
+}
+
 // A file as a version before this one wrote it: that version's number, and none of the fields
-// this one brought to the file's recorders' object.
+// later ones brought to the file's own object and its recorders' object.
 QJsonObject OfVersion(const QByteArray& file, int version) {
-    QJsonObject root = QJsonDocument::fromJson(file).object();
+    QJsonObject root = BeforeVersion7(QJsonDocument::fromJson(file).object());
     QJsonObject recorder = root.value(project::key::kRecorder).toObject();
     recorder.remove(stored::kSeparateDays);
     root.insert(project::key::kRecorder, recorder);
@@ -445,6 +456,7 @@ private Q_SLOTS:
         QTest::addRow("version 3") << u"version3/three_group_site.sorvanta"_s;
         QTest::addRow("version 4") << u"version4/three_group_site.sorvanta"_s;
         QTest::addRow("version 5") << u"version5/three_group_site.sorvanta"_s;
+        QTest::addRow("version 6") << u"version6/three_group_site.sorvanta"_s;
     }
 
     void olderFileIsWrittenBackAsThisVersion() {
@@ -654,7 +666,7 @@ private Q_SLOTS:
         QTest::addRow("version not whole") << FileWith(kVersion, 1.5) << u"格式版本“1.5”无效"_s;
         QTest::addRow("version 0") << FileWith(kVersion, 0) << u"格式版本“0”无效"_s;
         QTest::addRow("newer version")
-            << FileWith(kVersion, 7) << u"此文件的格式版本为7，需要更新版本的Sorvanta才能打开"_s;
+            << FileWith(kVersion, 8) << u"此文件的格式版本为8，需要更新版本的Sorvanta才能打开"_s;
         const auto note = QLatin1StringView("note");
         QTest::addRow("a note over 100 characters")
             << GroupWith(1, note, QString(101, u'注')) << u"第1个分组的备注超过100个字符"_s;
@@ -674,7 +686,8 @@ private Q_SLOTS:
         QTest::addRow("a place in a file of version 3")
             << Bytes(placedV3)
             << u"第2个分组含有此版本不认识的字段“location”，可能由更新版本的Sorvanta保存；打开后保存会丢失它"_s;
-        QJsonObject apartV3 = QJsonDocument::fromJson(RecorderWith(kSeparateDays, true)).object();
+        QJsonObject apartV3 =
+            BeforeVersion7(QJsonDocument::fromJson(RecorderWith(kSeparateDays, true)).object());
         apartV3.insert(kVersion, 3);
         QTest::addRow("days apart in a file of version 3")
             << Bytes(apartV3)
@@ -745,7 +758,8 @@ private Q_SLOTS:
             << FileWith(disk, diskWith(u"mtbf"_s, 1))
             << u"硬盘类型含有此版本不认识的字段“mtbf”，可能由更新版本的Sorvanta保存；打开后保存会丢失它"_s;
         QTest::addRow("the disks as a number") << FileWith(disk, 1) << u"硬盘类型应为JSON对象"_s;
-        QJsonObject diskV5 = QJsonDocument::fromJson(FileWith(disk, enterprise)).object();
+        QJsonObject diskV5 =
+            BeforeVersion7(QJsonDocument::fromJson(FileWith(disk, enterprise)).object());
         diskV5.insert(kVersion, 5);
         QTest::addRow("the disks in a file of version 5")
             << Bytes(diskV5)
@@ -935,7 +949,7 @@ private Q_SLOTS:
         // JSON has no numbers with leading zeros: such a file is no JSON at all.
         QTest::addRow("recorder count with a leading zero")
             << QByteArray(site).replace("\"recorderCount\": null", "\"recorderCount\": 03")
-            << u"文件不是有效的JSON：对象没有结束（第57行第28列）"_s;
+            << u"文件不是有效的JSON：对象没有结束（第58行第28列）"_s;
         QTest::addRow("a group's name twice")
             << QByteArray(site).replace("\"name\": \"枪机\",",
                                         "\"name\": \"枪机\", \"name\": \"x\",")
