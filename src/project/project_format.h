@@ -20,10 +20,11 @@ inline constexpr QLatin1StringView kFormatName{"sorvanta-project"};
 // recorders' object whether days are kept apart. Version 5: an event group may count its
 // clips (events a day, seconds each), and a group may record a sub-stream. Version 6: the
 // disks' class (workload, read errors, rebuild speed), its object left out for the defaults.
-// Every field a version
-// brings is refused in a file of an earlier one, and an older program refuses the file by its
-// version.
-inline constexpr int kFormatVersion = 6;
+// Version 7: the quote's price list (`prices`, left out when the plan has none), the recorder
+// model chosen from it (written when chosen) and whether the layouts go in an appendix.
+// Every field a version brings is refused in a file of an earlier one, and an older program
+// refuses the file by its version.
+inline constexpr int kFormatVersion = 7;
 // Far above any real site (10,000 groups take some 4 MiB), and small enough that a file
 // that is not a project is refused before it is parsed.
 inline constexpr qsizetype kMostFileBytes = 16 * 1024 * 1024;
@@ -39,7 +40,32 @@ inline constexpr QLatin1StringView kGroups{"groups"};
 inline constexpr QLatin1StringView kRecorder{"recorder"};
 // The object that holds the disks' class (model::FieldPlace::Disk); a file may leave it out.
 inline constexpr QLatin1StringView kDisk{"disk"};
+// The price list the plan is quoted with (model::PriceList), since version 7; a plan without
+// one leaves it out.
+inline constexpr QLatin1StringView kPrices{"prices"};
 } // namespace key
+
+// The first version that holds the price list.
+inline constexpr int kPricesSince = 7;
+
+// The keys within the price list: its three lists and the tax, and their entries' fields.
+namespace price_key {
+inline constexpr QLatin1StringView kRecorders{"recorders"};
+inline constexpr QLatin1StringView kDisks{"disks"};
+inline constexpr QLatin1StringView kLines{"lines"};
+inline constexpr QLatin1StringView kTaxPercent{"taxPercent"};
+inline constexpr QLatin1StringView kModel{"model"};
+inline constexpr QLatin1StringView kChannels{"channels"};
+inline constexpr QLatin1StringView kBandwidth{"bandwidth"};
+inline constexpr QLatin1StringView kBays{"bays"};
+inline constexpr QLatin1StringView kTb{"tb"};
+inline constexpr QLatin1StringView kName{"name"};
+inline constexpr QLatin1StringView kUnit{"unit"};
+inline constexpr QLatin1StringView kPer{"per"};
+inline constexpr QLatin1StringView kQuantity{"quantity"};
+// No price is null: a kind quoted without one.
+inline constexpr QLatin1StringView kPrice{"price"};
+} // namespace price_key
 
 // The key of a plan's field in project files.
 inline QLatin1StringView FieldKey(model::PlanFieldId id) {

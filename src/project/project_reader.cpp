@@ -2,7 +2,9 @@
 
 #include "model/field_text.h"
 #include "model/group_field.h"
+#include "model/number_text.h"
 #include "model/plan_field.h"
+#include "model/price_list.h"
 #include "model/recorder_ranges.h"
 #include "model/sub_stream_field.h"
 #include "project/field_problem_text.h"
@@ -179,6 +181,36 @@ public:
         return Optional(key, name, out, [&](double value, double* amount) {
             return AmountValue(value, name, false, least, most, amount);
         });
+    }
+
+    // A price in yuan and fen from 0 to most, or null for none where `nullable`.
+    bool Price(QLatin1StringView key, const QString& name, double most, bool nullable,
+               std::optional<double>* out) {
+        QJsonValue value;
+        if (!Present(key, name, &value)) {
+            return false;
+        }
+        if (nullable && value.isNull()) {
+            out->reset();
+            return true;
+        }
+        if (!value.isDouble()) {
+            return Fail(Subject(name) + (nullable ? u"应为数字或null"_s : u"应为数字"_s));
+        }
+        const QString shown = Subject(name) + Quoted(NumberText(value.toDouble()));
+        switch (model::CheckPrice(value.toDouble(), most)) {
+        case model::PriceProblem::None:
+            *out = value.toDouble();
+            return true;
+        case model::PriceProblem::NotANumber:
+            return Fail(shown + u"不是有效的数字"_s);
+        case model::PriceProblem::OutOfRange:
+            return Fail(shown + u"不在0到%1之间"_s.arg(
+                                    QString::fromStdString(model::PlainTextDouble(most))));
+        case model::PriceProblem::TooPrecise:
+            return Fail(shown + u"超过两位小数"_s);
+        }
+        return Fail(shown + u"不是有效的数字"_s);
     }
 
     bool Object(QLatin1StringView key, const QString& name, QJsonObject* out) {
@@ -505,6 +537,138 @@ bool ReadField(Fields& fields, const model::PlanField& field, model::PlanFields*
     return false;
 }
 
+// How the price list's messages name an entry's fields: as the plan's own fields of the same
+// figure are named in the window, and the entries' kinds as the quote calls them.
+namespace price_name {
+const QString kList = u"价格表"_s;
+const QString kRecorders = u"录像机"_s;
+const QString kDisks = u"硬盘"_s;
+const QString kLines = u"其他项目"_s;
+const QString kModel = u"型号"_s;
+const QString kTb = u"容量"_s;
+const QString kName = u"名称"_s;
+const QString kUnit = u"单位"_s;
+const QString kPer = u"计量"_s;
+const QString kQuantity = u"数量"_s;
+const QString kPrice = u"单价"_s;
+const QString kTax = u"税率"_s;
+} // namespace price_name
+
+QString FieldNameOf(model::PlanFieldId id) {
+    const std::string_view name = model::GetPlanField(id).name;
+    return QString::fromUtf8(name.data(), qsizetype(name.size()));
+}
+
+// A whole number of the range the plan's own field of that figure allows.
+bool PlanFieldWhole(Fields& fields, QLatin1StringView key, model::PlanFieldId id, int* out) {
+    const model::PlanField& field = model::GetPlanField(id);
+    return fields.Whole(key, FieldNameOf(id), int(field.least), int(field.most), out);
+}
+
+// A figure above 0 within the range the plan's own field of it allows.
+bool PlanFieldAmount(Fields& fields, QLatin1StringView key, model::PlanFieldId id,
+                     const QString& name, double* out) {
+    const model::PlanField& field = model::GetPlanField(id);
+    return fields.RequiredAmount(key, name, field.least, field.most, out);
+}
+
+bool LineText(Fields& fields, QLatin1StringView key, const QString& name, std::string* out) {
+    return fields.LineText(key, name, std::size_t(model::kPriceModelMostCharacters), out);
+}
+
+bool ReadRecorderPrice(Fields& fields, model::RecorderPrice* kind) {
+    namespace pk = price_key;
+    using model::PlanFieldId;
+    return LineText(fields, pk::kModel, price_name::kModel, &kind->model) &&
+           PlanFieldWhole(fields, pk::kChannels, PlanFieldId::Channels, &kind->channels) &&
+           PlanFieldAmount(fields, pk::kBandwidth, PlanFieldId::Bandwidth,
+                           FieldNameOf(PlanFieldId::Bandwidth), &kind->bandwidth) &&
+           PlanFieldWhole(fields, pk::kBays, PlanFieldId::Bays, &kind->bays) &&
+           fields.Price(pk::kPrice, price_name::kPrice, model::kPriceMost, true, &kind->price);
+}
+
+bool ReadDiskPrice(Fields& fields, model::DiskPrice* disk) {
+    namespace pk = price_key;
+    return LineText(fields, pk::kModel, price_name::kModel, &disk->model) &&
+           PlanFieldAmount(fields, pk::kTb, model::PlanFieldId::DiskTb, price_name::kTb,
+                           &disk->tb) &&
+           fields.Price(pk::kPrice, price_name::kPrice, model::kPriceMost, true, &disk->price);
+}
+
+bool ReadPriceLine(Fields& fields, model::PriceLine* line) {
+    namespace pk = price_key;
+    std::string per;
+    if (!LineText(fields, pk::kName, price_name::kName, &line->name) ||
+        !LineText(fields, pk::kUnit, price_name::kUnit, &line->unit) ||
+        !fields.Text(pk::kPer, price_name::kPer, &per)) {
+        return false;
+    }
+    const std::optional<model::PriceBasis> basis = model::BasisOfKey(per);
+    if (!basis) {
+        QStringList keys;
+        for (const model::PriceBasis each : model::PriceBases()) {
+            const std::string_view key = model::BasisKey(each);
+            keys << QString::fromLatin1(key.data(), qsizetype(key.size()));
+        }
+        const QString last = keys.takeLast();
+        return fields.Fail(fields.Subject(price_name::kPer) + Quoted(QString::fromStdString(per)) +
+                           u"应为"_s + keys.join(u'、') + u"或"_s + last);
+    }
+    line->per = *basis;
+    return fields.Whole(pk::kQuantity, price_name::kQuantity, 1, model::kLineQuantityMost,
+                        &line->quantity) &&
+           fields.Price(pk::kPrice, price_name::kPrice, model::kPriceMost, true, &line->price);
+}
+
+// One of the price list's three lists: at most kMostPriceEntries entries, each an object of
+// its fields and no other, named in messages by its kind and place ("价格表第2个录像机").
+template <typename Entry, typename Read>
+bool ReadPriceEntries(Fields& list, QLatin1StringView key, const QString& kind,
+                      std::vector<Entry>* out, const Read& read, QString* problem) {
+    QJsonArray entries;
+    if (!list.Array(key, kind, &entries)) {
+        return false;
+    }
+    if (std::size_t(entries.size()) > model::kMostPriceEntries) {
+        return list.Fail(list.Subject(kind) + u"超过%1个"_s.arg(model::kMostPriceEntries));
+    }
+    out->resize(std::size_t(entries.size()));
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const QString owner = price_name::kList + u"第%1个"_s.arg(i + 1) + kind;
+        if (!entries.at(i).isObject()) {
+            return list.Fail(owner + u"应为JSON对象"_s);
+        }
+        const QJsonObject object = entries.at(i).toObject();
+        Fields fields(object, owner, problem);
+        if (!read(fields, &(*out)[std::size_t(i)]) || !fields.NoOtherFields(owner)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The price list of a file that holds one: its recorders, disks and other lines, and the tax.
+bool ReadPriceList(Fields& file, model::PriceList* prices, QString* problem) {
+    namespace pk = price_key;
+    QJsonObject object;
+    if (!file.Object(key::kPrices, price_name::kList, &object)) {
+        return false;
+    }
+    Fields list(object, price_name::kList, problem);
+    std::optional<double> tax;
+    if (!ReadPriceEntries(list, pk::kRecorders, price_name::kRecorders, &prices->recorders,
+                          ReadRecorderPrice, problem) ||
+        !ReadPriceEntries(list, pk::kDisks, price_name::kDisks, &prices->disks, ReadDiskPrice,
+                          problem) ||
+        !ReadPriceEntries(list, pk::kLines, price_name::kLines, &prices->lines, ReadPriceLine,
+                          problem) ||
+        !list.Price(pk::kTaxPercent, price_name::kTax, model::kTaxPercentMost, false, &tax)) {
+        return false;
+    }
+    prices->taxPercent = *tax;
+    return list.NoOtherFields(price_name::kList);
+}
+
 // The plan's fields, in their order: those of the file itself, then in the recorders' object
 // the recorders' limits and what the plan fixes of the recorders (the share of each array
 // kept free, the disks in each and how many there are, whether days are kept apart). A field
@@ -587,6 +751,11 @@ bool ReadPlan(const QJsonObject& root, model::SitePlan* plan, QString* problem) 
     QJsonArray groups;
     if (!ReadPlanFields(file, version, &plan->fields, problem) ||
         !file.Array(key::kGroups, u"分组"_s, &groups)) {
+        return false;
+    }
+    // A file of an earlier version holding a price list is refused by its name below.
+    if (version >= kPricesSince && file.Has(key::kPrices) &&
+        !ReadPriceList(file, &plan->fields.prices, problem)) {
         return false;
     }
     file.Known(key::kFormat);

@@ -104,6 +104,43 @@ std::optional<QJsonValue> FieldValue(const model::PlanField& field,
                                                      : QJsonValue(*number);
 }
 
+QJsonValue BasisText(model::PriceBasis basis) {
+    const std::string_view key = model::BasisKey(basis);
+    return QString::fromLatin1(key.data(), qsizetype(key.size()));
+}
+
+// The price list as the plan keeps it, every entry whole: a fixed line's quantity is written
+// for every line, so that a line switched to a basis and back keeps it.
+QJsonObject PriceListObject(const model::PriceList& prices) {
+    namespace pk = price_key;
+    QJsonArray recorders;
+    for (const model::RecorderPrice& kind : prices.recorders) {
+        recorders.append(QJsonObject{{pk::kModel, Text(kind.model)},
+                                     {pk::kChannels, kind.channels},
+                                     {pk::kBandwidth, kind.bandwidth},
+                                     {pk::kBays, kind.bays},
+                                     {pk::kPrice, NumberOrNull(kind.price)}});
+    }
+    QJsonArray disks;
+    for (const model::DiskPrice& disk : prices.disks) {
+        disks.append(QJsonObject{{pk::kModel, Text(disk.model)},
+                                 {pk::kTb, disk.tb},
+                                 {pk::kPrice, NumberOrNull(disk.price)}});
+    }
+    QJsonArray lines;
+    for (const model::PriceLine& line : prices.lines) {
+        lines.append(QJsonObject{{pk::kName, Text(line.name)},
+                                 {pk::kUnit, Text(line.unit)},
+                                 {pk::kPer, BasisText(line.per)},
+                                 {pk::kQuantity, line.quantity},
+                                 {pk::kPrice, NumberOrNull(line.price)}});
+    }
+    return {{pk::kRecorders, recorders},
+            {pk::kDisks, disks},
+            {pk::kLines, lines},
+            {pk::kTaxPercent, prices.taxPercent}};
+}
+
 } // namespace
 
 QByteArray WriteProject(const model::SitePlan& plan) {
@@ -128,6 +165,11 @@ QByteArray WriteProject(const model::SitePlan& plan) {
     // Disks of the start-up class leave the object out, as files before it had none.
     if (plan.fields.disk != model::DiskClass{}) {
         root.insert(key::kDisk, disk);
+    }
+    // A plan without a quote leaves the list out, and keeps the bytes it had before there were
+    // prices.
+    if (plan.fields.prices != model::PriceList{}) {
+        root.insert(key::kPrices, PriceListObject(plan.fields.prices));
     }
     root.insert(key::kGroups, groups);
     return QJsonDocument(root).toJson(QJsonDocument::Indented);

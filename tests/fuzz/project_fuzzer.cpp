@@ -3,6 +3,7 @@
 // the same bytes again; whatever it refuses has a message and no plan.
 #include "fuzz_check.h"
 #include "model/field_text.h"
+#include "model/price_list.h"
 #include "model/recorder_ranges.h"
 #include "project/project_format.h"
 #include "project/project_reader.h"
@@ -27,6 +28,41 @@ bool Within(const std::optional<double>& value, double least, double most) {
 
 bool OneLine(const std::string& text, std::size_t most) {
     return model::CheckFieldText(text, most) == model::FieldProblem::None;
+}
+
+bool PricedOrNot(const std::optional<double>& price) {
+    return !price || model::CheckPrice(*price) == model::PriceProblem::None;
+}
+
+void CheckPrices(const model::PriceList& prices) {
+    fuzz::Check(prices.recorders.size() <= model::kMostPriceEntries &&
+                    prices.disks.size() <= model::kMostPriceEntries &&
+                    prices.lines.size() <= model::kMostPriceEntries,
+                "an accepted price list holds at most its most entries of each kind");
+    const auto line = [](const std::string& text) {
+        return OneLine(text, std::size_t(model::kPriceModelMostCharacters));
+    };
+    for (const model::RecorderPrice& kind : prices.recorders) {
+        fuzz::Check(line(kind.model) && PricedOrNot(kind.price) &&
+                        kind.channels >= model::kChannelsLeast &&
+                        kind.channels <= model::kChannelsMost && kind.bays >= model::kBaysLeast &&
+                        kind.bays <= model::kBaysMost &&
+                        Within(kind.bandwidth, model::kBandwidthLeast, model::kBandwidthMost),
+                    "an accepted recorder kind is within the recorder limits' ranges");
+    }
+    for (const model::DiskPrice& disk : prices.disks) {
+        fuzz::Check(line(disk.model) && PricedOrNot(disk.price) &&
+                        Within(disk.tb, model::kDiskTbLeast, model::kDiskTbMost),
+                    "an accepted disk kind is of a disk size in range");
+    }
+    for (const model::PriceLine& entry : prices.lines) {
+        fuzz::Check(line(entry.name) && line(entry.unit) && PricedOrNot(entry.price) &&
+                        entry.quantity >= 1 && entry.quantity <= model::kLineQuantityMost,
+                    "an accepted line has one-line texts, a quantity and a price in range");
+    }
+    fuzz::Check(model::CheckPrice(prices.taxPercent, model::kTaxPercentMost) ==
+                    model::PriceProblem::None,
+                "an accepted tax is 0 to 100 percent to two decimals");
 }
 
 void CheckPlan(const model::SitePlan& plan) {
@@ -75,6 +111,9 @@ void CheckPlan(const model::SitePlan& plan) {
                     InRange(plan.fields.recorderCount, model::kRecorderCountLeast,
                             model::kRecorderCountMost),
                 "accepted disks per recorder and recorder count are none or in their ranges");
+    fuzz::Check(OneLine(plan.fields.recorderModel, std::size_t(model::kPriceModelMostCharacters)),
+                "an accepted recorder model is one line of at most 60 characters");
+    CheckPrices(plan.fields.prices);
 }
 
 } // namespace

@@ -42,6 +42,9 @@ constexpr QLatin1StringView kReservePercent{"reservePercent"};
 constexpr QLatin1StringView kDisksPerRecorder{"disksPerRecorder"};
 constexpr QLatin1StringView kRecorderCount{"recorderCount"};
 constexpr QLatin1StringView kSeparateDays{"separateDays"};
+constexpr QLatin1StringView kRecorderModel{"recorderModel"};
+constexpr QLatin1StringView kComparisonAppendix{"comparisonAppendix"};
+constexpr QLatin1StringView kPrices{"prices"};
 // A group's place.
 constexpr QLatin1StringView kLocation{"location"};
 } // namespace stored
@@ -112,6 +115,11 @@ public:
                 Between(model::kRecorderCountLeast, model::kRecorderCountMost);
         }
         plan.fields.separateDays = Chance(2);
+        if (Chance(2)) {
+            plan.fields.prices = Prices();
+            plan.fields.recorderModel = Text(model::kPriceModelMostCharacters);
+        }
+        plan.fields.comparisonAppendix = Chance(2);
         return plan;
     }
 
@@ -133,9 +141,62 @@ private:
         }
     }
 
-    std::string Name() {
+    // Yuan and fen, 0 to the most a price may be, or none.
+    std::optional<double> Price() {
+        if (Chance(5)) {
+            return std::nullopt;
+        }
+        switch (Between(0, 3)) {
+        case 0:
+            return 0.0;
+        case 1:
+            return model::kPriceMost;
+        case 2:
+            return double(Between(0, 99999999)) + double(Between(0, 99)) / 100;
+        default:
+            return double(Between(0, 100000)) / 100;
+        }
+    }
+
+    // A price list as the editors allow: up to a few entries of each kind (once in a while the
+    // most), each figure within its range, names of up to sixty characters.
+    model::PriceList Prices() {
+        model::PriceList prices;
+        const auto count = [this] {
+            return Chance(20) ? int(model::kMostPriceEntries) : Between(0, 3);
+        };
+        for (int i = count(); i > 0; --i) {
+            prices.recorders.push_back(
+                {.model = Text(model::kPriceModelMostCharacters),
+                 .channels = Between(model::kChannelsLeast, model::kChannelsMost),
+                 .bandwidth = Amount(model::kBandwidthLeast, model::kBandwidthMost),
+                 .bays = Between(model::kBaysLeast, model::kBaysMost),
+                 .price = Price()});
+        }
+        for (int i = count(); i > 0; --i) {
+            prices.disks.push_back({.model = Text(model::kPriceModelMostCharacters),
+                                    .tb = Amount(model::kDiskTbLeast, model::kDiskTbMost),
+                                    .price = Price()});
+        }
+        const std::span<const model::PriceBasis> bases = model::PriceBases();
+        for (int i = count(); i > 0; --i) {
+            prices.lines.push_back({.name = Text(model::kPriceModelMostCharacters),
+                                    .unit = Text(model::kPriceModelMostCharacters),
+                                    .per = bases[std::size_t(Between(0, int(bases.size()) - 1))],
+                                    .quantity = Chance(4) ? model::kLineQuantityMost
+                                                          : Between(1, model::kLineQuantityMost),
+                                    .price = Price()});
+        }
+        prices.taxPercent = Chance(3) ? 0 : double(Between(0, 10000)) / 100;
+        return prices;
+    }
+
+    std::string Name() { return Text(model::kGroupNameMostCharacters); }
+
+    // Any one line of up to `most` characters.
+    std::string Text(std::size_t most) {
         QString name;
-        const int length = Between(0, int(model::kGroupNameMostCharacters));
+        const int length = Between(0, int(most));
         for (int i = 0; i < length; ++i) {
             char32_t c = 0;
             switch (Between(0, 3)) {
@@ -252,10 +313,18 @@ QByteArray GroupWith(int number, QLatin1StringView key, const QJsonValue& value)
     return FileWith(project::key::kGroups, groups);
 }
 
+// The file's own fields as a version before the seventh wrote them, without those it brought.
+QJsonObject BeforeVersion7(QJsonObject root) {
+    root.remove(stored::kRecorderModel);
+    root.remove(stored::kComparisonAppendix);
+    root.remove(stored::kPrices);
+    return root;
+}
+
 // A file as a version before this one wrote it: that version's number, and none of the fields
-// this one brought to the file's recorders' object.
+// later ones brought to the file's own object and its recorders' object.
 QJsonObject OfVersion(const QByteArray& file, int version) {
-    QJsonObject root = QJsonDocument::fromJson(file).object();
+    QJsonObject root = BeforeVersion7(QJsonDocument::fromJson(file).object());
     QJsonObject recorder = root.value(project::key::kRecorder).toObject();
     recorder.remove(stored::kSeparateDays);
     root.insert(project::key::kRecorder, recorder);
@@ -366,6 +435,51 @@ private Q_SLOTS:
         exact.groups[0].measuredBitrate = model::kBitrateLeast;
         exact.fields.recorder.bandwidth = model::kBandwidthLeast;
         QTest::addRow("numbers at the starts of their ranges") << exact;
+
+        QTest::addRow("the factory quoted") << FactoryQuote();
+        model::SitePlan unpriced = FactoryQuote();
+        unpriced.fields.prices.recorders[0].price = std::nullopt;
+        unpriced.fields.prices.disks[0].price = std::nullopt;
+        unpriced.fields.prices.lines[0].price = std::nullopt;
+        unpriced.fields.recorderModel.clear();
+        unpriced.fields.comparisonAppendix = true;
+        QTest::addRow("kinds without prices, no model chosen, the layouts appended") << unpriced;
+        model::SitePlan taxOnly = ThreeGroupSite();
+        taxOnly.fields.prices.taxPercent = 6;
+        QTest::addRow("a tax and no entries") << taxOnly;
+        model::SitePlan modelOnly = ThreeGroupSite();
+        modelOnly.fields.recorderModel = "NVR-16";
+        QTest::addRow("a recorder model without a price list") << modelOnly;
+
+        model::SitePlan most = FactoryQuote();
+        model::PriceList& prices = most.fields.prices;
+        const std::string longestModel =
+            QString(u"😀"_s).repeated(model::kPriceModelMostCharacters).toStdString();
+        prices.recorders.assign(model::kMostPriceEntries, {.model = longestModel,
+                                                           .channels = model::kChannelsMost,
+                                                           .bandwidth = model::kBandwidthMost,
+                                                           .bays = model::kBaysMost,
+                                                           .price = model::kPriceMost});
+        prices.recorders[1] = {.model = "",
+                               .channels = model::kChannelsLeast,
+                               .bandwidth = model::kBandwidthLeast,
+                               .bays = model::kBaysLeast,
+                               .price = 0};
+        prices.disks.assign(model::kMostPriceEntries,
+                            {.model = longestModel, .tb = model::kDiskTbMost, .price = 0.01});
+        prices.disks[1].tb = model::kDiskTbLeast;
+        prices.lines.clear();
+        for (std::size_t i = 0; i < model::kMostPriceEntries; ++i) {
+            const model::PriceBasis per = model::PriceBases()[i % model::PriceBases().size()];
+            prices.lines.push_back({.name = longestModel,
+                                    .unit = std::string(model::kPriceModelMostCharacters, 'u'),
+                                    .per = per,
+                                    .quantity = i % 2 == 0 ? model::kLineQuantityMost : 1,
+                                    .price = 12345.67});
+        }
+        prices.taxPercent = model::kTaxPercentMost;
+        most.fields.recorderModel = longestModel;
+        QTest::addRow("the most entries, the longest names, the ends of every range") << most;
     }
 
     // A number in the file is the number the plan holds, to the last digit the file gives.
@@ -421,6 +535,7 @@ private Q_SLOTS:
         QTest::addRow("three-group site") << u"three_group_site.sorvanta"_s << ThreeGroupSite();
         QTest::addRow("places, days kept apart") << u"placed_site.sorvanta"_s << PlacedSite();
         QTest::addRow("clips and sub-streams") << u"two_stream_site.sorvanta"_s << TwoStreamSite();
+        QTest::addRow("the factory quoted") << u"factory_quote.sorvanta"_s << FactoryQuote();
     }
 
     void fileOfThisVersionStaysTheSame() {
@@ -445,6 +560,7 @@ private Q_SLOTS:
         QTest::addRow("version 3") << u"version3/three_group_site.sorvanta"_s;
         QTest::addRow("version 4") << u"version4/three_group_site.sorvanta"_s;
         QTest::addRow("version 5") << u"version5/three_group_site.sorvanta"_s;
+        QTest::addRow("version 6") << u"version6/three_group_site.sorvanta"_s;
     }
 
     void olderFileIsWrittenBackAsThisVersion() {
@@ -454,6 +570,9 @@ private Q_SLOTS:
         const project::ProjectReadResult read = project::ReadProject(older.readAll());
         QVERIFY2(read.plan, qPrintable(Describe(read)));
         QVERIFY(!read.plan->fields.separateDays);
+        QVERIFY(read.plan->fields.prices == model::PriceList{});
+        QVERIFY(read.plan->fields.recorderModel.empty());
+        QVERIFY(!read.plan->fields.comparisonAppendix);
         for (const model::CameraGroup& group : read.plan->groups) {
             QVERIFY(group.location.empty());
         }
@@ -484,6 +603,38 @@ private Q_SLOTS:
         model::DiskClass expected;
         expected.ureExponent = 15;
         QVERIFY(partial.plan->fields.disk == expected);
+    }
+
+    // A plan without a quote is written as before there were prices: no list, no model; one
+    // with a list keeps it whole, with every line's quantity and a null for each missing price.
+    void aQuoteIsKeptWhenGiven() {
+        const QByteArray plain = project::WriteProject(FactorySite());
+        QVERIFY(!plain.contains("\"prices\""));
+        QVERIFY(!plain.contains("\"recorderModel\""));
+        QVERIFY(plain.contains("\"comparisonAppendix\": false"));
+
+        model::SitePlan quoted = FactoryQuote();
+        quoted.fields.prices.lines.push_back({.name = "线材",
+                                              .unit = "项",
+                                              .per = model::PriceBasis::Fixed,
+                                              .quantity = 3,
+                                              .price = std::nullopt});
+        const QJsonObject root = QJsonDocument::fromJson(project::WriteProject(quoted)).object();
+        QCOMPARE(root.value(stored::kRecorderModel).toString(), u"NVR-32-8"_s);
+        const QJsonObject prices = root.value(stored::kPrices).toObject();
+        QCOMPARE(prices.value(u"taxPercent"_s).toDouble(), 13.0);
+        const QJsonArray lines = prices.value(u"lines"_s).toArray();
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines.at(0).toObject().value(u"per"_s).toString(), u"camera"_s);
+        QCOMPARE(lines.at(0).toObject().value(u"quantity"_s).toInt(), 1);
+        QCOMPARE(lines.at(1).toObject().value(u"per"_s).toString(), u"fixed"_s);
+        QCOMPARE(lines.at(1).toObject().value(u"quantity"_s).toInt(), 3);
+        QVERIFY(lines.at(1).toObject().value(u"price"_s).isNull());
+        const QJsonObject recorder = prices.value(u"recorders"_s).toArray().at(0).toObject();
+        QCOMPARE(recorder.value(u"channels"_s).toInt(), 32);
+        QCOMPARE(recorder.value(u"price"_s).toDouble(), 6800.0);
+        QCOMPARE(prices.value(u"disks"_s).toArray().at(0).toObject().value(u"tb"_s).toDouble(),
+                 8.0);
     }
 
     // A group's place is kept in the file when it has one, and only then.
@@ -584,6 +735,10 @@ private Q_SLOTS:
         QFile third(QFINDTESTDATA("version3/three_group_site.sorvanta"));
         QVERIFY(third.open(QIODevice::ReadOnly));
         QTest::addRow("version 3, before places") << third.readAll() << ThreeGroupSite();
+        // The factory the window's and the exports' tests open, written before it was quoted.
+        QFile factory(QFINDTESTDATA("factory.sorvanta"));
+        QVERIFY(factory.open(QIODevice::ReadOnly));
+        QTest::addRow("the factory, not quoted") << factory.readAll() << FactorySite();
     }
 
     void fieldsAddedLaterMayBeMissing() {
@@ -654,7 +809,7 @@ private Q_SLOTS:
         QTest::addRow("version not whole") << FileWith(kVersion, 1.5) << u"格式版本“1.5”无效"_s;
         QTest::addRow("version 0") << FileWith(kVersion, 0) << u"格式版本“0”无效"_s;
         QTest::addRow("newer version")
-            << FileWith(kVersion, 7) << u"此文件的格式版本为7，需要更新版本的Sorvanta才能打开"_s;
+            << FileWith(kVersion, 8) << u"此文件的格式版本为8，需要更新版本的Sorvanta才能打开"_s;
         const auto note = QLatin1StringView("note");
         QTest::addRow("a note over 100 characters")
             << GroupWith(1, note, QString(101, u'注')) << u"第1个分组的备注超过100个字符"_s;
@@ -674,7 +829,8 @@ private Q_SLOTS:
         QTest::addRow("a place in a file of version 3")
             << Bytes(placedV3)
             << u"第2个分组含有此版本不认识的字段“location”，可能由更新版本的Sorvanta保存；打开后保存会丢失它"_s;
-        QJsonObject apartV3 = QJsonDocument::fromJson(RecorderWith(kSeparateDays, true)).object();
+        QJsonObject apartV3 =
+            BeforeVersion7(QJsonDocument::fromJson(RecorderWith(kSeparateDays, true)).object());
         apartV3.insert(kVersion, 3);
         QTest::addRow("days apart in a file of version 3")
             << Bytes(apartV3)
@@ -745,13 +901,143 @@ private Q_SLOTS:
             << FileWith(disk, diskWith(u"mtbf"_s, 1))
             << u"硬盘类型含有此版本不认识的字段“mtbf”，可能由更新版本的Sorvanta保存；打开后保存会丢失它"_s;
         QTest::addRow("the disks as a number") << FileWith(disk, 1) << u"硬盘类型应为JSON对象"_s;
-        QJsonObject diskV5 = QJsonDocument::fromJson(FileWith(disk, enterprise)).object();
+        QJsonObject diskV5 =
+            BeforeVersion7(QJsonDocument::fromJson(FileWith(disk, enterprise)).object());
         diskV5.insert(kVersion, 5);
         QTest::addRow("the disks in a file of version 5")
             << Bytes(diskV5)
             << u"文件含有此版本不认识的字段“disk”，可能由更新版本的Sorvanta保存；打开后保存会丢失它"_s;
         QTest::addRow("days apart as a number")
             << RecorderWith(kSeparateDays, 1) << u"按存储天数分开应为true或false"_s;
+
+        // A field this version does not know would be lost by the next save.
+        const QString unknown = u"，可能由更新版本的Sorvanta保存；打开后保存会丢失它"_s;
+
+        // The quoted factory's price list, with one field of an entry or of the list changed.
+        const QJsonObject quoted = QJsonDocument::fromJson(project::WriteProject(FactoryQuote()))
+                                       .object()
+                                       .value(stored::kPrices)
+                                       .toObject();
+        const auto changed = [](QJsonObject object, const QString& key, const QJsonValue& value) {
+            if (value.isUndefined()) {
+                object.remove(key);
+            } else {
+                object.insert(key, value);
+            }
+            return object;
+        };
+        const auto pricesWith = [&](const QString& key, const QJsonValue& value) {
+            return FileWith(stored::kPrices, changed(quoted, key, value));
+        };
+        // Entry `number` of the list, the first one copied up to it, with a field changed.
+        const auto entryWith = [&](const QString& list, int number, const QString& key,
+                                   const QJsonValue& value) {
+            QJsonArray entries = quoted.value(list).toArray();
+            while (entries.size() < number) {
+                entries.append(entries.at(0));
+            }
+            entries.replace(number - 1, changed(entries.at(number - 1).toObject(), key, value));
+            return pricesWith(list, entries);
+        };
+        const QString recorders = u"recorders"_s;
+        const QString disks = u"disks"_s;
+        const QString lines = u"lines"_s;
+        QTest::addRow("a recorder's price below 0")
+            << entryWith(recorders, 2, u"price"_s, -1)
+            << u"价格表第2个录像机的单价“-1”不在0到99999999.99之间"_s;
+        QTest::addRow("a line's price over the most")
+            << entryWith(lines, 1, u"price"_s, 99999999.999)
+            << u"价格表第1个其他项目的单价“99999999.999”不在0到99999999.99之间"_s;
+        QTest::addRow("a disk's price of three decimals")
+            << entryWith(disks, 1, u"price"_s, 1350.005)
+            << u"价格表第1个硬盘的单价“1350.005”超过两位小数"_s;
+        QTest::addRow("a price as text") << entryWith(recorders, 1, u"price"_s, u"6800"_s)
+                                         << u"价格表第1个录像机的单价应为数字或null"_s;
+        QTest::addRow("a disk without its price")
+            << entryWith(disks, 1, u"price"_s, kRemoved) << u"价格表第1个硬盘缺少单价"_s;
+        QTest::addRow("a disk of 0 TB")
+            << entryWith(disks, 1, u"tb"_s, 0) << u"价格表第1个硬盘的容量“0”应大于0"_s;
+        QTest::addRow("a disk beyond the largest")
+            << entryWith(disks, 3, u"tb"_s, 100001)
+            << u"价格表第3个硬盘的容量“100001”不在0.001到100000之间"_s;
+        QTest::addRow("a line by the day")
+            << entryWith(lines, 1, u"per"_s, u"day"_s)
+            << u"价格表第1个其他项目的计量“day”应为camera、recorder、disk或fixed"_s;
+        QTest::addRow("a line's basis by its name")
+            << entryWith(lines, 1, u"per"_s, u"按路"_s)
+            << u"价格表第1个其他项目的计量“按路”应为camera、recorder、disk或fixed"_s;
+        QTest::addRow("a quantity of 0") << entryWith(lines, 1, u"quantity"_s, 0)
+                                         << u"价格表第1个其他项目的数量“0”不在1到1000000之间"_s;
+        QTest::addRow("a quantity over the most")
+            << entryWith(lines, 2, u"quantity"_s, 1000001)
+            << u"价格表第2个其他项目的数量“1000001”不在1到1000000之间"_s;
+        QTest::addRow("a recorder of 0 channels") << entryWith(recorders, 1, u"channels"_s, 0)
+                                                  << u"价格表第1个录像机的路数“0”不在1到9999之间"_s;
+        QTest::addRow("channels not whole") << entryWith(recorders, 1, u"channels"_s, 2.5)
+                                            << u"价格表第1个录像机的路数“2.5”不是整数"_s;
+        QTest::addRow("a recorder of 1000 bays")
+            << entryWith(recorders, 1, u"bays"_s, 1000)
+            << u"价格表第1个录像机的盘位“1000”不在1到999之间"_s;
+        QTest::addRow("a recorder without bandwidth") << entryWith(recorders, 1, u"bandwidth"_s, 0)
+                                                      << u"价格表第1个录像机的接入带宽“0”应大于0"_s;
+        QTest::addRow("a model of 61 characters")
+            << entryWith(recorders, 1, u"model"_s, QString(61, u'型'))
+            << u"价格表第1个录像机的型号超过60个字符"_s;
+        QTest::addRow("a line's name with a line break")
+            << entryWith(lines, 1, u"name"_s, u"安装\n调试"_s)
+            << u"价格表第1个其他项目的名称含有换行符、制表符或其他控制字符"_s;
+        QTest::addRow("a unit with a direction override")
+            << entryWith(lines, 1, u"unit"_s, u"\u202E路"_s)
+            << u"价格表第1个其他项目的单位含有改变文字方向的控制字符（U+202A–U+202E、U+2066–U+2069）"_s;
+        QTest::addRow("a disk's model as a number")
+            << entryWith(disks, 1, u"model"_s, 8) << u"价格表第1个硬盘的型号应为文字"_s;
+        QTest::addRow("a recorder as text") << pricesWith(recorders, QJsonArray{u"NVR-32-8"_s})
+                                            << u"价格表第1个录像机应为JSON对象"_s;
+        QTest::addRow("a field of an entry unknown")
+            << entryWith(recorders, 1, u"fans"_s, 2)
+            << u"价格表第1个录像机含有此版本不认识的字段“fans”"_s + unknown;
+        QTest::addRow("a field of the list unknown")
+            << pricesWith(u"currency"_s, u"CNY"_s)
+            << u"价格表含有此版本不认识的字段“currency”"_s + unknown;
+        QTest::addRow("tax 101") << pricesWith(u"taxPercent"_s, 101)
+                                 << u"价格表的税率“101”不在0到100之间"_s;
+        QTest::addRow("tax of three decimals")
+            << pricesWith(u"taxPercent"_s, 13.125) << u"价格表的税率“13.125”超过两位小数"_s;
+        QTest::addRow("tax null") << pricesWith(u"taxPercent"_s, kNull)
+                                  << u"价格表的税率应为数字"_s;
+        QTest::addRow("no other lines") << pricesWith(lines, kRemoved) << u"价格表缺少其他项目"_s;
+        QTest::addRow("the recorders as an object")
+            << pricesWith(recorders, QJsonObject()) << u"价格表的录像机应为JSON数组"_s;
+        QJsonArray tooManyDisks;
+        for (std::size_t i = 0; i <= model::kMostPriceEntries; ++i) {
+            tooManyDisks.append(quoted.value(disks).toArray().at(0));
+        }
+        QTest::addRow("201 disks") << pricesWith(disks, tooManyDisks) << u"价格表的硬盘超过200个"_s;
+        QTest::addRow("the price list as a list")
+            << FileWith(stored::kPrices, QJsonArray()) << u"价格表应为JSON对象"_s;
+        QTest::addRow("a recorder model of 61 characters")
+            << FileWith(stored::kRecorderModel, QString(61, u'N')) << u"录像机型号超过60个字符"_s;
+        QTest::addRow("a recorder model with a tab")
+            << FileWith(stored::kRecorderModel, u"NVR\t32"_s)
+            << u"录像机型号含有换行符、制表符或其他控制字符"_s;
+        QTest::addRow("the appendix as text")
+            << FileWith(stored::kComparisonAppendix, u"是"_s) << u"附：阵列比较应为true或false"_s;
+        // A file of version 6 holding what version 7 brought, each refused by its name.
+        const auto version6With = [](QLatin1StringView key, const QJsonValue& value) {
+            QJsonObject root = BeforeVersion7(SiteObject());
+            root.insert(key, value);
+            root.insert(project::key::kVersion, 6);
+            return Bytes(root);
+        };
+        QTest::addRow("a price list in a file of version 6")
+            << version6With(stored::kPrices, quoted)
+            << u"文件含有此版本不认识的字段“prices”"_s + unknown;
+        QTest::addRow("a recorder model in a file of version 6")
+            << version6With(stored::kRecorderModel, u"NVR-32-8"_s)
+            << u"文件含有此版本不认识的字段“recorderModel”"_s + unknown;
+        QTest::addRow("the appendix in a file of version 6")
+            << version6With(stored::kComparisonAppendix, false)
+            << u"文件含有此版本不认识的字段“comparisonAppendix”"_s + unknown;
 
         QTest::addRow("no customer") << FileWith(kCustomer, kRemoved) << u"文件缺少客户名称"_s;
         QTest::addRow("customer as number") << FileWith(kCustomer, 7) << u"客户名称应为文字"_s;
@@ -895,8 +1181,6 @@ private Q_SLOTS:
             << FileWith(stored::kAuthor, u"王\u2028工"_s) << u"编制人"_s + controls;
         QTest::addRow("name with a carriage return")
             << GroupWith(2, kName, u"枪机\r"_s) << u"第2个分组的名称"_s + controls;
-        // A field this version does not know would be lost by the next save.
-        const QString unknown = u"，可能由更新版本的Sorvanta保存；打开后保存会丢失它"_s;
         QTest::addRow("a field of the file's own")
             << FileWith(QLatin1StringView("comment"), u"给客户看的版本"_s)
             << u"文件含有此版本不认识的字段“comment”"_s + unknown;
@@ -935,7 +1219,7 @@ private Q_SLOTS:
         // JSON has no numbers with leading zeros: such a file is no JSON at all.
         QTest::addRow("recorder count with a leading zero")
             << QByteArray(site).replace("\"recorderCount\": null", "\"recorderCount\": 03")
-            << u"文件不是有效的JSON：对象没有结束（第57行第28列）"_s;
+            << u"文件不是有效的JSON：对象没有结束（第58行第28列）"_s;
         QTest::addRow("a group's name twice")
             << QByteArray(site).replace("\"name\": \"枪机\",",
                                         "\"name\": \"枪机\", \"name\": \"x\",")

@@ -79,6 +79,63 @@ inline model::SitePlan TwoStreamSite() {
     return plan;
 }
 
+// The factory of three buildings (`factory.sorvanta`), each building's cameras cabled to its
+// own recorder room: 48 4MP domes in building A, 24 8MP bullets on events 30% of the time and
+// 8 4MP domes in building B, 6 1080p cameras kept 90 days at the gate; RAID 5 of 8 TB disks
+// in 32-channel recorders of 256 Mbit/s and 8 bays, one hot spare each, 10% kept free.
+inline model::SitePlan FactorySite() {
+    using namespace Qt::StringLiterals;
+    const auto placed = [](model::CameraGroup group, const char* location) {
+        group.location = location;
+        return group;
+    };
+    model::CameraGroup bullets = Group(u"B栋枪机"_s, {u"24"_s, u"30"_s, u"24"_s, u"H.265"_s,
+                                                      u"8MP (4K)"_s, u"中"_s, u"中"_s, u"25"_s});
+    bullets.eventRecording = true;
+    bullets.eventShare = 30;
+    model::SitePlan plan;
+    plan.fields.customer = "华东机械厂";
+    plan.fields.site = "三栋厂区";
+    plan.fields.author = "张工";
+    plan.groups = {placed(Group(u"A栋半球"_s, {u"48"_s, u"30"_s, u"24"_s, u"H.265"_s,
+                                               u"4MP (2688x1520)"_s, u"中"_s, u"中"_s, u"25"_s}),
+                          "A栋"),
+                   placed(bullets, "B栋"),
+                   placed(Group(u"B栋半球"_s, {u"8"_s, u"30"_s, u"24"_s, u"H.265"_s,
+                                               u"4MP (2688x1520)"_s, u"中"_s, u"中"_s, u"25"_s}),
+                          "B栋"),
+                   placed(Group(u"门卫室"_s, {u"6"_s, u"90"_s, u"24"_s, u"H.265"_s,
+                                              u"1080p (1920x1080)"_s, u"中"_s, u"中"_s, u"25"_s}),
+                          "门卫室")};
+    plan.fields.diskTb = 8;
+    plan.fields.layoutIndex = 3;
+    plan.fields.recorder.channels = 32;
+    plan.fields.recorder.bandwidth = 256;
+    plan.fields.recorder.bays = 8;
+    plan.fields.recorder.hotSpares = 1;
+    plan.fields.reservePercent = 10;
+    return plan;
+}
+
+// The factory quoted (`factory_quote.sorvanta`): its recorders the kind NVR-32-8 (32 路,
+// 256 Mbit/s, 8 盘位) at 6800 元, disks HDD-8T of 8 TB at 1350 元, 安装调试 at 80 元 a camera,
+// and 13% tax; the layouts' comparison stays out of the customer's PDF.
+inline model::SitePlan FactoryQuote() {
+    model::SitePlan plan = FactorySite();
+    plan.fields.recorderModel = "NVR-32-8";
+    plan.fields.prices.recorders = {
+        {.model = "NVR-32-8", .channels = 32, .bandwidth = 256, .bays = 8, .price = 6800}};
+    plan.fields.prices.disks = {{.model = "HDD-8T", .tb = 8, .price = 1350}};
+    plan.fields.prices.lines = {{.name = "安装调试",
+                                 .unit = "路",
+                                 .per = model::PriceBasis::Camera,
+                                 .quantity = 1,
+                                 .price = 80}};
+    plan.fields.prices.taxPercent = 13;
+    plan.fields.comparisonAppendix = false;
+    return plan;
+}
+
 // Groups that together hold every text of every list, and counts that are not their lists'
 // own texts (37 cameras, 400 days, 9999 cameras): each kind of choice as a file holds it.
 inline model::SitePlan EveryChoiceSite() {

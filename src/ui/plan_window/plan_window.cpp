@@ -375,8 +375,13 @@ void PlanWindow::ShowFields() {
             continue;
         }
         if (field.kind == model::PlanFieldKind::Flag) {
-            flagBoxes_[std::size_t(field.id)]->setChecked(field.flag(fields));
+            if (QCheckBox* check = flagBoxes_[std::size_t(field.id)]) {
+                check->setChecked(field.flag(fields));
+            }
             continue;
+        }
+        if (box == nullptr) {
+            continue; // a field the window has no box for
         }
         if (field.kind == model::PlanFieldKind::Line) {
             const std::string& text = field.text(fields);
