@@ -78,8 +78,10 @@ QString ColumnLetter(int column) {
     return QString(QChar(u'A' + column));
 }
 
+// A number cell, or a formula carrying a number.
 bool IsNumber(const QJsonObject& cell) {
-    const QString type = cell.value(u"type"_s).toString();
+    const QString type =
+        cell.value(cell.value(u"formula"_s).toBool() ? u"cached_type"_s : u"type"_s).toString();
     return type == u"int" || type == u"float";
 }
 
@@ -269,11 +271,10 @@ private Q_SLOTS:
             for (const FigureColumn& figure : FiguresOf(sheet)) {
                 const QString shown = Shown(shownTable, row, figure.windowColumn);
                 const QJsonObject cell = CellAt(table, row + 1, figure.sheetColumn);
-                const QString where =
-                    u"%1 row %2 column %3: window %4, sheet %5"_s.arg(sheet)
-                        .arg(row + 1)
-                        .arg(figure.sheetColumn)
-                        .arg(shown, cell.value(u"value"_s).toVariant().toString());
+                const QString where = u"%1 row %2 column %3: window %4, sheet %5"_s.arg(sheet)
+                                          .arg(row + 1)
+                                          .arg(figure.sheetColumn)
+                                          .arg(shown, ShownOf(cell).toVariant().toString());
                 const QRegularExpressionMatch match =
                     QRegularExpression(figure.pattern).match(shown);
                 // Days short of the asked ones read in red, a number or the window's text.
@@ -287,7 +288,7 @@ private Q_SLOTS:
                     continue;
                 }
                 QVERIFY2(IsNumber(cell), qPrintable(where));
-                QVERIFY2(cell.value(u"value"_s).toDouble() == match.captured(1).toDouble(),
+                QVERIFY2(ShownOf(cell).toDouble() == match.captured(1).toDouble(),
                          qPrintable(where));
                 ++numbers;
                 if (shown.endsWith(u" 不足")) {
@@ -366,7 +367,7 @@ private Q_SLOTS:
                  u"=SUM(%1%2:%1%3)"_s.arg(letter).arg(2).arg(count + 1));
         double sum = 0;
         for (int row = 1; row <= count; ++row) {
-            sum += CellAt(groups, row, sheetColumn).value(u"value"_s).toDouble();
+            sum += ShownOf(CellAt(groups, row, sheetColumn)).toDouble();
         }
         QVERIFY(total.value(u"cached_type"_s).toString() == u"int" ||
                 total.value(u"cached_type"_s).toString() == u"float");
