@@ -25,6 +25,13 @@ int TextWidth(const QString& text) {
     return width;
 }
 
+// The figure a cell holds: as the window rounds it, a figure the user typed whole so that it
+// reads back as typed, money to the fen.
+double FigureOf(const report::Cell& cell, bool money) {
+    const double value = cell.typed ? cell.value : report::ShownValue(cell);
+    return money ? ShownInXlsx(value, XlsxShape::TwoDecimals) : value;
+}
+
 } // namespace
 
 // XML 1.0 forbids U+FFFE, U+FFFF and lone surrogates, and the library writes them as they
@@ -122,8 +129,7 @@ void XlsxSheet::Put(int row, int column, const report::Cell& cell, bool bold, bo
         break;
     }
     const XlsxShape shape = money ? XlsxShape::TwoDecimals : ShapeOf(cell.decimals);
-    Number(row, column,
-           {ShownInXlsx(report::ShownValue(cell), shape), shape, bold, cell.isShort, cell.isOver});
+    Number(row, column, {FigureOf(cell, money), shape, bold, cell.isShort, cell.isOver});
 }
 
 int XlsxSheet::Put(const XlsxPlace& place, const XlsxTableWork& work,
@@ -147,8 +153,7 @@ int XlsxSheet::Put(const XlsxPlace& place, const XlsxTableWork& work,
             if (!formula.isEmpty()) {
                 const XlsxShape shape = money ? XlsxShape::TwoDecimals : ShapeOf(cell.decimals);
                 Formula(row, column, formula,
-                        {ShownInXlsx(report::ShownValue(cell), shape), shape, bold, cell.isShort,
-                         cell.isOver});
+                        {FigureOf(cell, money), shape, bold, cell.isShort, cell.isOver});
             } else if (from.total && cell.IsNumber()) {
                 SumAbove(place, row, column, columns.at(column), cell);
             } else {
