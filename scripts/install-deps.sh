@@ -33,6 +33,8 @@ test_packages=(
     poppler-utils
     # reading the Excel export back in tests
     python3-openpyxl
+    # recalculating the Excel export's formulas in tests
+    libreoffice-calc-nogui
     # the model compiled for Windows, as a check that it holds no Linux-only call
     g++-mingw-w64-x86-64-posix
 )

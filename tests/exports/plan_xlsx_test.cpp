@@ -6,7 +6,9 @@
 #include "document/plan_document.h"
 #include "exports/export_file.h"
 #include "exports/plan_xlsx.h"
+#include "priced_factory.h"
 #include "project/project_file.h"
+#include "project/sample_plans.h"
 #include "report/group_columns.h"
 #include "report/plan_report.h"
 #include "report/recorder_tables.h"
@@ -78,8 +80,10 @@ QString ColumnLetter(int column) {
     return QString(QChar(u'A' + column));
 }
 
+// A number cell, or a formula carrying a number.
 bool IsNumber(const QJsonObject& cell) {
-    const QString type = cell.value(u"type"_s).toString();
+    const QString type =
+        cell.value(cell.value(u"formula"_s).toBool() ? u"cached_type"_s : u"type"_s).toString();
     return type == u"int" || type == u"float";
 }
 
@@ -269,11 +273,10 @@ private Q_SLOTS:
             for (const FigureColumn& figure : FiguresOf(sheet)) {
                 const QString shown = Shown(shownTable, row, figure.windowColumn);
                 const QJsonObject cell = CellAt(table, row + 1, figure.sheetColumn);
-                const QString where =
-                    u"%1 row %2 column %3: window %4, sheet %5"_s.arg(sheet)
-                        .arg(row + 1)
-                        .arg(figure.sheetColumn)
-                        .arg(shown, cell.value(u"value"_s).toVariant().toString());
+                const QString where = u"%1 row %2 column %3: window %4, sheet %5"_s.arg(sheet)
+                                          .arg(row + 1)
+                                          .arg(figure.sheetColumn)
+                                          .arg(shown, ShownOf(cell).toVariant().toString());
                 const QRegularExpressionMatch match =
                     QRegularExpression(figure.pattern).match(shown);
                 // Days short of the asked ones read in red, a number or the window's text.
@@ -287,7 +290,7 @@ private Q_SLOTS:
                     continue;
                 }
                 QVERIFY2(IsNumber(cell), qPrintable(where));
-                QVERIFY2(cell.value(u"value"_s).toDouble() == match.captured(1).toDouble(),
+                QVERIFY2(ShownOf(cell).toDouble() == match.captured(1).toDouble(),
                          qPrintable(where));
                 ++numbers;
                 if (shown.endsWith(u" 不足")) {
@@ -366,7 +369,7 @@ private Q_SLOTS:
                  u"=SUM(%1%2:%1%3)"_s.arg(letter).arg(2).arg(count + 1));
         double sum = 0;
         for (int row = 1; row <= count; ++row) {
-            sum += CellAt(groups, row, sheetColumn).value(u"value"_s).toDouble();
+            sum += ShownOf(CellAt(groups, row, sheetColumn)).toDouble();
         }
         QVERIFY(total.value(u"cached_type"_s).toString() == u"int" ||
                 total.value(u"cached_type"_s).toString() == u"float");
@@ -470,6 +473,181 @@ private Q_SLOTS:
         QCOMPARE(marked, QList<int>{layout + 1});
     }
 
+    // A group's figures are formulas of its own row's cells, each carrying the program's
+    // figure, so that a count edited in a spreadsheet carries through to them.
+    void groupFiguresAreFormulasOfTheirRow_data() {
+        QTest::addColumn<QString>("site");
+        QTest::addRow("factory: continuous and events") << u"factory"_s;
+        QTest::addRow("sub-streams and clips") << u"two streams"_s;
+    }
+
+    void groupFiguresAreFormulasOfTheirRow() {
+        QFETCH(QString, site);
+        document::PlanDocument document;
+        if (site == u"factory") {
+            QVERIFY(OpenPricedFactory(&document));
+        } else {
+            document.Reset(testing::TwoStreamSite());
+        }
+        const report::PlanReport report = PricedReport(document, kToday);
+        QJsonObject book;
+        QVERIFY(WrittenReport(report, &book));
+        const QJsonObject sheet = SheetNamed(book, u"分组"_s);
+        const auto letter = [&sheet](const QString& heading) -> QString {
+            for (int column = 0; column < 40; ++column) {
+                if (CellAt(sheet, 0, column).value(u"value"_s).toString() == heading) {
+                    return ColumnLetter(column);
+                }
+            }
+            return QString();
+        };
+        namespace g = report::group_column;
+        const QString cameras = letter(u"数量"_s);
+        const QString bitrate = letter(u"每路码流(Mbit/s)"_s);
+        const QString hours = letter(u"每天录像(小时)"_s);
+        const QString share = letter(u"事件占比(%)"_s);
+        const QString days = letter(u"存储天数"_s);
+        QVERIFY(!cameras.isEmpty() && !bitrate.isEmpty() && !hours.isEmpty() && !share.isEmpty() &&
+                !days.isEmpty());
+        int subStreams = 0;
+        int clips = 0;
+        for (int group = 0; group < int(document.Plan().groups.size()); ++group) {
+            const model::CameraGroup& of = document.Plan().groups[std::size_t(group)];
+            const QString row = QString::number(group + 2);
+            const auto at = [&row](const QString& column) -> QString { return column + row; };
+            const QString n = at(cameras);
+            const QString b = at(bitrate);
+            const QString h = at(hours);
+            for (const QString& column : {cameras, bitrate, hours, days}) {
+                QVERIFY2(
+                    ShownOf(CellAt(sheet, group + 1, column.front().unicode() - u'A')).isDouble(),
+                    qPrintable(at(column)));
+            }
+            // A continuous group records all of its hours: a share of 100, or none at all.
+            const QJsonValue shareCell =
+                ShownOf(CellAt(sheet, group + 1, share.front().unicode() - u'A'));
+            QString main = u"%1*%2*0.45*%3"_s.arg(n, b, h);
+            if (shareCell.isDouble()) {
+                main += u"*%1/100"_s.arg(at(share));
+            } else {
+                QVERIFY(!of.eventRecording);
+            }
+            QString streams = b;
+            QString subDay;
+            QString subKept;
+            if (of.subStream) {
+                const QString sub = at(letter(u"子码流(Mbit/s)"_s));
+                streams = u"(%1+%2)"_s.arg(b, sub);
+                subDay = u"+%1*%2*0.45*%3"_s.arg(n, sub, h);
+                subKept = u"+%1*%2*0.45*%3*%4"_s.arg(n, sub, h, at(letter(u"子码流存储天数"_s)));
+                ++subStreams;
+            }
+            const QList<std::tuple<QString, QStringView, QString>> figures = {
+                {u"带宽(Mbit/s)"_s, g::kBandwidth, u"=ROUND(%1*%2,2)"_s.arg(n, streams)},
+                {u"每天存储(GB)"_s, g::kDayStorage, u"=ROUND(%1%2,1)"_s.arg(main, subDay)},
+                {u"所需容量(TB)"_s, g::kRequired,
+                 u"=ROUND((%1*%2%3)/1000,3)"_s.arg(main, at(days), subKept)},
+            };
+            if (model::CountsEvents(of)) {
+                // The clips' share is a formula of its own, which the storage follows.
+                const QJsonObject cell = CellAt(sheet, group + 1, share.front().unicode() - u'A');
+                QCOMPARE(cell.value(u"value"_s).toString(),
+                         u"=MIN(100,%1*%2/(%3*36))"_s.arg(at(letter(u"每天事件次数"_s)),
+                                                          at(letter(u"每次录像(秒)"_s)), h));
+                QCOMPARE(cell.value(u"cached"_s).toDouble(),
+                         report::ShownValue(report.groups.At(group, g::kEventShare)));
+                ++clips;
+            }
+            for (const auto& [heading, id, formula] : figures) {
+                const QJsonObject cell =
+                    CellAt(sheet, group + 1, letter(heading).front().unicode() - u'A');
+                QVERIFY2(cell.value(u"formula"_s).toBool(), qPrintable(heading + row));
+                QCOMPARE(cell.value(u"value"_s).toString(), formula);
+                QCOMPARE(cell.value(u"cached"_s).toDouble(),
+                         report::ShownValue(report.groups.At(group, id)));
+            }
+        }
+        if (site != u"factory") {
+            QVERIFY(subStreams > 0 && clips > 0);
+        }
+    }
+
+    // The order's money: a line's amount its quantity times its price, the subtotal the sum of
+    // the amounts, the tax the subtotal at 13% to the fen, the total the two added, each
+    // carrying the quote's figure and shown to the fen.
+    void orderMoneyIsFormulas() {
+        document::PlanDocument document;
+        QVERIFY(OpenPricedFactory(&document));
+        const report::PlanReport report = PricedReport(document, kToday);
+        QVERIFY(report.quote.has_value());
+        QJsonObject book;
+        QVERIFY(WrittenReport(report, &book));
+        const QJsonObject sheet = SheetNamed(book, u"采购清单"_s);
+        // The table's heading row, under the customer's fields (项目 among them).
+        int top = -1;
+        for (int row = 4; row < 10 && top < 0; ++row) {
+            top = CellAt(sheet, row, 0).value(u"value"_s).toString() == u"项目" ? row : -1;
+        }
+        QVERIFY(top >= 0);
+        QMap<QString, int> columns;
+        for (int column = 0; column < 10; ++column) {
+            columns[CellAt(sheet, top, column).value(u"value"_s).toString()] = column;
+        }
+        const int quantity = columns.value(u"数量"_s, -1);
+        const int price = columns.value(u"单价(元)"_s, -1);
+        const int amount = columns.value(u"金额(元)"_s, -1);
+        QVERIFY(quantity >= 0 && price >= 0 && amount >= 0);
+        const auto name = [](int column, int row) -> QString {
+            return ColumnLetter(column) + QString::number(row + 1);
+        };
+        const QList<qsizetype> rows = report::RowsIn(report.order, report::kWorkbook);
+        QList<int> priced;
+        QMap<report::MoneySum, int> sums;
+        double amounts = 0;
+        for (qsizetype at = 0; at < rows.size(); ++at) {
+            const report::Row& from = report.order.rows.at(rows.at(at));
+            const int row = top + 1 + int(at);
+            const QJsonObject cell = CellAt(sheet, row, amount);
+            if (from.money != report::MoneySum::None) {
+                sums[from.money] = row;
+                continue;
+            }
+            if (cell.isEmpty()) {
+                continue;
+            }
+            QCOMPARE(cell.value(u"value"_s).toString(),
+                     u"=%1*%2"_s.arg(name(quantity, row), name(price, row)));
+            const double worked = ShownOf(CellAt(sheet, row, quantity)).toDouble() *
+                                  ShownOf(CellAt(sheet, row, price)).toDouble();
+            QVERIFY(qAbs(cell.value(u"cached"_s).toDouble() - worked) < 0.005);
+            QCOMPARE(cell.value(u"format"_s).toString(), u"0.00"_s);
+            QCOMPARE(CellAt(sheet, row, price).value(u"format"_s).toString(), u"0.00"_s);
+            amounts += worked;
+            priced << row;
+        }
+        // The recorders, the disks and the installation.
+        QCOMPARE(priced.size(), 3);
+        const model::Quote& quote = *report.quote;
+        QCOMPARE(qRound64(amounts * 100), quote.subtotalFen);
+        const int subtotal = sums.value(report::MoneySum::Subtotal, -1);
+        const int tax = sums.value(report::MoneySum::Tax, -1);
+        const int total = sums.value(report::MoneySum::Total, -1);
+        QVERIFY(subtotal > priced.last() && tax > subtotal && total > tax);
+        const QList<std::tuple<int, QString, std::int64_t>> expected = {
+            {subtotal,
+             u"=SUM(%1:%2)"_s.arg(name(amount, priced.first()), name(amount, priced.last())),
+             quote.subtotalFen},
+            {tax, u"=ROUND(%1*13/100,2)"_s.arg(name(amount, subtotal)), quote.taxFen},
+            {total, u"=%1+%2"_s.arg(name(amount, subtotal), name(amount, tax)), quote.totalFen},
+        };
+        for (const auto& [row, formula, fen] : expected) {
+            const QJsonObject cell = CellAt(sheet, row, amount);
+            QCOMPARE(cell.value(u"value"_s).toString(), formula);
+            QCOMPARE(qRound64(cell.value(u"cached"_s).toDouble() * 100), fen);
+            QCOMPARE(cell.value(u"format"_s).toString(), u"0.00"_s);
+        }
+    }
+
     // Dated by the plan's day, not the clock: the same plan gives the same bytes.
     void samePlanSameBytes() {
         const model::SitePlan site = SiteNamed(u"three groups"_s);
@@ -524,6 +702,21 @@ private Q_SLOTS:
     }
 
 private:
+    // The report's workbook, written and read back.
+    bool WrittenReport(const report::PlanReport& report, QJsonObject* book) {
+        QString error;
+        const QByteArray bytes = exports::PlanXlsx(report, &error);
+        const QString path = folder_->filePath(u"报价.xlsx"_s);
+        QFile file(path);
+        if (bytes.isEmpty() || !file.open(QIODevice::WriteOnly) ||
+            file.write(bytes) != bytes.size()) {
+            qWarning("%s", qPrintable(error));
+            return false;
+        }
+        file.close();
+        return ReadXlsx(path, book);
+    }
+
     // The site's workbook written through the export as the window and the command line
     // write it, and read back.
     bool Written(const model::SitePlan& site, QJsonObject* book) {

@@ -64,8 +64,7 @@ QMap<QString, QMap<QString, QJsonValue>> SheetRows(const QJsonObject& sheet) {
     QMap<int, QMap<int, QJsonValue>> cells;
     for (const QJsonValue cell : sheet.value(u"cells"_s).toArray()) {
         const QJsonObject object = cell.toObject();
-        cells[object.value(u"row"_s).toInt()][object.value(u"column"_s).toInt()] =
-            object.value(u"value"_s);
+        cells[object.value(u"row"_s).toInt()][object.value(u"column"_s).toInt()] = ShownOf(object);
     }
     QMap<int, QString> headings;
     QMap<QString, QMap<QString, QJsonValue>> rows;

@@ -57,4 +57,10 @@ inline QJsonObject CellAt(const QJsonObject& sheet, int row, int column) {
     return {};
 }
 
+// What a cell shows: a formula's value as stored with it, any other cell's value.
+inline QJsonValue ShownOf(const QJsonObject& cell) {
+    return cell.value(QStringLiteral("formula")).toBool() ? cell.value(QStringLiteral("cached"))
+                                                          : cell.value(QStringLiteral("value"));
+}
+
 } // namespace plan_test

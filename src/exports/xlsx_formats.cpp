@@ -1,0 +1,95 @@
+#include "exports/xlsx_formats.h"
+
+#include "model/layout_table.h"
+#include "model/number_text.h"
+#include "report/model_text.h"
+
+namespace sorvanta::exports {
+namespace {
+
+int DecimalsOf(XlsxShape shape) {
+    switch (shape) {
+    case XlsxShape::Whole:
+        return 0;
+    case XlsxShape::OneDecimal:
+        return 1;
+    case XlsxShape::TwoDecimals:
+        return 2;
+    case XlsxShape::UpToThree:
+        break;
+    }
+    return 3;
+}
+
+} // namespace
+
+XlsxShape ShapeOf(report::Decimals decimals) {
+    switch (decimals) {
+    case report::Decimals::Whole:
+        return XlsxShape::Whole;
+    case report::Decimals::One:
+        return XlsxShape::OneDecimal;
+    case report::Decimals::Two:
+    case report::Decimals::Tib:
+        return XlsxShape::TwoDecimals;
+    case report::Decimals::UpToThree:
+        break;
+    }
+    return XlsxShape::UpToThree;
+}
+
+double ShownInXlsx(double value, XlsxShape shape) {
+    return model::ShownWithDecimals(value, DecimalsOf(shape));
+}
+
+QString ShownTextInXlsx(double value, XlsxShape shape) {
+    if (shape == XlsxShape::UpToThree) {
+        return report::FromModel(model::UpToThreeDecimals(value));
+    }
+    return report::FromModel(model::PatternTextDouble(value, DecimalsOf(shape)));
+}
+
+lxw_format* XlsxFormats::Date() {
+    if (date_ == nullptr) {
+        date_ = workbook_add_format(book_);
+        format_set_num_format(date_, "yyyy-mm-dd");
+        format_set_align(date_, LXW_ALIGN_LEFT);
+    }
+    return date_;
+}
+
+lxw_format* XlsxFormats::Get(std::optional<XlsxShape> shape, bool bold, bool isShort, bool isOver) {
+    const auto key = std::make_tuple(shape ? int(*shape) : -1, bold, isShort, isOver);
+    auto found = made_.find(key);
+    if (found != made_.end()) {
+        return found->second;
+    }
+    lxw_format* format = workbook_add_format(book_);
+    if (bold) {
+        format_set_bold(format);
+    }
+    if (shape) {
+        switch (*shape) {
+        case XlsxShape::Whole:
+            // Days below the asked ones read "15 不足" as in the window, and stay a number.
+            format_set_num_format(format, isShort ? "0\" 不足\"" : "0");
+            break;
+        case XlsxShape::OneDecimal:
+            // A disk's writing beyond its rating reads "200.0 超出负载", and stays a number.
+            format_set_num_format(format, isOver ? "0.0\" 超出负载\"" : "0.0");
+            break;
+        case XlsxShape::TwoDecimals:
+            format_set_num_format(format, "0.00");
+            break;
+        case XlsxShape::UpToThree:
+            break; // General shows the three decimals and drops the zeros after them
+        }
+    }
+    if (isShort || isOver) {
+        format_set_font_color(format, LXW_COLOR_RED);
+    }
+    made_.emplace(key, format);
+    return format;
+}
+
+} // namespace sorvanta::exports

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "report/cell.h"
+
+#include <QString>
+#include <map>
+#include <optional>
+#include <tuple>
+#include <xlsxwriter.h>
+
+namespace sorvanta::exports {
+
+// How a figure is rounded and shown in the workbook, as the window shows the same figure.
+enum class XlsxShape {
+    Whole,       // counts and days
+    OneDecimal,  // storage a day, a recorder's use
+    TwoDecimals, // bitrate, bandwidth, TiB, money
+    UpToThree,   // required and usable TB: at most three decimals, trailing zeros dropped
+};
+
+// The shape of a report's figure.
+XlsxShape ShapeOf(report::Decimals decimals);
+
+// The figure as the window reads it: the cell holds that very number, so that what Excel
+// shows, sums and compares is what the window showed.
+double ShownInXlsx(double value, XlsxShape shape);
+
+// The figure's text at its shape, for sizing its column.
+QString ShownTextInXlsx(double value, XlsxShape shape);
+
+// The formats of one workbook, made once each and reused, as the library wants them.
+class XlsxFormats {
+public:
+    explicit XlsxFormats(lxw_workbook* book) : book_(book) {}
+
+    lxw_format* Heading() { return Get(std::nullopt, true, false); }
+    lxw_format* Plain(bool bold, bool isShort = false) {
+        return bold || isShort ? Get(std::nullopt, bold, isShort) : nullptr;
+    }
+    lxw_format* Figure(XlsxShape shape, bool bold, bool isShort = false, bool isOver = false) {
+        return Get(shape, bold, isShort, isOver);
+    }
+    lxw_format* Date();
+
+private:
+    lxw_format* Get(std::optional<XlsxShape> shape, bool bold, bool isShort, bool isOver = false);
+
+    lxw_workbook* book_;
+    lxw_format* date_ = nullptr;
+    std::map<std::tuple<int, bool, bool, bool>, lxw_format*> made_;
+};
+
+} // namespace sorvanta::exports
