@@ -295,6 +295,7 @@ private:
             return Shape::OneDecimal;
         case report::Decimals::Two:
         case report::Decimals::Tib:
+        case report::Decimals::Needed:
             return Shape::TwoDecimals;
         case report::Decimals::UpToThree:
             break;
