@@ -8,17 +8,7 @@ namespace sorvanta::exports {
 namespace {
 
 int DecimalsOf(XlsxShape shape) {
-    switch (shape) {
-    case XlsxShape::Whole:
-        return 0;
-    case XlsxShape::OneDecimal:
-        return 1;
-    case XlsxShape::TwoDecimals:
-        return 2;
-    case XlsxShape::UpToThree:
-        break;
-    }
-    return 3;
+    return shape == XlsxShape::UpToThree ? 3 : int(shape);
 }
 
 } // namespace
@@ -31,11 +21,19 @@ XlsxShape ShapeOf(report::Decimals decimals) {
         return XlsxShape::OneDecimal;
     case report::Decimals::Two:
     case report::Decimals::Tib:
+    case report::Decimals::Needed:
         return XlsxShape::TwoDecimals;
     case report::Decimals::UpToThree:
         break;
     }
     return XlsxShape::UpToThree;
+}
+
+XlsxShape ShapeOf(const report::Cell& cell) {
+    if (cell.decimals == report::Decimals::Needed && cell.places > 2) {
+        return XlsxShape(cell.places);
+    }
+    return ShapeOf(cell.decimals);
 }
 
 double ShownInXlsx(double value, XlsxShape shape) {
@@ -68,22 +66,17 @@ lxw_format* XlsxFormats::Get(std::optional<XlsxShape> shape, bool bold, bool isS
     if (bold) {
         format_set_bold(format);
     }
-    if (shape) {
-        switch (*shape) {
-        case XlsxShape::Whole:
-            // Days below the asked ones read "15 不足" as in the window, and stay a number.
-            format_set_num_format(format, isShort ? "0\" 不足\"" : "0");
-            break;
-        case XlsxShape::OneDecimal:
-            // A disk's writing beyond its rating reads "200.0 超出负载", and stays a number.
-            format_set_num_format(format, isOver ? "0.0\" 超出负载\"" : "0.0");
-            break;
-        case XlsxShape::TwoDecimals:
-            format_set_num_format(format, "0.00");
-            break;
-        case XlsxShape::UpToThree:
-            break; // General shows the three decimals and drops the zeros after them
-        }
+    if (shape == XlsxShape::Whole) {
+        // Days below the asked ones read "15 不足" as in the window, and stay a number.
+        format_set_num_format(format, isShort ? "0\" 不足\"" : "0");
+    } else if (shape == XlsxShape::OneDecimal) {
+        // A disk's writing beyond its rating reads "200.0 超出负载", and stays a number.
+        format_set_num_format(format, isOver ? "0.0\" 超出负载\"" : "0.0");
+    } else if (shape && *shape != XlsxShape::UpToThree) {
+        // General shows up to three decimals and drops the zeros after them; the others
+        // keep their decimals, as the window shows them.
+        const QByteArray pattern = "0." + QByteArray(DecimalsOf(*shape), '0');
+        format_set_num_format(format, pattern.constData());
     }
     if (isShort || isOver) {
         format_set_font_color(format, LXW_COLOR_RED);

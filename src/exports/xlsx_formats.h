@@ -11,15 +11,17 @@
 namespace sorvanta::exports {
 
 // How a figure is rounded and shown in the workbook, as the window shows the same figure.
-enum class XlsxShape {
-    Whole,       // counts and days
-    OneDecimal,  // storage a day, a recorder's use
-    TwoDecimals, // bitrate, bandwidth, TiB, money
-    UpToThree,   // required and usable TB: at most three decimals, trailing zeros dropped
+// A shape of n decimals past these (a bitrate that needs more than two) is XlsxShape(n).
+enum class XlsxShape : int {
+    UpToThree = -1,  // required and usable TB: at most three decimals, trailing zeros dropped
+    Whole = 0,       // counts and days
+    OneDecimal = 1,  // storage a day, a recorder's use
+    TwoDecimals = 2, // bitrate, bandwidth, TiB, money
 };
 
 // The shape of a report's figure.
 XlsxShape ShapeOf(report::Decimals decimals);
+XlsxShape ShapeOf(const report::Cell& cell);
 
 // The figure as the window reads it: the cell holds that very number, so that what Excel
 // shows, sums and compares is what the window showed.

@@ -128,7 +128,7 @@ void XlsxSheet::Put(int row, int column, const report::Cell& cell, bool bold, bo
     case report::Cell::Kind::Number:
         break;
     }
-    const XlsxShape shape = money ? XlsxShape::TwoDecimals : ShapeOf(cell.decimals);
+    const XlsxShape shape = money ? XlsxShape::TwoDecimals : ShapeOf(cell);
     Number(row, column, {FigureOf(cell, money), shape, bold, cell.isShort, cell.isOver});
 }
 
@@ -151,7 +151,7 @@ int XlsxSheet::Put(const XlsxPlace& place, const XlsxTableWork& work,
             const QString formula =
                 work.formula && cell.IsNumber() ? work.formula(at, columns.at(column)) : QString();
             if (!formula.isEmpty()) {
-                const XlsxShape shape = money ? XlsxShape::TwoDecimals : ShapeOf(cell.decimals);
+                const XlsxShape shape = money ? XlsxShape::TwoDecimals : ShapeOf(cell);
                 Formula(row, column, formula,
                         {FigureOf(cell, money), shape, bold, cell.isShort, cell.isOver});
             } else if (from.total && cell.IsNumber()) {

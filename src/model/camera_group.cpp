@@ -247,7 +247,7 @@ std::string RecordingText(const CameraGroup& group) {
 }
 
 std::string SubStreamText(const CameraGroup& group, const GroupFigures& figures,
-                          std::string_view separator) {
+                          std::string_view separator, int decimals) {
     if (!group.subStream) {
         return "无";
     }
@@ -255,8 +255,8 @@ std::string SubStreamText(const CameraGroup& group, const GroupFigures& figures,
     const std::string source = sub.measuredBitrate
                                    ? std::string("实测")
                                    : sub.resolution.Text() + " " + sub.frames.Text() + "帧";
-    return source + " " + PatternTextDouble(figures.subBitrate, 2, separator) + " Mbit/s 存" +
-           std::to_string(sub.days) + "天";
+    return source + " " + PatternTextDouble(figures.subBitrate, decimals, separator) +
+           " Mbit/s 存" + std::to_string(sub.days) + "天";
 }
 
 } // namespace sorvanta::model

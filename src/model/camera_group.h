@@ -174,8 +174,9 @@ FigureTexts FormatFigures(const GroupFigures& figures,
 std::string RecordingText(const CameraGroup& group);
 
 // The sub-stream as a group's row sums it up: "无", or its source, bitrate and days
-// ("D1 (704x480) 6帧 0.25 Mbit/s 存90天", "实测 1.00 Mbit/s 存90天").
+// ("D1 (704x480) 6帧 0.25 Mbit/s 存90天", "实测 1.00 Mbit/s 存90天"), the bitrate with the
+// decimals given.
 std::string SubStreamText(const CameraGroup& group, const GroupFigures& figures,
-                          std::string_view separator = kDefaultSeparator);
+                          std::string_view separator = kDefaultSeparator, int decimals = 2);
 
 } // namespace sorvanta::model

@@ -11,8 +11,8 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-int DecimalCount(Decimals decimals) {
-    switch (decimals) {
+int DecimalCount(const Cell& cell) {
+    switch (cell.decimals) {
     case Decimals::Whole:
         return 0;
     case Decimals::One:
@@ -20,6 +20,8 @@ int DecimalCount(Decimals decimals) {
     case Decimals::Two:
     case Decimals::Tib:
         return 2;
+    case Decimals::Needed:
+        return cell.places;
     case Decimals::UpToThree:
         break;
     }
@@ -39,13 +41,13 @@ QString NumberText(const Cell& cell, std::string_view separator) {
     default:
         break;
     }
-    return FromModel(model::PatternTextDouble(cell.value, DecimalCount(cell.decimals), separator));
+    return FromModel(model::PatternTextDouble(cell.value, DecimalCount(cell), separator));
 }
 
 } // namespace
 
 double ShownValue(const Cell& cell) {
-    return model::ShownWithDecimals(Measured(cell), DecimalCount(cell.decimals));
+    return model::ShownWithDecimals(Measured(cell), DecimalCount(cell));
 }
 
 QString ShownText(const Cell& cell, std::string_view separator) {
@@ -92,8 +94,8 @@ QString PlainText(const Cell& cell) {
     if (cell.decimals == Decimals::UpToThree) {
         return FromModel(model::UpToThreeDecimals(cell.value));
     }
-    return FromModel(model::PatternTextDouble(Measured(cell), DecimalCount(cell.decimals),
-                                              model::kDefaultSeparator));
+    return FromModel(
+        model::PatternTextDouble(Measured(cell), DecimalCount(cell), model::kDefaultSeparator));
 }
 
 } // namespace sorvanta::report

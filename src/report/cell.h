@@ -12,6 +12,9 @@ enum class Decimals {
     Two,       // bitrate, bandwidth
     UpToThree, // TB: at most three decimals, trailing zeros dropped
     Tib,       // TB shown as the binary TiB a recorder displays, "约 29.10 TiB"
+    // As many as the cell's `places`: a bitrate with the decimals a sheet needs for its
+    // bandwidth to be the cameras times the figure it shows.
+    Needed,
 };
 
 // One cell of a plan's table, typed: nothing, no figure (a dash in the window, empty in a
@@ -24,6 +27,7 @@ struct Cell {
     QString text;     // a text cell's text
     double value = 0; // a number cell's value, unrounded
     Decimals decimals = Decimals::Whole;
+    int places = 2; // the decimals of Decimals::Needed
     // A figure the user typed (a measured bitrate): a sheet keeps it whole, so that it reads
     // back as the same number; the window rounds it as its column does.
     bool typed = false;
@@ -55,6 +59,12 @@ struct Cell {
         cell.value = value;
         cell.decimals = decimals;
         cell.unit = std::move(unit);
+        return cell;
+    }
+    // With so many decimals.
+    static Cell WithPlaces(double value, int places, QString unit = {}) {
+        Cell cell = Figure(value, Decimals::Needed, std::move(unit));
+        cell.places = places;
         return cell;
     }
     // A count or days.

@@ -1,5 +1,6 @@
 #include "report/group_columns.h"
 
+#include "model/bitrate_decimals.h"
 #include "report/model_text.h"
 
 #include <algorithm>
@@ -65,10 +66,9 @@ GroupColumn RecordingColumn() {
             csv::kRecording.toString(),
             {{id::kRecording.toString(), csv::kRecording.toString(), kWindow},
              {id::kRecordingMode.toString(), csv::kRecording.toString(), kSheets},
-             // A continuous group records the whole of its hours: the CSV says 100, for a
-             // spreadsheet to multiply by; the workbook leaves it empty beside 连续.
-             {id::kEventShare.toString(), share, kCsv},
-             {id::kEventShare.toString() + u"InWorkbook"_s, share, kWorkbook}},
+             // A continuous group records the whole of its hours: both sheets say 100, for a
+             // spreadsheet to multiply by, and read the same.
+             {id::kEventShare.toString(), share, kSheets}},
             [](const GroupRowSource& row) {
                 const model::CameraGroup& group = row.group;
                 // Clips give a share of their own, which is what the sheet multiplies by.
@@ -79,10 +79,9 @@ GroupColumn RecordingColumn() {
                 return QList{
                     Cell::Text(FromModel(model::RecordingText(group))),
                     Cell::Text((group.eventRecording ? csv::kEvents : csv::kContinuous).toString()),
-                    group.eventRecording ? events : Cell::Whole(model::kEventShareMost),
-                    group.eventRecording ? events : Cell::Blank()};
+                    group.eventRecording ? events : Cell::Whole(model::kEventShareMost)};
             },
-            [](const model::GroupFigures&) { return QList<Cell>(4); },
+            [](const model::GroupFigures&) { return QList<Cell>(3); },
             RecordingEdits()};
 }
 
@@ -95,11 +94,15 @@ GroupColumn BitrateColumn() {
              {id::kBitrateFigure.toString(), csv::kBitrate.toString(), kSheets}},
             [](const GroupRowSource& row) {
                 const std::optional<double>& measured = row.group.measuredBitrate;
-                Cell shown = Cell::Figure(row.figures.bitrate, Decimals::Two);
+                // As many decimals as the sheet needs for the cameras times this figure to be
+                // the bandwidth beside it.
+                const int places = model::ShownDecimals(
+                    row.figures.bitrate, model::BitrateDecimals(row.group, row.figures));
+                Cell shown = Cell::WithPlaces(row.figures.bitrate, places);
                 if (measured) {
                     shown.prefix = kMeasuredPrefix.toString();
                 }
-                Cell figure = Cell::Figure(measured.value_or(row.figures.bitrate), Decimals::Two);
+                Cell figure = Cell::WithPlaces(measured.value_or(row.figures.bitrate), places);
                 figure.typed = measured.has_value();
                 return QList{shown,
                              Cell::Text((measured ? csv::kMeasured : csv::kEstimated).toString()),
@@ -131,7 +134,10 @@ GroupColumn SubStreamColumn() {
          sheet(id::kSubDays, csv::kSubDays)},
         [](const GroupRowSource& row) {
             const model::CameraGroup& group = row.group;
-            QList<Cell> cells{Cell::Text(FromModel(model::SubStreamText(group, row.figures)))};
+            const int places = model::ShownDecimals(row.figures.subBitrate,
+                                                    model::BitrateDecimals(group, row.figures));
+            QList<Cell> cells{Cell::Text(FromModel(
+                model::SubStreamText(group, row.figures, model::kDefaultSeparator, places)))};
             // Clips a continuous group keeps count for nothing: the sheet leaves them out, as
             // the window's 录像方式 does.
             const bool clips = model::CountsEvents(group);
@@ -142,7 +148,7 @@ GroupColumn SubStreamColumn() {
             }
             const model::SubStream& sub = *group.subStream;
             Cell figure =
-                Cell::Figure(sub.measuredBitrate.value_or(row.figures.subBitrate), Decimals::Two);
+                Cell::WithPlaces(sub.measuredBitrate.value_or(row.figures.subBitrate), places);
             figure.typed = sub.measuredBitrate.has_value();
             return cells << Cell::Text(
                                 (sub.measuredBitrate ? csv::kMeasured : csv::kEstimated).toString())

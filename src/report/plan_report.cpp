@@ -8,6 +8,7 @@
 #include "report/group_columns.h"
 #include "report/model_text.h"
 #include "report/plan_summary.h"
+#include "report/power_text.h"
 
 namespace sorvanta::report {
 namespace {
@@ -81,6 +82,7 @@ PlanReport MakePlanReport(const model::SitePlan& site, std::span<const model::Gr
     }
 
     document.order = recorders.order;
+    document.quote = recorders.quote;
     document.shortage = recorders.shortage;
     document.countNote = sheet.countNote;
     document.recorders = recorders.recorders;
@@ -129,7 +131,8 @@ PlanReport MakePlanReport(const model::SitePlan& site, std::span<const model::Gr
         subStreams = subStreams || group.subStream.has_value();
     }
     document.assumptions
-        << u"容量均按十进制计算（1 GB = 10^9 字节，1 TB = 10^12 字节，1 Mbit = 10^6 位）；TiB 为录像机显示的二进制容量。"_s;
+        << u"容量均按十进制计算（1 GB = %1 字节，1 TB = %2 字节，1 Mbit = %3 位）；TiB 为录像机显示的二进制容量。"_s
+               .arg(PowerOfTen(9), PowerOfTen(12), PowerOfTen(6));
     document.assumptions << (measured
                                  ? u"码流标有“实测”的分组按实测码流计算，其余按所选参数估算。"_s
                                  : u"每路码流按所选参数估算。"_s);
@@ -148,9 +151,12 @@ PlanReport MakePlanReport(const model::SitePlan& site, std::span<const model::Gr
         document.assumptions << u"每台录像机的阵列预留%1%的空间，其余容量存放录像。"_s.arg(
             site.fields.reservePercent);
     }
+    // Spares are said where the order buys them, never where it buys none.
+    const bool spares = recorders.hotSpares > 0;
     document.assumptions << (site.fields.disksPerRecorder
                                  ? u"硬盘数按现有硬件计算，可存天数以此为准。"_s
-                                 : u"硬盘数按所需容量足额配置，含热备盘。"_s);
+                             : spares ? u"硬盘数按所需容量足额配置，含热备盘。"_s
+                                      : u"硬盘数按所需容量足额配置。"_s);
     if (!sheet.riskAssumption.isEmpty()) {
         document.assumptions << sheet.riskAssumption;
     }

@@ -14,18 +14,23 @@ using namespace Qt::StringLiterals;
 
 const QString& CountNote() {
     static const QString note =
-        u"每台录像机的阵列按其所录摄像头的所需容量足额配置，硬盘数含热备盘；主窗口的快速估算不计使用不足5%的最后一块硬盘。"_s;
+        u"每台录像机的阵列按其所录摄像头的所需容量足额配置，硬盘数含热备盘（跨区卷和条带集除外）。"_s;
     return note;
 }
 
 namespace {
 
-// With the disks at hand given, no array is sized to its cameras, and a group may keep fewer
-// days than asked.
-const QString& DisksAtHandNote() {
-    static const QString note =
-        u"每台录像机的硬盘按每台硬盘数（现有硬件）计算，硬盘数含热备盘，可存天数以此为准；主窗口的快速估算不计使用不足5%的最后一块硬盘。"_s;
-    return note;
+// How the arrays were sized: to their cameras, or with the disks at hand given, where a group
+// may keep fewer days than asked. Spares are spoken of only where the plan asks for some, so
+// that no note says 含热备盘 beside an order that buys none.
+QString CountNoteOf(const model::PlanFields& fields) {
+    const bool spares = fields.recorder.hotSpares > 0;
+    if (!fields.disksPerRecorder) {
+        return spares ? CountNote() : u"每台录像机的阵列按其所录摄像头的所需容量足额配置。"_s;
+    }
+    return spares
+               ? u"每台录像机的硬盘按每台硬盘数（现有硬件）计算，硬盘数含热备盘（跨区卷和条带集除外），可存天数以此为准。"_s
+               : u"每台录像机的硬盘按每台硬盘数（现有硬件）计算，可存天数以此为准。"_s;
 }
 
 } // namespace
@@ -116,7 +121,7 @@ PlanSummary MakePlanSummary(const model::SitePlan& site,
     sheet.recordersFit = own.fits;
     sheet.recorders = sheet.recorderTables.count;
     sheet.recorderNote = sheet.recorderTables.notes.join(u"；"_s);
-    sheet.countNote = site.fields.disksPerRecorder ? DisksAtHandNote() : CountNote();
+    sheet.countNote = CountNoteOf(site.fields);
     return sheet;
 }
 

@@ -49,7 +49,7 @@ struct PlanSummary {
     bool recordersFit = false;
 };
 
-// Under the layout table: what its counts mean beside the main window's quick count.
+// Under the layout table: how its arrays were sized, for a plan with hot spares.
 const QString& CountNote();
 
 // The figures of a plan whose groups have these figures, in the groups' order. `assignment`

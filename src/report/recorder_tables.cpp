@@ -10,13 +10,100 @@
 #include "report/risk_cells.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace sorvanta::report {
 namespace {
 
 using namespace Qt::StringLiterals;
 
+// What a row of the order list says, by its columns. A plan without prices has no 型号, 单价
+// or 金额: its order list reads as it did before plans had prices.
+struct OrderLine {
+    Cell item;
+    Cell model = Cell::Blank();
+    Cell quantity = Cell::Blank();
+    Cell unit = Cell::Blank();
+    Cell price = Cell::Blank();
+    Cell amount = Cell::Blank();
+    Cell note = Cell::Blank();
+};
+
+Row OrderRow(const OrderLine& line, bool priced, unsigned views = kEverywhere,
+             MoneySum money = MoneySum::None) {
+    Row row;
+    row.cells = priced ? QList{line.item,  line.model,  line.quantity, line.unit,
+                               line.price, line.amount, line.note}
+                       : QList{line.item, line.quantity, line.unit, line.note};
+    row.views = views;
+    row.money = money;
+    return row;
+}
+
+QList<Column> OrderColumns(bool priced) {
+    namespace o = order_column;
+    QList<Column> columns{{o::kItem.toString(), u"项目"_s}};
+    if (priced) {
+        columns << Column{o::kModel.toString(), u"型号"_s};
+    }
+    columns << Column{o::kQuantity.toString(), u"数量"_s}
+            << Column{o::kUnit.toString(), u"单位"_s, kSheets};
+    if (priced) {
+        columns << Column{o::kPrice.toString(), u"单价(元)"_s}
+                << Column{o::kAmount.toString(), u"金额(元)"_s};
+    }
+    columns << Column{o::kNote.toString(), u"说明"_s};
+    return columns;
+}
+
+// Yuan with their fen, as a number a sheet adds up.
+Cell Money(std::int64_t fen) {
+    return Cell::Figure(double(fen) / 100, Decimals::Two);
+}
+
+// A line without a price leaves its price and amount empty: nothing to add up.
+Cell MoneyOr(const std::optional<std::int64_t>& fen) {
+    return fen ? Money(*fen) : Cell::Blank();
+}
+
+void PriceLine(OrderLine& line, const model::QuoteLine& quoted) {
+    line.model = quoted.model.empty() ? Cell::Blank() : Cell::Text(FromModel(quoted.model));
+    line.price = MoneyOr(quoted.priceFen);
+    line.amount = MoneyOr(quoted.amountFen);
+}
+
+// The installer's lines, then the sums: 小计, 税额 at the list's rate, 合计.
+QList<Row> QuoteRows(const model::Quote& quote, const model::PriceList& prices,
+                     std::string_view separator) {
+    QList<Row> rows;
+    for (std::size_t i = 0; i < quote.lines.size() && i < prices.lines.size(); ++i) {
+        const model::QuoteLine& quoted = quote.lines[i];
+        const QString unit = FromModel(quoted.unit);
+        OrderLine line{Cell::Text(FromModel(quoted.item))};
+        PriceLine(line, quoted);
+        line.quantity = Cell::Whole(quoted.quantity, unit);
+        line.unit = Cell::Text(unit);
+        line.note = Cell::Text(FromModel(std::string(model::BasisName(prices.lines[i].per))));
+        rows << OrderRow(line, true);
+    }
+    rows << OrderRow({.item = Cell::Text(u"小计"_s), .amount = Money(quote.subtotalFen)}, true,
+                     kEverywhere, MoneySum::Subtotal);
+    rows << OrderRow({.item = Cell::Text(u"税额"_s),
+                      .amount = Money(quote.taxFen),
+                      .note = Cell::Text(u"税率%1%"_s.arg(
+                          FromModel(model::PlainTextDouble(quote.taxPercent, separator))))},
+                     true, kEverywhere, MoneySum::Tax);
+    rows << OrderRow(
+        {.item = Cell::Text(u"合计"_s),
+         .amount = Money(quote.totalFen),
+         .note = quote.missingPrices ? Cell::Text(u"未含无单价的项目"_s) : Cell::Blank()},
+        true, kEverywhere, MoneySum::Total);
+    return rows;
+}
+
 constexpr QStringView kQuotaWords = u"按通道设置录像配额";
+// A layout without redundancy, which no spare can rebuild onto.
+constexpr QStringView kSparesNotCounted = u"热备盘未计入";
 
 // The least days a run of recorders holds over its groups, if any.
 std::optional<int> LeastDays(const model::AssignedRecorder& recorder) {
@@ -231,21 +318,19 @@ RecorderTables MakeRecorderTables(const model::SitePlan& site,
         {r::kRebuildRisk.toString(), u"重建读错风险(%)"_s, riskViews},
         {r::kWritePerDisk.toString(), u"每盘年写入(TB)"_s, riskViews},
     };
-    tables.order.columns = {
-        {o::kItem.toString(), u"项目"_s},
-        {o::kQuantity.toString(), u"数量"_s},
-        {o::kUnit.toString(), u"单位"_s, kSheets},
-        {o::kNote.toString(), u"说明"_s},
-    };
+    const bool priced = !site.fields.prices.Empty();
+    tables.order.columns = OrderColumns(priced);
     const int layout = site.fields.layoutIndex;
 
     if (!assignment.fits) {
         tables.count = Dash();
         tables.totalDisks = Dash();
         tables.notes << ProblemText(site, assignment);
-        tables.order.rows << Row{{Cell::Text(u"录像机"_s), Cell::NoFigure(), Cell::Text(u"台"_s),
-                                  Cell::Text(tables.notes.first())},
-                                 kWorkbook};
+        tables.order.rows << OrderRow({.item = Cell::Text(u"录像机"_s),
+                                       .quantity = Cell::NoFigure(),
+                                       .unit = Cell::Text(u"台"_s),
+                                       .note = Cell::Text(tables.notes.first())},
+                                      priced, kWorkbook);
         return tables;
     }
 
@@ -319,37 +404,74 @@ RecorderTables MakeRecorderTables(const model::SitePlan& site,
             if (hasDisks) {
                 text += u"，硬盘 %1 块"_s.arg(qint64(at.disks));
             }
-            tables.order.rows << Row{
-                {Cell::Text(name), Cell::Blank(), Cell::Blank(), Cell::Text(text)}};
+            tables.order.rows << OrderRow({.item = Cell::Text(name), .note = Cell::Text(text)},
+                                          priced);
         }
     }
-    tables.order.rows << Row{{Cell::Text(u"录像机"_s), Cell::Whole(totals.recorders, u"台"_s),
-                              Cell::Text(u"台"_s), Cell::Text(LimitsText(site, separator))}};
+    if (priced) {
+        const int cameras = std::accumulate(recorders.begin(), recorders.end(), 0,
+                                            [](int sum, const model::AssignedRecorder& recorder) {
+                                                return sum + recorder.channels;
+                                            });
+        tables.quote =
+            model::MakeQuote(site.fields, {.cameras = cameras,
+                                           .recorders = totals.recorders,
+                                           .disks = hasDisks ? totals.disks : std::int64_t(0)});
+    }
+    OrderLine recorderLine{.item = Cell::Text(u"录像机"_s),
+                           .quantity = Cell::Whole(totals.recorders, u"台"_s),
+                           .unit = Cell::Text(u"台"_s),
+                           .note = Cell::Text(LimitsText(site, separator))};
+    if (tables.quote) {
+        PriceLine(recorderLine, tables.quote->recorders);
+    }
+    tables.order.rows << OrderRow(recorderLine, priced);
+    std::optional<Row> capacity;
     if (hasDisks) {
         const QString disk = FromModel(model::PlanDiskSizeText(site.fields.diskTb, separator));
         tables.totalDisks = QString::number(totals.disks);
-        tables.order.rows << Row{
-            {Cell::Text(u"硬盘 %1 TB"_s.arg(disk)), Cell::Whole(totals.disks, u"块"_s),
-             Cell::Text(u"块"_s),
-             Cell::Text(totals.hotSpares > 0 ? u"含热备盘%1块"_s.arg(totals.hotSpares)
-                                             : u"不含热备盘"_s)}};
-        tables.order.rows << Row{{Cell::Text(u"其中热备盘"_s), Cell::Whole(totals.hotSpares),
-                                  Cell::Text(u"块"_s), Cell::Blank()},
-                                 kWorkbook};
-        // The window gives the TiB a recorder displays beside the TB; a sheet, a row of its own.
-        const Cell usable = Cell::Figure(totals.usableTb, Decimals::UpToThree, u"TB"_s);
-        const Cell usableTib = Cell::Figure(totals.usableTb, Decimals::Tib);
-        tables.order.rows << Row{{Cell::Text(u"可用容量合计"_s), usable, Cell::Blank(), usableTib},
-                                 kWindow};
-        tables.order.rows << Row{
-            {Cell::Text(u"可用容量合计"_s), usable, Cell::Text(u"TB"_s), Cell::Blank()}, kSheets};
-        tables.order.rows << Row{{Cell::Text(u"可用容量合计"_s), usableTib, Cell::Text(u"TiB"_s),
-                                  Cell::Text(u"录像机显示的二进制容量"_s)},
-                                 kSheets};
+        tables.hotSpares = totals.hotSpares;
+        // Spares are said here alone, in the words the notes use where the layout takes none.
+        QString spares = u"不含热备盘"_s;
+        if (totals.hotSpares > 0) {
+            spares = u"含热备盘%1块"_s.arg(totals.hotSpares);
+        } else if (assignment.sparesNotCounted) {
+            spares = kSparesNotCounted.toString();
+        }
+        OrderLine diskLine{.item = Cell::Text(u"硬盘 %1 TB"_s.arg(disk)),
+                           .quantity = Cell::Whole(totals.disks, u"块"_s),
+                           .unit = Cell::Text(u"块"_s),
+                           .note = Cell::Text(spares)};
+        if (tables.quote && tables.quote->disks) {
+            PriceLine(diskLine, *tables.quote->disks);
+        }
+        tables.order.rows << OrderRow(diskLine, priced);
+        // One row in every view: the TB a sheet adds up, and beside it the TiB a recorder
+        // displays, which would read as a second capacity in a column of its own.
+        capacity =
+            OrderRow({.item = Cell::Text(u"可用容量合计"_s),
+                      .quantity = Cell::Figure(totals.usableTb, Decimals::UpToThree, u"TB"_s),
+                      .unit = Cell::Text(u"TB"_s),
+                      .note = Cell::Text(FromModel(model::TibText(totals.usableTb, separator)) +
+                                         u"（录像机显示的二进制容量）"_s)},
+                     priced);
     } else {
         tables.totalDisks = Dash();
-        tables.order.rows << Row{{Cell::Text(u"硬盘"_s), Cell::NoFigure(), Cell::Text(u"块"_s),
-                                  Cell::Text(u"未填单盘容量，无法计算硬盘数"_s)}};
+        tables.order.rows << OrderRow({.item = Cell::Text(u"硬盘"_s),
+                                       .quantity = Cell::NoFigure(),
+                                       .unit = Cell::Text(u"块"_s),
+                                       .note = Cell::Text(u"未填单盘容量，无法计算硬盘数"_s)},
+                                      priced);
+    }
+    // Priced, the lines to pay for stay together above their sums; the capacity follows.
+    if (capacity && !tables.quote) {
+        tables.order.rows << *capacity;
+    }
+    if (tables.quote) {
+        tables.order.rows << QuoteRows(*tables.quote, site.fields.prices, separator);
+    }
+    if (capacity && tables.quote) {
+        tables.order.rows << *capacity;
     }
 
     // What keeping the places and the days apart costs, beside the site as one; else what
@@ -386,7 +508,8 @@ RecorderTables MakeRecorderTables(const model::SitePlan& site,
         tables.notes << u"每个阵列预留%1%的空间"_s.arg(site.fields.reservePercent);
     }
     if (assignment.sparesNotCounted) {
-        tables.notes << u"跨区卷(JBOD)和条带集(RAID 0)没有冗余，不能使用热备盘，热备盘未计入"_s;
+        tables.notes << u"跨区卷(JBOD)和条带集(RAID 0)没有冗余，不能使用热备盘，"_s +
+                            kSparesNotCounted;
     }
     return tables;
 }

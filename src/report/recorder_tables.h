@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/array_risk.h"
+#include "model/quote.h"
 #include "model/recorder_assignment.h"
 #include "model/site_plan.h"
 #include "report/table.h"
@@ -19,10 +20,14 @@ struct RecorderTables {
     Table order;
     QString totalDisks; // the disks to buy, the number alone, or a dash
     QString count;      // how many recorders, the number alone, or a dash
+    int hotSpares = 0;  // among the disks to buy
     QStringList notes;  // how the count came about, and what was not counted
     // The groups the hardware at hand keeps fewer days than asked, in words, for the top of
     // the order list; empty when every group keeps its days.
     QString shortage;
+    // The order priced by the plan's price list, as the order list's rows show it; none for a
+    // plan without prices, or without a count of recorders.
+    std::optional<model::Quote> quote;
 };
 
 // The ids of the recorders' and the order list's columns.

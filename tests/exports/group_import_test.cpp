@@ -129,7 +129,10 @@ private Q_SLOTS:
                 continue;
             }
             for (const QString& word : {u"约"_s, u"实测 "_s, u"事件 "_s, u" 不足"_s}) {
-                QVERIFY2(!line.contains(word), qPrintable(word + u" in "_s + line));
+                // The usable capacity is its TB, a number; the TiB a recorder displays is
+                // said in words in its 说明.
+                const bool tibNote = word == u"约"_s && line.startsWith(u"可用容量合计,"_s);
+                QVERIFY2(tibNote || !line.contains(word), qPrintable(word + u" in "_s + line));
             }
         }
     }

@@ -89,7 +89,8 @@ private Q_SLOTS:
         QCOMPARE(Shown(report.order).rows,
                  (QList<QStringList>{{u"录像机"_s, u"3 台"_s, u"32路，8盘位"_s},
                                      {u"硬盘 8 TB"_s, u"22 块"_s, u"含热备盘3块"_s},
-                                     {u"可用容量合计"_s, u"128 TB"_s, u"约 116.42 TiB"_s}}));
+                                     {u"可用容量合计"_s, u"128 TB"_s,
+                                      u"约 116.42 TiB（录像机显示的二进制容量）"_s}}));
         // Every recorder is within its limits and holds at least the asked days.
         const report::TextTable recorders = Shown(report.recorders);
         int channels = 0;
@@ -113,15 +114,14 @@ private Q_SLOTS:
     }
 
     // The CSV's order list and recorders hold the same figures as plain numbers, a quantity
-    // apart from its unit and TB apart from TiB, for a spreadsheet to add up.
+    // apart from its unit, for a spreadsheet to add up; the TiB a recorder displays in words.
     void csvFiguresAreNumbers() {
         const report::PlanReport report = ReportOf(School());
         QCOMPARE(Csv(report.order).rows,
-                 (QList<QStringList>{
-                     {u"录像机"_s, u"3"_s, u"台"_s, u"32路，8盘位"_s},
-                     {u"硬盘 8 TB"_s, u"22"_s, u"块"_s, u"含热备盘3块"_s},
-                     {u"可用容量合计"_s, u"128"_s, u"TB"_s, QString()},
-                     {u"可用容量合计"_s, u"116.42"_s, u"TiB"_s, u"录像机显示的二进制容量"_s}}));
+                 (QList<QStringList>{{u"录像机"_s, u"3"_s, u"台"_s, u"32路，8盘位"_s},
+                                     {u"硬盘 8 TB"_s, u"22"_s, u"块"_s, u"含热备盘3块"_s},
+                                     {u"可用容量合计"_s, u"128"_s, u"TB"_s,
+                                      u"约 116.42 TiB（录像机显示的二进制容量）"_s}}));
         const report::TextTable recorders = Csv(report.recorders);
         int channels = 0;
         int count = 0;
@@ -219,12 +219,12 @@ private Q_SLOTS:
     }
 
     // JBOD has nothing to rebuild onto a spare: the spares are not bought, and the plan says
-    // why.
+    // why, in the notes' words.
     void noSparesForJbod() {
         model::SitePlan plan = School();
         plan.fields.layoutIndex = model::kLayoutJbod;
         const report::PlanReport report = ReportOf(plan);
-        QCOMPARE(ShownCell(report.order, 1, report::order_column::kNote), u"不含热备盘"_s);
+        QCOMPARE(ShownCell(report.order, 1, report::order_column::kNote), u"热备盘未计入"_s);
         QVERIFY(report.recorder.join(QString()).contains(u"热备盘未计入"_s));
     }
 };

@@ -284,8 +284,12 @@ private Q_SLOTS:
                     QVERIFY2(cell.value(u"colour"_s).toString() == u"FFFF0000"_s,
                              qPrintable(where));
                 }
+                // A continuous group records the whole of its hours: 事件占比 100, as in the CSV.
+                const bool wholeHours =
+                    shown == u"连续"_s && cell.value(u"value"_s).toDouble() == 100;
                 if (!match.hasMatch()) {
-                    QVERIFY2(cell.isEmpty() || cell.value(u"value"_s).toString() == shown,
+                    QVERIFY2(cell.isEmpty() || cell.value(u"value"_s).toString() == shown ||
+                                 wholeHours,
                              qPrintable(where));
                     continue;
                 }
@@ -408,14 +412,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("pattern");
         namespace o = report::order_column;
         const QString quantity = o::kQuantity.toString();
-        const QString note = o::kNote.toString();
         QTest::addRow("recorders") << u"录像机"_s << u"台"_s << 0 << quantity << u"^(\\d+) 台$"_s;
         QTest::addRow("disks") << u"硬盘 8 TB"_s << u"块"_s << 1 << quantity << u"^(\\d+) 块$"_s;
-        QTest::addRow("hot spares")
-            << u"其中热备盘"_s << u"块"_s << 1 << note << u"^含热备盘(\\d+)块$"_s;
         QTest::addRow("usable TB")
             << u"可用容量合计"_s << u"TB"_s << 2 << quantity << u"^(\\d+(?:\\.\\d+)?) TB$"_s;
-        QTest::addRow("usable TiB") << u"可用容量合计"_s << u"TiB"_s << 2 << note << kTib;
     }
 
     void orderMatchesTheWindow() {

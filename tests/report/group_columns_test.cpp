@@ -6,6 +6,8 @@
 #include <QTest>
 #include <algorithm>
 
+Q_DECLARE_METATYPE(sorvanta::model::CameraGroup)
+
 using namespace sorvanta;
 using namespace Qt::StringLiterals;
 
@@ -53,6 +55,42 @@ private Q_SLOTS:
         const model::GroupFigures figures = model::CalculateGroup(group);
         QCOMPARE(column.cells({group, figures, std::nullopt}).value(0).text,
                  u"实测 1.00 Mbit/s 存90天"_s);
+    }
+
+    // The cameras times the bitrate a document shows give the bandwidth it shows, in the
+    // window's texts and the CSV's numbers alike: the factory's 4MP domes, 48 × 6.4339 =
+    // 308.83, where 6.43 would give 308.64.
+    void bandwidthIsCamerasTimesShownBitrate_data() {
+        QTest::addColumn<model::CameraGroup>("group");
+        model::CameraGroup domes = model::DefaultGroup();
+        for (const auto& [list, text] : {std::pair{model::ListId::CameraNum, "48"},
+                                         {model::ListId::ResolvingPowerNum, "4MP (2688x1520)"},
+                                         {model::ListId::FrameNum, "25"},
+                                         {model::ListId::DaysNum, "30"}}) {
+            QCOMPARE(model::SetChoice(domes, list, text), model::ChoiceProblem::None);
+        }
+        QTest::addRow("factory 4MP domes") << domes;
+        model::CameraGroup withSub = domes;
+        withSub.subStream = model::SubStream();
+        QTest::addRow("with a sub-stream") << withSub;
+        model::CameraGroup events = domes;
+        events.eventRecording = true;
+        events.eventShare = 30;
+        QTest::addRow("on events") << events;
+    }
+    void bandwidthIsCamerasTimesShownBitrate() {
+        QFETCH(model::CameraGroup, group);
+        const model::GroupFigures figures = model::CalculateGroup(group);
+        const report::Table table{report::GroupTableColumns(),
+                                  {report::GroupRow({group, figures, std::nullopt})}};
+        namespace id = report::group_column;
+        const double sub = report::PlainText(table.At(0, id::kSubBitrate)).toDouble();
+        for (const QString& bitrate : {report::ShownText(table.At(0, id::kBitrate), "."),
+                                       report::PlainText(table.At(0, id::kBitrateFigure))}) {
+            const double product = group.cameras * (bitrate.toDouble() + sub);
+            QCOMPARE(QString::number(product, 'f', 2),
+                     report::PlainText(table.At(0, id::kBandwidth)));
+        }
     }
 
     // A share typed in the window is what counts: the clips that would stand in its place go.

@@ -1,0 +1,281 @@
+// The factory of three buildings priced: NVR-32-8 recorders at 6800 元, 8 TB disks at 1350 元,
+// 安装调试 at 80 元 a camera, 13% tax. The order list carries each line's price and amount and
+// the sums, worked here from the counts it shows; a plan without prices keeps its old columns.
+// With it, the words every document shares: one usable capacity, spares said once, no
+// program's window, powers of ten raised.
+#include "document/plan_document.h"
+#include "model/model.h"
+#include "model/price_list.h"
+#include "report/plan_report.h"
+#include "report/recorder_tables.h"
+
+#include <QTest>
+#include <cmath>
+
+using namespace sorvanta;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+namespace o = report::order_column;
+
+// The factory as its file holds it, with the prices given.
+model::SitePlan Factory() {
+    document::PlanDocument document;
+    QString error;
+    if (!document.Open(QFINDTESTDATA("../project/factory.sorvanta"), &error)) {
+        QTest::qFail(qPrintable(error), __FILE__, __LINE__);
+    }
+    return document.Plan();
+}
+
+model::PriceList FactoryPrices() {
+    model::PriceList prices;
+    prices.recorders = {
+        {.model = "NVR-32-8", .channels = 32, .bandwidth = 256, .bays = 8, .price = 6800}};
+    prices.disks = {{.model = "HDD-8T", .tb = 8, .price = 1350}};
+    prices.lines = {{.name = "安装调试",
+                     .unit = "路",
+                     .per = model::PriceBasis::Camera,
+                     .quantity = 1,
+                     .price = 80}};
+    prices.taxPercent = 13;
+    return prices;
+}
+
+model::SitePlan PricedFactory() {
+    model::SitePlan plan = Factory();
+    plan.fields.prices = FactoryPrices();
+    plan.fields.recorderModel = "NVR-32-8";
+    return plan;
+}
+
+report::PlanReport ReportOf(const model::SitePlan& plan) {
+    std::vector<model::GroupFigures> figures;
+    for (const model::CameraGroup& group : plan.groups) {
+        figures.push_back(model::CalculateGroup(group));
+    }
+    return report::MakePlanReport(plan, figures, ".", QDate(2026, 12, 13));
+}
+
+// The row whose 项目 reads so; -1 for none.
+qsizetype RowOf(const report::Table& table, const QString& item) {
+    for (qsizetype row = 0; row < table.rows.size(); ++row) {
+        if (report::PlainText(table.At(row, o::kItem)) == item) {
+            return row;
+        }
+    }
+    return -1;
+}
+
+QString Plain(const report::Table& table, qsizetype row, QStringView column) {
+    return report::PlainText(table.At(row, column));
+}
+
+// Fen as the sheets write yuan: "6800.00".
+QString Yuan(qint64 fen) {
+    return u"%1.%2"_s.arg(fen / 100).arg(fen % 100, 2, 10, QChar(u'0'));
+}
+
+// Every text of a report a reader sees, table cells and paragraphs, in the window's view and
+// the sheets'.
+QStringList AllTexts(const report::PlanReport& report) {
+    QStringList texts = report.assumptions;
+    texts << report.recorder << report.recorderNotes << report.countNote << report.adviceRule
+          << report.adviceNote << report.shortage << report.disclaimer;
+    for (const report::Table* table :
+         {&report.order, &report.groups, &report.recorders, &report.layouts}) {
+        const report::TextTable shown = report::ShownTable(*table, ".");
+        const report::TextTable csv = report::CsvTable(*table);
+        texts << shown.headings << csv.headings;
+        for (const QStringList& row : shown.rows + csv.rows) {
+            texts << row;
+        }
+    }
+    return texts;
+}
+
+} // namespace
+
+class OrderQuoteTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    // Every line's price and amount, and the sums, in fen by hand: 13% of the subtotal to the
+    // nearest fen.
+    void factoryQuote() {
+        const report::PlanReport report = ReportOf(PricedFactory());
+        QVERIFY(report.quote.has_value());
+        const report::Table& order = report.order;
+        QCOMPARE(report::ShownTable(order, ".").headings,
+                 (QStringList{u"项目"_s, u"型号"_s, u"数量"_s, u"单价(元)"_s, u"金额(元)"_s,
+                              u"说明"_s}));
+        QCOMPARE(report::CsvTable(order).headings,
+                 (QStringList{u"项目"_s, u"型号"_s, u"数量"_s, u"单位"_s, u"单价(元)"_s,
+                              u"金额(元)"_s, u"说明"_s}));
+
+        const qsizetype recorderRow = RowOf(order, u"录像机"_s);
+        const qsizetype diskRow = RowOf(order, u"硬盘 8 TB"_s);
+        const qsizetype lineRow = RowOf(order, u"安装调试"_s);
+        QVERIFY(recorderRow >= 0 && diskRow > recorderRow && lineRow > diskRow);
+        // The counts the report shows elsewhere: its recorders, its disks, its cameras.
+        const report::TextTable each = report::CsvTable(report.recorders);
+        qint64 recorders = 0;
+        for (const QStringList& row : each.rows) {
+            recorders += row.at(each.headings.indexOf(u"台数"_s)).toLongLong();
+        }
+        const qint64 cameras = report.totals.at(0).value.toLongLong();
+        const qint64 disks = Plain(order, diskRow, o::kQuantity).toLongLong();
+        QCOMPARE(Plain(order, recorderRow, o::kQuantity).toLongLong(), recorders);
+        QCOMPARE(Plain(order, lineRow, o::kQuantity).toLongLong(), cameras);
+        QCOMPARE(recorders, 6);
+        QCOMPARE(disks, 38);
+        QCOMPARE(cameras, 86);
+
+        QCOMPARE(Plain(order, recorderRow, o::kModel), u"NVR-32-8"_s);
+        QCOMPARE(Plain(order, diskRow, o::kModel), u"HDD-8T"_s);
+        QCOMPARE(Plain(order, lineRow, o::kModel), QString());
+        QCOMPARE(Plain(order, recorderRow, o::kPrice), u"6800.00"_s);
+        QCOMPARE(Plain(order, diskRow, o::kPrice), u"1350.00"_s);
+        QCOMPARE(Plain(order, lineRow, o::kPrice), u"80.00"_s);
+        QCOMPARE(Plain(order, lineRow, o::kUnit), u"路"_s);
+        QCOMPARE(Plain(order, lineRow, o::kNote), u"按路"_s);
+        const qint64 recorderFen = recorders * 680000;
+        const qint64 diskFen = disks * 135000;
+        const qint64 lineFen = cameras * 8000;
+        QCOMPARE(Plain(order, recorderRow, o::kAmount), Yuan(recorderFen));
+        QCOMPARE(Plain(order, diskRow, o::kAmount), Yuan(diskFen));
+        QCOMPARE(Plain(order, lineRow, o::kAmount), Yuan(lineFen));
+        // The window shows the same money: "6800.00", no separators of thousands.
+        QCOMPARE(report::ShownText(order.At(recorderRow, o::kAmount), "."), Yuan(recorderFen));
+
+        const qint64 subtotal = recorderFen + diskFen + lineFen;
+        const qint64 tax = qint64(std::floor(double(subtotal) * 13 / 100 + 0.5));
+        const qsizetype subtotalRow = RowOf(order, u"小计"_s);
+        const qsizetype taxRow = RowOf(order, u"税额"_s);
+        const qsizetype totalRow = RowOf(order, u"合计"_s);
+        QCOMPARE(subtotalRow, lineRow + 1);
+        QCOMPARE(taxRow, subtotalRow + 1);
+        QCOMPARE(totalRow, taxRow + 1);
+        QCOMPARE(Plain(order, subtotalRow, o::kAmount), Yuan(subtotal));
+        QCOMPARE(Plain(order, taxRow, o::kAmount), Yuan(tax));
+        QCOMPARE(Plain(order, taxRow, o::kNote), u"税率13%"_s);
+        QCOMPARE(Plain(order, totalRow, o::kAmount), Yuan(subtotal + tax));
+        QCOMPARE(Plain(order, totalRow, o::kNote), QString());
+        QVERIFY(order.rows.at(subtotalRow).money == report::MoneySum::Subtotal);
+        QVERIFY(order.rows.at(taxRow).money == report::MoneySum::Tax);
+        QVERIFY(order.rows.at(totalRow).money == report::MoneySum::Total);
+        QCOMPARE(report.quote->totalFen, subtotal + tax);
+        // The places' rows stay words alone, before the priced lines.
+        QCOMPARE(Plain(order, 0, o::kNote), u"A栋：录像机 3 台，硬盘 21 块"_s);
+        QCOMPARE(Plain(order, 0, o::kAmount), QString());
+    }
+
+    // A line the list has no price for: no price, no amount, left out of the sums, and the
+    // total says so.
+    void lineWithoutPrice() {
+        model::SitePlan plan = PricedFactory();
+        plan.fields.prices.lines.push_back({.name = "线材",
+                                            .unit = "项",
+                                            .per = model::PriceBasis::Fixed,
+                                            .quantity = 1,
+                                            .price = std::nullopt});
+        const report::PlanReport report = ReportOf(plan);
+        const report::Table& order = report.order;
+        const qsizetype row = RowOf(order, u"线材"_s);
+        QVERIFY(row >= 0);
+        QCOMPARE(Plain(order, row, o::kQuantity), u"1"_s);
+        QCOMPARE(Plain(order, row, o::kNote), u"固定"_s);
+        QVERIFY(order.At(row, o::kPrice).kind == report::Cell::Kind::Blank);
+        QVERIFY(order.At(row, o::kAmount).kind == report::Cell::Kind::Blank);
+        double sum = 0;
+        for (const QString& item : {u"录像机"_s, u"硬盘 8 TB"_s, u"安装调试"_s}) {
+            sum += Plain(order, RowOf(order, item), o::kAmount).toDouble();
+        }
+        QCOMPARE(Plain(order, RowOf(order, u"小计"_s), o::kAmount).toDouble(), sum);
+        QCOMPARE(Plain(order, RowOf(order, u"合计"_s), o::kNote), u"未含无单价的项目"_s);
+    }
+
+    // Without prices the order list has the columns and rows it always had.
+    void withoutPricesOldColumns() {
+        const report::PlanReport report = ReportOf(Factory());
+        QVERIFY(!report.quote.has_value());
+        QCOMPARE(report::ShownTable(report.order, ".").headings,
+                 (QStringList{u"项目"_s, u"数量"_s, u"说明"_s}));
+        QCOMPARE(report::CsvTable(report.order).headings,
+                 (QStringList{u"项目"_s, u"数量"_s, u"单位"_s, u"说明"_s}));
+        for (const QString& item : {u"小计"_s, u"税额"_s, u"合计"_s, u"安装调试"_s}) {
+            QCOMPARE(RowOf(report.order, item), -1);
+        }
+    }
+
+    // One usable capacity in every view, TB with the TiB in words beside it; the spares said
+    // in the disks' row alone.
+    void oneUsableCapacity_data() {
+        QTest::addColumn<bool>("priced");
+        QTest::addRow("without prices") << false;
+        QTest::addRow("priced") << true;
+    }
+    void oneUsableCapacity() {
+        QFETCH(bool, priced);
+        const report::PlanReport report = ReportOf(priced ? PricedFactory() : Factory());
+        const report::Table& order = report.order;
+        for (const report::View view : {report::kWindow, report::kCsv, report::kWorkbook}) {
+            int capacity = 0;
+            for (const qsizetype row : report::RowsIn(order, view)) {
+                const QString item = Plain(order, row, o::kItem);
+                QVERIFY2(item != u"其中热备盘"_s, "spares have a row of their own");
+                capacity += item == u"可用容量合计"_s ? 1 : 0;
+            }
+            QCOMPARE(capacity, 1);
+        }
+        const qsizetype row = RowOf(order, u"可用容量合计"_s);
+        const double tb = Plain(order, row, o::kQuantity).toDouble();
+        QVERIFY(tb > 0);
+        QCOMPARE(Plain(order, row, o::kUnit), u"TB"_s);
+        const double tib = tb * 1e12 / std::pow(2.0, 40);
+        QCOMPARE(Plain(order, row, o::kNote),
+                 u"约 %1 TiB（录像机显示的二进制容量）"_s.arg(tib, 0, 'f', 2));
+        QCOMPARE(Plain(order, RowOf(order, u"硬盘 8 TB"_s), o::kNote), u"含热备盘6块"_s);
+    }
+
+    // No text of a document speaks of the program's windows, nor writes a power as "10^9".
+    void wordsOfADocument() {
+        const QStringList texts = AllTexts(ReportOf(PricedFactory()));
+        for (const QString& text : texts) {
+            QVERIFY2(!text.contains(u"窗口"_s), qPrintable(text));
+            QVERIFY2(!text.contains(u'^'), qPrintable(text));
+        }
+        QVERIFY(
+            texts.join(u'\n').contains(u"1 GB = 10⁹ 字节，1 TB = 10¹² 字节，1 Mbit = 10⁶ 位"_s));
+    }
+
+    // A plan that buys no spare says nowhere that its disks hold some.
+    void sparesNeverSaidTwice_data() {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<int>("hotSpares");
+        QTest::addColumn<QString>("diskNote");
+        QTest::addRow("no spares asked") << int(model::kLayoutRaid5) << 0 << u"不含热备盘"_s;
+        QTest::addRow("JBOD takes none") << int(model::kLayoutJbod) << 1 << u"热备盘未计入"_s;
+    }
+    void sparesNeverSaidTwice() {
+        QFETCH(int, layout);
+        QFETCH(int, hotSpares);
+        QFETCH(QString, diskNote);
+        model::SitePlan plan = Factory();
+        plan.fields.layoutIndex = layout;
+        plan.fields.recorder.hotSpares = hotSpares;
+        const report::PlanReport report = ReportOf(plan);
+        QCOMPARE(Plain(report.order, RowOf(report.order, u"硬盘 8 TB"_s), o::kNote), diskNote);
+        for (const QString& text : report.assumptions + report.recorderNotes) {
+            QVERIFY2(!text.contains(u"含热备盘"_s) || text.contains(u"不含热备盘"_s),
+                     qPrintable(text));
+        }
+        if (hotSpares == 0) {
+            QVERIFY2(!report.countNote.contains(u"热备盘"_s), qPrintable(report.countNote));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(OrderQuoteTest)
+#include "order_quote_test.moc"
