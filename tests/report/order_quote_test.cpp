@@ -82,7 +82,7 @@ QString Yuan(qint64 fen) {
 QStringList AllTexts(const report::PlanReport& report) {
     QStringList texts = report.assumptions;
     texts << report.recorder << report.recorderNotes << report.countNote << report.adviceRule
-          << report.adviceNote << report.shortage << report.disclaimer;
+          << report.adviceNote << report.shortage;
     for (const report::Table* table :
          {&report.order, &report.groups, &report.recorders, &report.layouts}) {
         const report::TextTable shown = report::ShownTable(*table, ".");
