@@ -9,9 +9,11 @@ using namespace Qt::StringLiterals;
 using Id = model::PlanFieldId;
 
 // The object names are the controls' own and never change.
-const std::array<FieldBoxEntry, 10> kHardware = {{
+const std::array<FieldBoxEntry, 11> kHardware = {{
     {Id::DiskTb, u"Text_DiskSize"_s, u"未填"_s, {}},
     {Id::Layout, u"Combo_Layout"_s, {}, {}},
+    // Chosen from the price list rather than typed.
+    {Id::RecorderModel, u"Combo_RecorderModel"_s, {}, {}},
     {Id::Channels, u"Text_RecorderChannels"_s, u"不限"_s, {}},
     {Id::Bandwidth, u"Text_RecorderBandwidth"_s, u"不限"_s, {}},
     {Id::Bays, u"Text_RecorderBays"_s, u"不限"_s, {}},
@@ -42,6 +44,13 @@ const std::array<FieldBoxEntry, 3> kDisk = {{
      u"录像机继续录像时重建一块硬盘的速度（监控级约100 MB/s，企业级约150 MB/s）"_s},
 }};
 
+const std::array<FieldBoxEntry, 1> kAppendix = {{
+    {Id::ComparisonAppendix,
+     u"Check_ComparisonAppendix"_s,
+     {},
+     u"导出的PDF末尾附上各种阵列方式的比较"_s},
+}};
+
 const std::array<FieldBoxEntry, 5> kHandOver = {{
     {Id::Customer, u"Text_Customer"_s, {}, {}},
     {Id::Site, u"Text_Site"_s, {}, {}},
@@ -58,6 +67,10 @@ std::span<const FieldBoxEntry> HardwareBoxes() {
 
 std::span<const FieldBoxEntry> DiskBoxes() {
     return kDisk;
+}
+
+std::span<const FieldBoxEntry> AppendixBoxes() {
+    return kAppendix;
 }
 
 std::span<const FieldBoxEntry> HandOverBoxes() {
