@@ -9,7 +9,7 @@ using namespace Qt::StringLiterals;
 using Id = model::PlanFieldId;
 
 // The object names are the controls' own and never change.
-const std::array<FieldBoxEntry, 11> kHardware = {{
+const std::array<FieldBoxEntry, 12> kHardware = {{
     {Id::DiskTb, u"Text_DiskSize"_s, u"未填"_s, {}},
     {Id::Layout, u"Combo_Layout"_s, {}, {}},
     // Chosen from the price list rather than typed.
@@ -27,6 +27,10 @@ const std::array<FieldBoxEntry, 11> kHardware = {{
      u"已有硬件时填写：每台录像机的硬盘数（含热备盘），方案按此计算可存天数"_s},
     {Id::RecorderCount, u"Text_RecorderCount"_s, u"最少"_s,
      u"已有录像机时填写：方案按此台数分配摄像头"_s},
+    {Id::ComparisonAppendix,
+     u"Check_ComparisonAppendix"_s,
+     {},
+     u"导出的PDF末尾附上各种阵列方式的比较"_s},
 }};
 
 const std::array<FieldBoxEntry, 3> kDisk = {{
@@ -42,13 +46,6 @@ const std::array<FieldBoxEntry, 3> kDisk = {{
      u"Text_DiskRebuild"_s,
      {},
      u"录像机继续录像时重建一块硬盘的速度（监控级约100 MB/s，企业级约150 MB/s）"_s},
-}};
-
-const std::array<FieldBoxEntry, 1> kAppendix = {{
-    {Id::ComparisonAppendix,
-     u"Check_ComparisonAppendix"_s,
-     {},
-     u"导出的PDF末尾附上各种阵列方式的比较"_s},
 }};
 
 const std::array<FieldBoxEntry, 5> kHandOver = {{
@@ -67,10 +64,6 @@ std::span<const FieldBoxEntry> HardwareBoxes() {
 
 std::span<const FieldBoxEntry> DiskBoxes() {
     return kDisk;
-}
-
-std::span<const FieldBoxEntry> AppendixBoxes() {
-    return kAppendix;
 }
 
 std::span<const FieldBoxEntry> HandOverBoxes() {

@@ -23,9 +23,6 @@ std::span<const FieldBoxEntry> HardwareBoxes();
 // The disks' class, in a row beside the layouts' comparison it decides the risks of.
 std::span<const FieldBoxEntry> DiskBoxes();
 
-// What the customer's PDF appends, after the disks' class above the comparison.
-std::span<const FieldBoxEntry> AppendixBoxes();
-
 // The hand-over row, left to right.
 std::span<const FieldBoxEntry> HandOverBoxes();
 

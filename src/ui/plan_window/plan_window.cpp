@@ -143,9 +143,6 @@ void PlanWindow::SetFocusOrder() {
     for (const FieldBoxEntry& entry : DiskBoxes()) {
         chain << boxOf(entry);
     }
-    for (const FieldBoxEntry& entry : AppendixBoxes()) {
-        chain << boxOf(entry);
-    }
     chain << layouts_;
     for (const FieldBoxEntry& entry : HardwareBoxes()) {
         chain << boxOf(entry);

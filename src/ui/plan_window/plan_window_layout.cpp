@@ -159,10 +159,6 @@ QWidget* PlanWindow::BuildSiteTabs() {
         AddFigureRow(disks, FieldText(field.name), BuildFieldBox(entry), FieldText(field.unit), 0,
                      column++);
     }
-    // Beside the figures it depends on, at the row's end: whether the PDF ends with this page.
-    for (const FieldBoxEntry& entry : AppendixBoxes()) {
-        disks->addWidget(BuildFieldBox(entry), 0, 3 * column++, 1, 3);
-    }
     disks->setColumnStretch(3 * column, 1);
     layoutsColumn->addLayout(disks);
     layouts_ = ReadingTable(u"Table_Layouts"_s);

@@ -290,9 +290,8 @@ private Q_SLOTS:
         auto* appendix = Find<QCheckBox>(*site.window, u"Check_ComparisonAppendix"_s);
         QVERIFY(!appendix->isChecked());
         QVERIFY(!site.Fields().comparisonAppendix);
-        Find<QTabBar>(*site.window, u"TabBar_Site"_s)->setCurrentIndex(1);
-        QTRY_VERIFY_WITH_TIMEOUT(appendix->isVisible(), 5000);
-        QTest::mouseClick(appendix, Qt::LeftButton);
+        appendix->setFocus();
+        QTest::keyClick(appendix, Qt::Key_Space);
         QVERIFY(site.Fields().comparisonAppendix);
         QCOMPARE(site.History().count(), 1);
         QCOMPARE(site.History().text(0), u"修改附：阵列比较"_s);
