@@ -80,9 +80,10 @@ void ChangeGroupCommand::undo() {
 
 ChangeFieldsCommand::ChangeFieldsCommand(PlanDocument& document, model::PlanFields before,
                                          model::PlanFields after,
-                                         std::optional<model::PlanFieldId> typedIn)
-    : QUndoCommand(FieldsStepText(before, after)), document_(document), before_(std::move(before)),
-      after_(std::move(after)), typedIn_(typedIn) {}
+                                         std::optional<model::PlanFieldId> typedIn,
+                                         const QString& step)
+    : QUndoCommand(step.isEmpty() ? FieldsStepText(before, after) : step), document_(document),
+      before_(std::move(before)), after_(std::move(after)), typedIn_(typedIn) {}
 
 void ChangeFieldsCommand::redo() {
     document_.DoFields(after_);

@@ -64,8 +64,9 @@ private:
 // it changed ("修改客户").
 class ChangeFieldsCommand : public QUndoCommand {
 public:
+    // A `step` given names it in place of the fields it changed.
     ChangeFieldsCommand(PlanDocument& document, model::PlanFields before, model::PlanFields after,
-                        std::optional<model::PlanFieldId> typedIn);
+                        std::optional<model::PlanFieldId> typedIn, const QString& step = {});
     void redo() override;
     void undo() override;
     int id() const override;

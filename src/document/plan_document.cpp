@@ -90,11 +90,11 @@ void PlanDocument::ChangeGroup(int row, model::CameraGroup group) {
 }
 
 void PlanDocument::ChangeFields(const model::PlanFields& fields,
-                                std::optional<model::PlanFieldId> typedIn) {
+                                std::optional<model::PlanFieldId> typedIn, const QString& step) {
     if (fields == Fields()) {
         return;
     }
-    history_.push(new ChangeFieldsCommand(*this, Fields(), fields, typedIn));
+    history_.push(new ChangeFieldsCommand(*this, Fields(), fields, typedIn, step));
 }
 
 void PlanDocument::Reset(model::SitePlan plan, const QString& path) {

@@ -51,9 +51,11 @@ public:
     bool DuplicateGroups(std::vector<int> rows);
     void ChangeGroup(int row, model::CameraGroup group);
     // Consecutive changes typed in the box of one field are one step; a change not typed (a
-    // layout chosen) is one of its own, never one step with the next.
+    // layout chosen) is one of its own, never one step with the next. `step` names a change
+    // the fields' names would not ("修改价格表", or a model setting the limits it comes with).
     void ChangeFields(const model::PlanFields& fields,
-                      std::optional<model::PlanFieldId> typedIn = std::nullopt);
+                      std::optional<model::PlanFieldId> typedIn = std::nullopt,
+                      const QString& step = QString());
 
     // The file. A plan put in place (new or opened) starts a history of its own, saved.
     void Reset(model::SitePlan plan, const QString& path = QString());

@@ -23,6 +23,10 @@ inline constexpr SettingKey<QStringList> kRecentProjects{QLatin1StringView("file
 inline constexpr SettingKey<QString> kCompany{QLatin1StringView("plan/company")};
 // The company's logo, the bytes of a PNG or JPEG picture.
 inline constexpr SettingKey<QByteArray> kLogo{QLatin1StringView("plan/logo")};
+// The installer's price list, as one JSON text (price_list_json.h).
+inline constexpr SettingKey<QString> kPriceList{QLatin1StringView("plan/priceList")};
+// The installer's words at the end of every PDF, several lines.
+inline constexpr SettingKey<QString> kInstallerNote{QLatin1StringView("plan/installerNote")};
 } // namespace setting
 
 // Where the settings are kept: the system's for the program; tests put a table of their own

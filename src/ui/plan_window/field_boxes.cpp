@@ -9,9 +9,11 @@ using namespace Qt::StringLiterals;
 using Id = model::PlanFieldId;
 
 // The object names are the controls' own and never change.
-const std::array<FieldBoxEntry, 10> kHardware = {{
+const std::array<FieldBoxEntry, 12> kHardware = {{
     {Id::DiskTb, u"Text_DiskSize"_s, u"未填"_s, {}},
     {Id::Layout, u"Combo_Layout"_s, {}, {}},
+    // Chosen from the price list rather than typed.
+    {Id::RecorderModel, u"Combo_RecorderModel"_s, {}, {}},
     {Id::Channels, u"Text_RecorderChannels"_s, u"不限"_s, {}},
     {Id::Bandwidth, u"Text_RecorderBandwidth"_s, u"不限"_s, {}},
     {Id::Bays, u"Text_RecorderBays"_s, u"不限"_s, {}},
@@ -25,6 +27,10 @@ const std::array<FieldBoxEntry, 10> kHardware = {{
      u"已有硬件时填写：每台录像机的硬盘数（含热备盘），方案按此计算可存天数"_s},
     {Id::RecorderCount, u"Text_RecorderCount"_s, u"最少"_s,
      u"已有录像机时填写：方案按此台数分配摄像头"_s},
+    {Id::ComparisonAppendix,
+     u"Check_ComparisonAppendix"_s,
+     {},
+     u"导出的PDF末尾附上各种阵列方式的比较"_s},
 }};
 
 const std::array<FieldBoxEntry, 3> kDisk = {{

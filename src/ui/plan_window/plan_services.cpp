@@ -1,5 +1,8 @@
 #include "ui/plan_window/plan_services.h"
 
+#include "ui/plan_window/installer_note_dialog.h"
+#include "ui/plan_window/price_list_json.h"
+
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
@@ -133,6 +136,18 @@ PlanServices PlanServices::FromSystem(std::shared_ptr<DesktopSettings> settings)
         .logo = [settings] { return settings->Get(setting::kLogo); },
         .rememberLogo =
             [settings](const QByteArray& picture) { settings->Put(setting::kLogo, picture); },
+        .priceList = [settings] { return PriceListOfJson(settings->Get(setting::kPriceList)); },
+        .rememberPriceList =
+            [settings](const model::PriceList& prices) {
+                settings->Put(setting::kPriceList, PriceListJson(prices));
+            },
+        .installerNote =
+            [settings] {
+                // Kept to what the note's box takes, whatever the settings file says.
+                return settings->Get(setting::kInstallerNote).left(kInstallerNoteMostCharacters);
+            },
+        .rememberInstallerNote =
+            [settings](const QString& note) { settings->Put(setting::kInstallerNote, note); },
     };
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/price_list.h"
 #include "ui/plan_window/desktop_settings.h"
 
 #include <QDate>
@@ -62,6 +63,14 @@ struct PlanServices {
     // none. Asked for once, with askOpenPath.
     std::function<QByteArray()> logo;
     std::function<void(const QByteArray& picture)> rememberLogo;
+    // The installer's price list, kept between runs, which every new plan is quoted with;
+    // empty before the first, and where what is kept does not read back.
+    std::function<model::PriceList()> priceList;
+    std::function<void(const model::PriceList& prices)> rememberPriceList;
+    // The installer's words for the customer at the end of the PDF (方案说明), several lines,
+    // kept between runs rather than in a plan; empty by default.
+    std::function<QString()> installerNote;
+    std::function<void(const QString& note)> rememberInstallerNote;
 
     // The desktop's own, the settings kept where `settings` keeps them.
     static PlanServices

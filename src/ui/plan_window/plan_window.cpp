@@ -20,11 +20,14 @@
 #include "ui/plan_window/group_delegate.h"
 #include "ui/plan_window/group_detail_command.h"
 #include "ui/plan_window/group_table_model.h"
+#include "ui/plan_window/installer_note_dialog.h"
 #include "ui/plan_window/layout_row_choice.h"
 #include "ui/plan_window/line_text_validator.h"
 #include "ui/plan_window/number_validator.h"
 #include "ui/plan_window/plan_widgets.h"
+#include "ui/plan_window/price_list_dialog.h"
 #include "ui/plan_window/project_actions.h"
+#include "ui/plan_window/recorder_model_box.h"
 #include "ui/plan_window/suggested_path.h"
 #include "ui/plan_window/tool_bar_command.h"
 
@@ -131,6 +134,9 @@ void PlanWindow::SetFocusOrder() {
         if (fieldBoxes_[at] != nullptr) {
             return fieldBoxes_[at];
         }
+        if (entry.field == model::PlanFieldId::RecorderModel) {
+            return recorderModel_;
+        }
         return flagBoxes_[at] != nullptr ? static_cast<QWidget*>(flagBoxes_[at]) : layout_;
     };
     chain << groupTable_ << siteTabs_ << recorderTable_ << diskClass_;
@@ -145,7 +151,7 @@ void PlanWindow::SetFocusOrder() {
     for (const FieldBoxEntry& entry : HandOverBoxes()) {
         chain << boxOf(entry);
     }
-    chain << logoButton_;
+    chain << logoButton_ << noteButton_;
     for (qsizetype i = 1; i < chain.size(); ++i) {
         setTabOrder(chain[i - 1], chain[i]);
     }
@@ -207,6 +213,10 @@ void PlanWindow::BuildCommands(QToolBar* bar) {
     }
     import_ =
         AddCommand(bar, u"Button_Import"_s, u"导入分组…"_s, {QKeySequence(Qt::CTRL | Qt::Key_I)});
+    // Ctrl+L: the list; no other command of the window has it.
+    auto* priceList =
+        AddCommand(bar, u"Action_PriceList"_s, u"价格表…"_s, {QKeySequence(Qt::CTRL | Qt::Key_L)});
+    connect(priceList, &QAction::triggered, this, &PlanWindow::Action_PriceList_Click);
     copy_->setToolTip(u"复制方案的文字，可粘贴到邮件或文档 (%1)"_s.arg(
         copy_->shortcut().toString(QKeySequence::NativeText)));
 
@@ -286,6 +296,7 @@ void PlanWindow::ConnectFields() {
                 }
             });
     connect(layout_, &QComboBox::activated, this, &PlanWindow::ChooseLayout);
+    connect(recorderModel_, &QComboBox::activated, this, &PlanWindow::Combo_RecorderModel_Click);
     connect(diskClass_, &QComboBox::activated, this, &PlanWindow::Combo_DiskClass_Click);
     connect(layouts_, &QTableWidget::cellClicked, this,
             [this](int row, int) { Table_Layouts_Click(row); });
@@ -349,6 +360,54 @@ void PlanWindow::Table_Layouts_Click(int row) {
     }
 }
 
+void PlanWindow::Combo_RecorderModel_Click(int index) {
+    const std::optional<model::PlanFields> fields =
+        recorderModel_->FieldsAt(index, document_.Fields());
+    if (fields) {
+        document_.ChangeFields(*fields, std::nullopt, u"修改录像机型号"_s);
+    }
+}
+
+void PlanWindow::Action_PriceList_Click() {
+    // The plan's own prices where it has them (a plan opened keeps those it was quoted with),
+    // else the installer's list.
+    const model::PriceList& own = document_.Fields().prices;
+    const model::PriceList shown =
+        !own.Empty() || !services_.priceList ? own : services_.priceList();
+    auto* dialog = new PriceListDialog(shown, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowModality(Qt::WindowModal);
+    connect(dialog, &QDialog::accepted, this, [this, dialog] {
+        if (dialog->Prices() != dialog->Original()) {
+            TakePrices(dialog->Prices());
+        }
+    });
+    dialog->open();
+}
+
+void PlanWindow::TakePrices(const model::PriceList& prices) {
+    if (services_.rememberPriceList) {
+        services_.rememberPriceList(prices);
+    }
+    model::PlanFields fields = document_.Fields();
+    fields.prices = prices;
+    document_.ChangeFields(fields, std::nullopt, u"修改价格表"_s);
+    Say(u"已修改价格表（Ctrl+Z撤销）"_s);
+}
+
+void PlanWindow::Button_InstallerNote_Click() {
+    auto* dialog = new InstallerNoteDialog(
+        services_.installerNote ? services_.installerNote() : QString(), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowModality(Qt::WindowModal);
+    connect(dialog, &QDialog::accepted, this, [this, dialog] {
+        if (services_.rememberInstallerNote) {
+            services_.rememberInstallerNote(dialog->Note());
+        }
+    });
+    dialog->open();
+}
+
 void PlanWindow::Combo_DiskClass_Click(int index) {
     const std::optional<model::DiskClass> preset = diskClass_->PresetAt(index);
     if (!preset) {
@@ -366,6 +425,7 @@ void PlanWindow::Combo_DiskClass_Click(int index) {
 void PlanWindow::ShowFields() {
     const model::PlanFields& fields = document_.Fields();
     diskClass_->Show(fields.disk);
+    recorderModel_->Show(fields);
     // A box shows the plan's value; one that already reads as it (a "1.50" typed for 1.5)
     // keeps its text and its caret.
     for (const model::PlanField& field : model::PlanFieldList()) {
@@ -381,7 +441,7 @@ void PlanWindow::ShowFields() {
             continue;
         }
         if (box == nullptr) {
-            continue; // a field the window has no box for
+            continue; // the recorder model, shown by its list above
         }
         if (field.kind == model::PlanFieldKind::Line) {
             const std::string& text = field.text(fields);
@@ -533,6 +593,10 @@ model::SitePlan PlanWindow::NewPlan() const {
             plan.fields.company = company;
         }
     }
+    // Quoted with the installer's list as it stands; a plan opened keeps its own.
+    if (services_.priceList) {
+        plan.fields.prices = services_.priceList();
+    }
     return plan;
 }
 
@@ -541,6 +605,9 @@ report::PlanReport PlanWindow::Report() const {
         report::MakePlanReport(document_, model::kDefaultSeparator, services_.today());
     if (services_.logo) {
         report.logo = services_.logo();
+    }
+    if (services_.installerNote) {
+        report.installerNote = services_.installerNote();
     }
     return report;
 }
@@ -670,9 +737,11 @@ void PlanWindow::Export(const exports::ExportFormat& format) {
 void PlanWindow::WriteExport(const exports::ExportFormat& format, const QString& path) {
     RememberFolderOf(services_, path);
     // The PDF carries the company's logo from the settings.
-    const exports::ExportSource source{.document = document_,
-                                       .today = services_.today(),
-                                       .logo = services_.logo ? services_.logo() : QByteArray()};
+    const exports::ExportSource source{
+        .document = document_,
+        .today = services_.today(),
+        .logo = services_.logo ? services_.logo() : QByteArray(),
+        .installerNote = services_.installerNote ? services_.installerNote() : QString()};
     QString error;
     if (!exports::WriteExport(format.kind, path, source, &error)) {
         services_.warn(this, format.command->title.toString(), error);

@@ -34,6 +34,7 @@ class DiskClassBox;
 class ElidedLine;
 class GroupTableModel;
 class ProjectActions;
+class RecorderModelBox;
 
 // The window "FangAn": the plan document of a whole site, shown and edited. It says what
 // "加入方案" adds as a group from the main window's current choices; the groups' totals, the plan's
@@ -122,6 +123,13 @@ private:
     void Button_Copy_Click();
     void Button_Import_Click();
     void Button_Logo_Click();
+    // The installer's note, kept in the settings, for the end of every PDF.
+    void Button_InstallerNote_Click();
+    // The price list, kept in the settings and put into the plan as one step.
+    void Action_PriceList_Click();
+    void TakePrices(const model::PriceList& prices);
+    // A kind of the price list chosen: its model and the limits it comes with, one step.
+    void Combo_RecorderModel_Click(int index);
     // Keeps the picture as the company's logo, or says why it cannot be one.
     void ChooseLogo(const QString& path);
     // Adds the groups of a CSV as one step, or refuses the whole file and says why.
@@ -138,6 +146,7 @@ private:
     GroupTableModel* groups_ = nullptr;
     QLabel* addPreview_ = nullptr; // what "加入方案" adds, above the groups
     QWidget* logoButton_ = nullptr;
+    QWidget* noteButton_ = nullptr; // 方案说明…, beside it
     QLineEdit* totalCameras_ = nullptr;
     QLineEdit* bandwidth_ = nullptr;
     QLineEdit* dayStorage_ = nullptr;
@@ -145,7 +154,8 @@ private:
     // The boxes of the plan's fields, by model::PlanFieldId; the layout is chosen in layout_.
     std::array<QLineEdit*, model::kPlanFieldCount> fieldBoxes_{};
     QComboBox* layout_ = nullptr;
-    DiskClassBox* diskClass_ = nullptr; // the class whose figures the disks' boxes hold
+    RecorderModelBox* recorderModel_ = nullptr; // the plan's recorder model, from its prices
+    DiskClassBox* diskClass_ = nullptr;         // the class whose figures the disks' boxes hold
     // The yes-or-no fields' boxes, by model::PlanFieldId.
     std::array<QCheckBox*, model::kPlanFieldCount> flagBoxes_{};
     QTableView* groupTable_ = nullptr;

@@ -13,6 +13,7 @@
 #include "ui/plan_window/plan_sheet.h"
 #include "ui/plan_window/plan_widgets.h"
 #include "ui/plan_window/plan_window.h"
+#include "ui/plan_window/recorder_model_box.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -184,6 +185,11 @@ QWidget* PlanWindow::BuildSiteTabs() {
 
 QWidget* PlanWindow::BuildFieldBox(const FieldBoxEntry& entry) {
     const model::PlanField& field = model::GetPlanField(entry.field);
+    if (entry.field == model::PlanFieldId::RecorderModel) {
+        // A text of the plan, chosen among the price list's kinds.
+        recorderModel_ = new RecorderModelBox;
+        return recorderModel_;
+    }
     if (field.kind == model::PlanFieldKind::List) {
         layout_ = new QComboBox;
         layout_->setObjectName(entry.objectName);
@@ -268,7 +274,7 @@ QWidget* PlanWindow::BuildOrder() {
     // What the order comes to, under it: the hardware beside it keeps to the limits.
     auto* row = new QGridLayout;
     AddFigureRow(row, u"所需录像机"_s, recorders_, u"台"_s, 0, 0);
-    AddFigureRow(row, u"需采购硬盘"_s, totalDisks_, u"块（含热备盘）"_s, 0, 1);
+    AddFigureRow(row, u"需采购硬盘"_s, totalDisks_, u"块"_s, 0, 1);
     row->setColumnStretch(5, 1);
     column->addLayout(row);
     return box;
@@ -289,6 +295,12 @@ QLayout* PlanWindow::BuildHandOver() {
     connect(logo, &QPushButton::clicked, this, &PlanWindow::Button_Logo_Click);
     row->addWidget(logo);
     logoButton_ = logo;
+    auto* note = new QPushButton(u"方案说明…"_s);
+    note->setObjectName(u"Button_InstallerNote"_s);
+    note->setToolTip(u"填写导出的PDF末尾附上的说明，所有方案共用"_s);
+    connect(note, &QPushButton::clicked, this, &PlanWindow::Button_InstallerNote_Click);
+    row->addWidget(note);
+    noteButton_ = note;
     return row;
 }
 

@@ -91,8 +91,10 @@ struct FakeDesktop {
     QString suggested;
     sorvanta::ui::FileQuestion question; // what the last file dialog asked for
     QList<QString> warnings;
-    QString company; // the company the settings keep
-    QByteArray logo; // and its logo
+    QString company;                      // the company the settings keep
+    QByteArray logo;                      // and its logo
+    sorvanta::model::PriceList priceList; // and its price list
+    QString installerNote;                // and the note at the end of the PDF
     QString lastFolder;
     QStringList recent;
     QStringList asked; // the projects the unsaved-changes question named
@@ -146,6 +148,11 @@ struct FakeDesktop {
             .rememberCompany = [this](const QString& text) { company = text; },
             .logo = [this] { return logo; },
             .rememberLogo = [this](const QByteArray& picture) { logo = picture; },
+            .priceList = [this] { return priceList; },
+            .rememberPriceList =
+                [this](const sorvanta::model::PriceList& prices) { priceList = prices; },
+            .installerNote = [this] { return installerNote; },
+            .rememberInstallerNote = [this](const QString& note) { installerNote = note; },
         };
     }
 };
