@@ -2,6 +2,7 @@
 #include "app/export_command.h"
 #include "app/program.h"
 #include "app/qt_translations.h"
+
 #if SORVANTA_WITH_UPDATE_CHECK
 #include "app/update_startup_check.h"
 #endif
@@ -9,6 +10,7 @@
 #include <QApplication>
 #include <QDate>
 #include <QGuiApplication>
+#include <QHashFunctions>
 #include <QStringList>
 #include <QTranslator>
 #include <cstdio>
@@ -91,6 +93,10 @@ int RunWindows(int argc, char* argv[], const QString& project) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // A PDF whose text takes glyphs from two faces (the powers of ten, say) lists the faces in
+    // the order of a hash; one seed for every run keeps the window's file and the command
+    // line's byte for byte the same.
+    QHashSeed::setDeterministicGlobalSeed();
     using Action = sorvanta::app::CommandLine::Action;
     const sorvanta::app::CommandLine line =
         sorvanta::app::ParseCommandLine(ArgumentsOf(argc, argv));

@@ -12,6 +12,7 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QFile>
+#include <QHashFunctions>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -163,8 +164,10 @@ private Q_SLOTS:
         QCOMPARE(Bytes(project), before);
     }
 
-    // Each export of the three-group site, by the window and by the command line.
+    // Each export of the three-group site, by the window and by the command line. The window
+    // here runs in the test's process, seeded as the program's own.
     void sameFilesAsTheWindow() {
+        QHashSeed::setDeterministicGlobalSeed();
         QTemporaryDir folder;
         const QString project = QFINDTESTDATA("../project/three_group_site.sorvanta");
         plan_test::FakeDesktop desktop;

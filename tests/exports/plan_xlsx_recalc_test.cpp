@@ -3,6 +3,7 @@
 // to its group's row and the sums under the groups as the program would figure them.
 #include "document/plan_document.h"
 #include "exports/plan_xlsx.h"
+#include "model/bitrate_decimals.h"
 #include "model/camera_group.h"
 #include "model/number_text.h"
 #include "priced_factory.h"
@@ -229,20 +230,24 @@ private Q_SLOTS:
             }
         }
         const model::GroupFigures before = model::CalculateGroup(changed);
-        changed.cameras = cameras;
-        const model::GroupFigures after = model::CalculateGroup(changed);
+        // The sheet multiplies the bitrate it shows: with another count, its arithmetic on
+        // that bitrate is what the row must read.
+        const int decimals = model::BitrateDecimals(changed, before);
+        model::SheetInputs inputs = model::SheetInputsOf(changed, before);
+        inputs.bitrate = model::ShownWithDecimals(inputs.bitrate, decimals);
+        inputs.subBitrate = model::ShownWithDecimals(inputs.subBitrate, decimals);
+        inputs.cameras = cameras;
+        const model::SheetFigures after = model::SheetArithmetic(inputs);
         struct Figure {
             QString heading;
             double before;
             double after;
         };
         const QList<Figure> figures = {
-            {u"带宽(Mbit/s)"_s, model::ShownWithDecimals(before.bandwidth, 2),
-             model::ShownWithDecimals(after.bandwidth, 2)},
+            {u"带宽(Mbit/s)"_s, model::ShownWithDecimals(before.bandwidth, 2), after.bandwidth},
             {u"每天存储(GB)"_s, model::ShownWithDecimals(before.dayStorageGb, 1),
-             model::ShownWithDecimals(after.dayStorageGb, 1)},
-            {u"所需容量(TB)"_s, model::ShownWithDecimals(before.requiredTb, 3),
-             model::ShownWithDecimals(after.requiredTb, 3)},
+             after.dayStorageGb},
+            {u"所需容量(TB)"_s, model::ShownWithDecimals(before.requiredTb, 3), after.requiredTb},
         };
         for (const Figure& figure : figures) {
             const int column = ColumnHeaded(sheet, 0, figure.heading);

@@ -9,11 +9,9 @@ using namespace Qt::StringLiterals;
 using Id = model::PlanFieldId;
 
 // The object names are the controls' own and never change.
-const std::array<FieldBoxEntry, 12> kHardware = {{
+const std::array<FieldBoxEntry, 10> kHardware = {{
     {Id::DiskTb, u"Text_DiskSize"_s, u"未填"_s, {}},
     {Id::Layout, u"Combo_Layout"_s, {}, {}},
-    // Chosen from the price list rather than typed.
-    {Id::RecorderModel, u"Combo_RecorderModel"_s, {}, {}},
     {Id::Channels, u"Text_RecorderChannels"_s, u"不限"_s, {}},
     {Id::Bandwidth, u"Text_RecorderBandwidth"_s, u"不限"_s, {}},
     {Id::Bays, u"Text_RecorderBays"_s, u"不限"_s, {}},
@@ -27,6 +25,12 @@ const std::array<FieldBoxEntry, 12> kHardware = {{
      u"已有硬件时填写：每台录像机的硬盘数（含热备盘），方案按此计算可存天数"_s},
     {Id::RecorderCount, u"Text_RecorderCount"_s, u"最少"_s,
      u"已有录像机时填写：方案按此台数分配摄像头"_s},
+}};
+
+// Under the order list: what is bought, and what the customer's documents carry.
+const std::array<FieldBoxEntry, 2> kOrder = {{
+    // Chosen from the price list rather than typed.
+    {Id::RecorderModel, u"Combo_RecorderModel"_s, {}, {}},
     {Id::ComparisonAppendix,
      u"Check_ComparisonAppendix"_s,
      {},
@@ -64,6 +68,10 @@ std::span<const FieldBoxEntry> HardwareBoxes() {
 
 std::span<const FieldBoxEntry> DiskBoxes() {
     return kDisk;
+}
+
+std::span<const FieldBoxEntry> OrderBoxes() {
+    return kOrder;
 }
 
 std::span<const FieldBoxEntry> HandOverBoxes() {

@@ -24,6 +24,8 @@ std::span<const FieldBoxEntry> HardwareBoxes();
 std::span<const FieldBoxEntry> DiskBoxes();
 
 // The hand-over row, left to right.
+// The recorder model and the layouts' appendix, beside the order's figures.
+std::span<const FieldBoxEntry> OrderBoxes();
 std::span<const FieldBoxEntry> HandOverBoxes();
 
 // The field's name, unit and the like as the window shows them.

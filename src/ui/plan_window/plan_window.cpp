@@ -148,6 +148,9 @@ void PlanWindow::SetFocusOrder() {
         chain << boxOf(entry);
     }
     chain << order_;
+    for (const FieldBoxEntry& entry : OrderBoxes()) {
+        chain << boxOf(entry);
+    }
     for (const FieldBoxEntry& entry : HandOverBoxes()) {
         chain << boxOf(entry);
     }

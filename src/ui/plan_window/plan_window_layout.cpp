@@ -274,8 +274,18 @@ QWidget* PlanWindow::BuildOrder() {
     // What the order comes to, under it: the hardware beside it keeps to the limits.
     auto* row = new QGridLayout;
     AddFigureRow(row, u"所需录像机"_s, recorders_, u"台"_s, 0, 0);
-    AddFigureRow(row, u"需采购硬盘"_s, totalDisks_, u"块"_s, 0, 1);
-    row->setColumnStretch(5, 1);
+    int at = 1;
+    for (const FieldBoxEntry& entry : OrderBoxes()) {
+        QWidget* widget = BuildFieldBox(entry);
+        if (entry.field == model::PlanFieldId::RecorderModel) {
+            AddFigureRow(row, FieldText(model::GetPlanField(entry.field).name), widget, {}, 0,
+                         at++);
+            AddFigureRow(row, u"需采购硬盘"_s, totalDisks_, u"块"_s, 0, at++);
+        } else {
+            row->addWidget(widget, 0, 3 * at++, 1, 3);
+        }
+    }
+    row->setColumnStretch(3 * at, 1);
     column->addLayout(row);
     return box;
 }

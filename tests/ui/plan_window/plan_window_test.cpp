@@ -508,6 +508,8 @@ private Q_SLOTS:
         window.Show(InputsFor({StartUpChoices().lists, u"1"_s, 5}));
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         FillSite(window, streams);
+        // The layouts compared, appended, with the chosen one marked.
+        Find<QAbstractButton>(window, u"Check_ComparisonAppendix"_s)->click();
         QTest::mouseClick(Find<QAbstractButton>(window, u"Button_Pdf"_s), Qt::LeftButton);
 
         QCOMPARE(desktop_.suggested, QDir(folder_->path()).filePath(u"华东建设-20261213.pdf"_s));
