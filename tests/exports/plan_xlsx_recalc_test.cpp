@@ -142,7 +142,7 @@ private Q_SLOTS:
         QVERIFY(folder_.isValid());
         QVERIFY(WriteProfile(folder_.filePath(u"profile"_s)));
         QVERIFY(OpenPricedFactory(&document_));
-        report_ = PricedReport(document_, kToday);
+        report_ = report::MakePlanReport(document_, ".", kToday);
         QVERIFY(report_.quote.has_value());
         QString error;
         const QByteArray bytes = exports::PlanXlsx(report_, &error);

@@ -489,7 +489,7 @@ private Q_SLOTS:
         } else {
             document.Reset(testing::TwoStreamSite());
         }
-        const report::PlanReport report = PricedReport(document, kToday);
+        const report::PlanReport report = report::MakePlanReport(document, ".", kToday);
         QJsonObject book;
         QVERIFY(WrittenReport(report, &book));
         const QJsonObject sheet = SheetNamed(book, u"分组"_s);
@@ -578,7 +578,7 @@ private Q_SLOTS:
     void orderMoneyIsFormulas() {
         document::PlanDocument document;
         QVERIFY(OpenPricedFactory(&document));
-        const report::PlanReport report = PricedReport(document, kToday);
+        const report::PlanReport report = report::MakePlanReport(document, ".", kToday);
         QVERIFY(report.quote.has_value());
         QJsonObject book;
         QVERIFY(WrittenReport(report, &book));
