@@ -1,6 +1,7 @@
 #include "document/plan_document.h"
 
 #include "document/plan_commands.h"
+#include "model/bitrate_decimals.h"
 #include "project/project_file.h"
 
 #include <QFileInfo>
@@ -100,6 +101,7 @@ void PlanDocument::ChangeFields(const model::PlanFields& fields,
 void PlanDocument::Reset(model::SitePlan plan, const QString& path) {
     Q_EMIT AboutToReset();
     assignment_.reset();
+    bitrateDecimals_.reset();
     plan_ = std::move(plan);
     figures_.clear();
     figures_.reserve(plan_.groups.size());
@@ -113,6 +115,13 @@ void PlanDocument::Reset(model::SitePlan plan, const QString& path) {
     Q_EMIT WasReset();
     Q_EMIT Changed();
     Q_EMIT FileChanged();
+}
+
+int PlanDocument::BitrateDecimals() const {
+    if (!bitrateDecimals_) {
+        bitrateDecimals_ = model::SharedBitrateDecimals(plan_.groups, figures_);
+    }
+    return *bitrateDecimals_;
 }
 
 const model::RecorderAssignment& PlanDocument::Assignment() const {
@@ -151,6 +160,7 @@ bool PlanDocument::ChangedOnDisk() const {
 
 void PlanDocument::DoInsert(int at, const std::vector<model::CameraGroup>& groups) {
     assignment_.reset();
+    bitrateDecimals_.reset();
     const int last = at + int(groups.size()) - 1;
     Q_EMIT GroupsAboutToBeInserted(at, last);
     plan_.groups.insert(plan_.groups.begin() + at, groups.begin(), groups.end());
@@ -166,6 +176,7 @@ void PlanDocument::DoInsert(int at, const std::vector<model::CameraGroup>& group
 
 std::vector<model::CameraGroup> PlanDocument::DoRemove(int at, int count) {
     assignment_.reset();
+    bitrateDecimals_.reset();
     Q_EMIT GroupsAboutToBeRemoved(at, at + count - 1);
     const auto first = plan_.groups.begin() + at;
     std::vector<model::CameraGroup> removed(std::make_move_iterator(first),
@@ -179,6 +190,7 @@ std::vector<model::CameraGroup> PlanDocument::DoRemove(int at, int count) {
 
 void PlanDocument::DoChange(int row, const model::CameraGroup& group) {
     assignment_.reset();
+    bitrateDecimals_.reset();
     plan_.groups[std::size_t(row)] = group;
     figures_[std::size_t(row)] = model::CalculateGroup(group);
     Q_EMIT GroupChanged(row);
@@ -187,6 +199,7 @@ void PlanDocument::DoChange(int row, const model::CameraGroup& group) {
 
 void PlanDocument::DoFields(const model::PlanFields& fields) {
     assignment_.reset();
+    bitrateDecimals_.reset();
     plan_.fields = fields;
     Q_EMIT FieldsChanged();
     Q_EMIT Changed();

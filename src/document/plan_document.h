@@ -32,6 +32,9 @@ public:
     // The plan's cameras on recorders, in the plan's layout; worked out when first asked for
     // after a change, so that a run of edits pays for it once.
     const model::RecorderAssignment& Assignment() const;
+    // The decimals the groups' bitrates are shown with, alike in every row; worked out when
+    // first asked for after a change.
+    int BitrateDecimals() const;
 
     QUndoStack& History() { return history_; }
     const QUndoStack& History() const { return history_; }
@@ -106,6 +109,7 @@ private:
     model::SitePlan plan_;
     std::vector<model::GroupFigures> figures_;
     mutable std::optional<model::RecorderAssignment> assignment_;
+    mutable std::optional<int> bitrateDecimals_;
     QUndoStack history_;
     QString path_;
     project::FileStamp stamp_;

@@ -218,7 +218,7 @@ QByteArray GroupsCsv(std::span<const model::CameraGroup> groups) {
     figures.reserve(groups.size());
     for (const model::CameraGroup& group : groups) {
         figures.push_back(model::CalculateGroup(group));
-        table.rows << report::GroupRow({group, figures.back(), std::nullopt}, streams);
+        table.rows << report::GroupRow({group, figures.back(), std::nullopt, 0}, streams);
     }
     if (!groups.empty()) {
         table.rows << report::GroupTotalRow(model::TotalOf(figures), streams);

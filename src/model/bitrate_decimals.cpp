@@ -68,6 +68,15 @@ int BitrateDecimals(const CameraGroup& group, const GroupFigures& figures) {
     return rates.value_or(kMostBitrateDecimals);
 }
 
+int SharedBitrateDecimals(std::span<const CameraGroup> groups,
+                          std::span<const GroupFigures> figures) {
+    int decimals = kLeastBitrateDecimals;
+    for (std::size_t i = 0; i < std::min(groups.size(), figures.size()); ++i) {
+        decimals = std::max(decimals, BitrateDecimals(groups[i], figures[i]));
+    }
+    return decimals;
+}
+
 int ShownDecimals(double bitrate, int decimals) {
     const double shown = ShownWithDecimals(bitrate, decimals);
     for (int fewer = kLeastBitrateDecimals; fewer < decimals; ++fewer) {

@@ -2,6 +2,8 @@
 
 #include "model/camera_group.h"
 
+#include <span>
+
 namespace sorvanta::model {
 
 // What a sheet works a group's figures out of: its cameras, its bitrates per camera as the
@@ -41,6 +43,11 @@ inline constexpr int kMostBitrateDecimals = 9;
 // Where none gives the required capacity (a continuous estimate's, which is the main window's
 // figure), the fewest that give the bandwidth and the storage a day; 9 where none does.
 int BitrateDecimals(const CameraGroup& group, const GroupFigures& figures);
+
+// The decimals every group's bitrates are shown with: the most any group needs, so that one
+// bitrate reads alike in every row of a table.
+int SharedBitrateDecimals(std::span<const CameraGroup> groups,
+                          std::span<const GroupFigures> figures);
 
 // The fewest decimals, from 2 up to `decimals`, that show the bitrate as it reads with
 // `decimals`: a typed 1.00 stays "1.00" beside an estimate that needs four.

@@ -16,6 +16,11 @@ using K = GroupColumnKind;
 using L = model::ListId;
 namespace id = group_column;
 
+int DecimalsOf(const GroupRowSource& row) {
+    return row.bitrateDecimals > 0 ? row.bitrateDecimals
+                                   : model::BitrateDecimals(row.group, row.figures);
+}
+
 // A count is a number a sheet adds up; a list's entry is its text.
 Cell ChoiceCell(const std::string& choice, L list) {
     if (model::GetOptionList(list).rule == model::ListRule::Numeric &&
@@ -96,8 +101,7 @@ GroupColumn BitrateColumn() {
                 const std::optional<double>& measured = row.group.measuredBitrate;
                 // As many decimals as the sheet needs for the cameras times this figure to be
                 // the bandwidth beside it.
-                const int places = model::ShownDecimals(
-                    row.figures.bitrate, model::BitrateDecimals(row.group, row.figures));
+                const int places = model::ShownDecimals(row.figures.bitrate, DecimalsOf(row));
                 Cell shown = Cell::WithPlaces(row.figures.bitrate, places);
                 if (measured) {
                     shown.prefix = kMeasuredPrefix.toString();
@@ -134,8 +138,7 @@ GroupColumn SubStreamColumn() {
          sheet(id::kSubDays, csv::kSubDays)},
         [](const GroupRowSource& row) {
             const model::CameraGroup& group = row.group;
-            const int places = model::ShownDecimals(row.figures.subBitrate,
-                                                    model::BitrateDecimals(group, row.figures));
+            const int places = model::ShownDecimals(row.figures.subBitrate, DecimalsOf(row));
             QList<Cell> cells{Cell::Text(FromModel(
                 model::SubStreamText(group, row.figures, model::kDefaultSeparator, places)))};
             // Clips a continuous group keeps count for nothing: the sheet leaves them out, as

@@ -31,6 +31,9 @@ struct GroupRowSource {
     const model::CameraGroup& group;
     const model::GroupFigures& figures;
     std::optional<model::GroupDays> days; // none before the recorders are worked out
+    // The decimals the table shows every bitrate with (model::SharedBitrateDecimals); 0: the
+    // row's own.
+    int bitrateDecimals;
 };
 
 // One column of the groups as the window shows it, described once: its heading, how it is

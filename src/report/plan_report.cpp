@@ -1,5 +1,6 @@
 #include "report/plan_report.h"
 
+#include "model/bitrate_decimals.h"
 #include "model/layout_table.h"
 #include "model/number_text.h"
 #include "model/plan_field.h"
@@ -54,10 +55,11 @@ PlanReport MakePlanReport(const model::SitePlan& site, std::span<const model::Gr
     document.groups.columns = GroupTableColumns(streams);
     const std::size_t count = std::min(site.groups.size(), figures.size());
     const auto& days = sheet.groupDays;
+    const int decimals = model::SharedBitrateDecimals(site.groups, figures);
     for (std::size_t i = 0; i < count; ++i) {
         document.groups.rows << GroupRow(
             {site.groups[i], figures[i],
-             i < days.size() ? std::optional<model::GroupDays>(days[i]) : std::nullopt},
+             i < days.size() ? std::optional<model::GroupDays>(days[i]) : std::nullopt, decimals},
             streams);
     }
     Row total = GroupTotalRow(model::TotalOf(figures), streams);

@@ -1,5 +1,6 @@
 // The groups' columns for event clips and sub-streams: where the window shows the sub-stream,
 // what an inline edit of the recording mode leaves, and the days both streams are kept.
+#include "model/bitrate_decimals.h"
 #include "model/model.h"
 #include "report/group_columns.h"
 
@@ -53,7 +54,7 @@ private Q_SLOTS:
         group.subStream->measuredBitrate = 1;
         group.subStream->days = 90;
         const model::GroupFigures figures = model::CalculateGroup(group);
-        QCOMPARE(column.cells({group, figures, std::nullopt}).value(0).text,
+        QCOMPARE(column.cells({group, figures, std::nullopt, 0}).value(0).text,
                  u"实测 1.00 Mbit/s 存90天"_s);
     }
 
@@ -82,7 +83,7 @@ private Q_SLOTS:
         QFETCH(model::CameraGroup, group);
         const model::GroupFigures figures = model::CalculateGroup(group);
         const report::Table table{report::GroupTableColumns(),
-                                  {report::GroupRow({group, figures, std::nullopt})}};
+                                  {report::GroupRow({group, figures, std::nullopt, 0})}};
         namespace id = report::group_column;
         const double sub = report::PlainText(table.At(0, id::kSubBitrate)).toDouble();
         for (const QString& bitrate : {report::ShownText(table.At(0, id::kBitrate), "."),
@@ -90,6 +91,38 @@ private Q_SLOTS:
             const double product = group.cameras * (bitrate.toDouble() + sub);
             QCOMPARE(QString::number(product, 'f', 2),
                      report::PlainText(table.At(0, id::kBandwidth)));
+        }
+    }
+
+    // One bitrate reads alike in every row of a table, and each row's cameras times it still
+    // give its bandwidth: the 48 domes need more decimals than the 8 beside them.
+    void oneBitrateReadsAlikeInEveryRow() {
+        model::CameraGroup many = model::DefaultGroup();
+        for (const auto& [list, text] : {std::pair{model::ListId::CameraNum, "48"},
+                                         {model::ListId::ResolvingPowerNum, "4MP (2688x1520)"},
+                                         {model::ListId::FrameNum, "25"},
+                                         {model::ListId::DaysNum, "30"}}) {
+            QCOMPARE(model::SetChoice(many, list, text), model::ChoiceProblem::None);
+        }
+        model::CameraGroup few = many;
+        QCOMPARE(model::SetChoice(few, model::ListId::CameraNum, "8"), model::ChoiceProblem::None);
+        const std::vector<model::CameraGroup> groups = {many, few};
+        const std::vector<model::GroupFigures> figures = {model::CalculateGroup(many),
+                                                          model::CalculateGroup(few)};
+        QVERIFY(model::BitrateDecimals(many, figures[0]) !=
+                model::BitrateDecimals(few, figures[1]));
+        const int decimals = model::SharedBitrateDecimals(groups, figures);
+        report::Table table{report::GroupTableColumns(), {}};
+        for (std::size_t i = 0; i < groups.size(); ++i) {
+            table.rows << report::GroupRow({groups[i], figures[i], std::nullopt, decimals});
+        }
+        namespace id = report::group_column;
+        const QString shown = report::ShownText(table.At(0, id::kBitrate), ".");
+        QCOMPARE(report::ShownText(table.At(1, id::kBitrate), "."), shown);
+        for (qsizetype row = 0; row < table.rows.size(); ++row) {
+            const double product = groups[std::size_t(row)].cameras * shown.toDouble();
+            QCOMPARE(QString::number(product, 'f', 2),
+                     report::PlainText(table.At(row, id::kBandwidth)));
         }
     }
 
@@ -147,7 +180,7 @@ private Q_SLOTS:
         }
         const model::GroupFigures figures = model::CalculateGroup(group);
         const report::Table table{report::GroupTableColumns(),
-                                  {report::GroupRow({group, figures, days})}};
+                                  {report::GroupRow({group, figures, days, 0})}};
         const report::Cell& window = table.At(0, report::group_column::kDaysHeld);
         QCOMPARE(report::ShownText(window, "."), shown);
         QCOMPARE(window.isShort, isShort);

@@ -49,7 +49,8 @@ report::Cell GroupTableModel::Cell(int row, const report::GroupColumn& column) c
     const report::GroupRowSource source{
         Groups()[std::size_t(row)], document_.Figures()[std::size_t(row)],
         std::size_t(row) < days.size() ? std::optional<model::GroupDays>(days[std::size_t(row)])
-                                       : std::nullopt};
+                                       : std::nullopt,
+        document_.BitrateDecimals()};
     // A column's first cell is the window's.
     return column.cells(source).value(0);
 }
