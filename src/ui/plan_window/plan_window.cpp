@@ -574,7 +574,12 @@ QSize PlanWindow::minimumSizeHint() const {
 
 int PlanWindow::NarrowestWidth() const {
     const QMargins margins = content_->layout()->contentsMargins();
-    return splitter_->minimumSizeHint().width() + margins.left() + margins.right();
+    // The groups and the recorders whole; the hardware under them may scroll sideways.
+    int widest = 0;
+    for (int pane = 0; pane < 2; ++pane) {
+        widest = std::max(widest, splitter_->widget(pane)->minimumSizeHint().width());
+    }
+    return widest + margins.left() + margins.right();
 }
 
 const model::SitePlan& PlanWindow::SitePlan() const {

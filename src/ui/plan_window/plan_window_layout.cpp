@@ -323,13 +323,18 @@ void PlanWindow::BuildControls() {
     splitter_->setChildrenCollapsible(false);
     splitter_->addWidget(BuildGroups());
     splitter_->addWidget(BuildSiteTabs());
-    // The groups first: a site is mostly a recorder or two, and the line moves.
-    splitter_->setStretchFactor(0, 3);
-    splitter_->setStretchFactor(1, 1);
-
-    auto* hardwareRow = new QHBoxLayout;
+    // The hardware and the order list under a line of their own, so that a quote's whole
+    // order list can be brought into view.
+    auto* hardware = new QWidget;
+    auto* hardwareRow = new QHBoxLayout(hardware);
+    hardwareRow->setContentsMargins(0, 0, 0, 0);
     hardwareRow->addWidget(BuildHardware(), 0);
     hardwareRow->addWidget(BuildOrder(), 1);
+    splitter_->addWidget(hardware);
+    // The groups first: a site is mostly a recorder or two, and the lines move.
+    splitter_->setStretchFactor(0, 3);
+    splitter_->setStretchFactor(1, 1);
+    splitter_->setStretchFactor(2, 0);
 
     // How to edit, and what the last command did or why a value was refused.
     auto* hint = new QLabel(u"双击或F2修改，Delete删除，Ctrl+Z撤销"_s);
@@ -347,7 +352,6 @@ void PlanWindow::BuildControls() {
     content_ = new QWidget;
     auto* column = Compact(new QVBoxLayout(content_));
     column->addWidget(splitter_, 1);
-    column->addLayout(hardwareRow);
     column->addLayout(BuildHandOver());
     column->addLayout(statusRow);
     auto* scroll = new QScrollArea;
