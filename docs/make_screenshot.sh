@@ -3,8 +3,7 @@
 # Starts the program on a virtual X display with a window manager, clicks "[赞助]" and takes
 # a picture of the main window with the sponsor window open in front of it; with "plan",
 # clicks "[方案]" instead, on a wider display, and takes the plan window beside the main window.
-# PROJECT=<file> starts the program on that project; DRAG="x y dy" drags the point x, y of the
-# screen up by dy pixels first (the splitter under the groups).
+# PROJECT=<file> starts the program on that project.
 # SCREEN=1366x768 (and QT_SCALE_FACTOR=2) take the whole screen of that size instead, as a
 # user with that laptop sees it.
 # Needs xvfb, xauth, openbox, xdotool and imagemagick (apt-get install them if missing).
@@ -63,14 +62,6 @@ for _ in 1 2 3; do
     done
 done
 [ -n "$opened" ] || { echo "the $what window did not show" >&2; exit 1; }
-# DRAG="x y dy" drags what is at x, y on the screen up by dy pixels (the splitter under the
-# groups, to show a longer order list) before the picture is taken.
-if [ -n "${DRAG:-}" ]; then
-    read -r drag_x drag_y drag_dy <<<"$DRAG"
-    xdotool mousemove "$drag_x" "$drag_y" mousedown 1 sleep 0.3 \
-        mousemove "$drag_x" "$((drag_y - drag_dy / 2))" sleep 0.3 \
-        mousemove "$drag_x" "$((drag_y - drag_dy))" sleep 0.3 mouseup 1
-fi
 xdotool mousemove 0 0
 # Time for the new window to be drawn on a busy machine.
 sleep 2
