@@ -58,6 +58,13 @@ XlsxSheet::XlsxSheet(lxw_workbook* book, const QString& name, XlsxFormats* forma
     if (sheet_ == nullptr && *failure_ == LXW_NO_ERROR) {
         *failure_ = LXW_ERROR_MEMORY_MALLOC_FAILED;
     }
+    if (sheet_ != nullptr) {
+        // Printed as the PDF is: A4 across, each sheet one page wide, so that a quote printed
+        // from the spreadsheet keeps its columns together.
+        worksheet_set_paper(sheet_, 9);
+        worksheet_set_landscape(sheet_);
+        worksheet_fit_to_pages(sheet_, 1, 0);
+    }
 }
 
 void XlsxSheet::Note(int row, int column, const QString& text, bool bold, bool isShort) {
