@@ -1,5 +1,6 @@
 // A group's bitrate shown with the decimals its sheet needs: the cameras times the figure the
 // sheet shows give the bandwidth, the storage a day and the required capacity it shows.
+#include "choice_group.h"
 #include "model/bitrate_decimals.h"
 #include "model/model.h"
 #include "test_text.h"
@@ -16,14 +17,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 CameraGroup Group(const QStringList& choices) {
-    CameraGroup group = DefaultGroup();
-    for (qsizetype i = 0; i < choices.size(); ++i) {
-        if (SetChoice(group, ParameterLists()[std::size_t(i)], S(choices[i])) !=
-            ChoiceProblem::None) {
-            QTest::qFail(qPrintable(u"not a choice: "_s + choices[i]), __FILE__, __LINE__);
-        }
-    }
-    return group;
+    return ChoiceGroup(choices);
 }
 
 // The sheet's figures worked here by hand from the shown bitrates, as a spreadsheet reads

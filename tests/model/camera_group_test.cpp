@@ -1,5 +1,6 @@
 // A group of cameras: its choices, checked against the lists, and its figures, which for a
 // continuous group with the estimate are the main window's own.
+#include "choice_group.h"
 #include "model/model.h"
 #include "test_text.h"
 
@@ -15,14 +16,7 @@ Q_DECLARE_METATYPE(sorvanta::model::ChoiceProblem)
 namespace {
 
 CameraGroup GroupOf(const QStringList& choices) {
-    CameraGroup group = DefaultGroup();
-    for (qsizetype i = 0; i < choices.size(); ++i) {
-        if (SetChoice(group, ParameterLists()[std::size_t(i)], S(choices[i])) !=
-            ChoiceProblem::None) {
-            QTest::qFail(qPrintable(u"not a choice: "_s + choices[i]), __FILE__, __LINE__);
-        }
-    }
-    return group;
+    return ChoiceGroup(choices);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // A site of several groups: totals that are the sums of the groups, the names new groups
 // get, and how many recorders the site needs under each limit.
+#include "choice_group.h"
 #include "model/model.h"
 #include "test_text.h"
 
@@ -13,14 +14,7 @@ Q_DECLARE_METATYPE(sorvanta::model::BindingLimit)
 namespace {
 
 CameraGroup Group(const QStringList& choices) {
-    CameraGroup group = DefaultGroup();
-    for (qsizetype i = 0; i < choices.size(); ++i) {
-        if (SetChoice(group, ParameterLists()[std::size_t(i)], S(choices[i])) !=
-            ChoiceProblem::None) {
-            QTest::qFail(qPrintable(u"not a choice: "_s + choices[i]), __FILE__, __LINE__);
-        }
-    }
-    return group;
+    return ChoiceGroup(choices);
 }
 
 // The site of mixed cameras: 16 4MP domes kept 30 days, 4 8MP bullets kept 90 days, and 2

@@ -3,9 +3,9 @@
 // the sums, worked here from the counts it shows; a plan without prices keeps its old columns.
 // With it, the words every document shares: one usable capacity, spares said once, no
 // program's window, powers of ten raised.
-#include "document/plan_document.h"
 #include "model/model.h"
 #include "model/price_list.h"
+#include "project/sample_plans.h" // tests/ on the include path
 #include "report/plan_report.h"
 #include "report/recorder_tables.h"
 
@@ -19,35 +19,12 @@ namespace {
 
 namespace o = report::order_column;
 
-// The factory as its file holds it, with the prices given.
+// The factory as its file holds it, and quoted by its installer's price list.
 model::SitePlan Factory() {
-    document::PlanDocument document;
-    QString error;
-    if (!document.Open(QFINDTESTDATA("../project/factory.sorvanta"), &error)) {
-        QTest::qFail(qPrintable(error), __FILE__, __LINE__);
-    }
-    return document.Plan();
+    return testing::FactorySite();
 }
-
-model::PriceList FactoryPrices() {
-    model::PriceList prices;
-    prices.recorders = {
-        {.model = "NVR-32-8", .channels = 32, .bandwidth = 256, .bays = 8, .price = 6800}};
-    prices.disks = {{.model = "HDD-8T", .tb = 8, .price = 1350}};
-    prices.lines = {{.name = "安装调试",
-                     .unit = "路",
-                     .per = model::PriceBasis::Camera,
-                     .quantity = 1,
-                     .price = 80}};
-    prices.taxPercent = 13;
-    return prices;
-}
-
 model::SitePlan PricedFactory() {
-    model::SitePlan plan = Factory();
-    plan.fields.prices = FactoryPrices();
-    plan.fields.recorderModel = "NVR-32-8";
-    return plan;
+    return testing::FactoryQuote();
 }
 
 report::PlanReport ReportOf(const model::SitePlan& plan) {
