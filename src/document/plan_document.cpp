@@ -105,8 +105,11 @@ void PlanDocument::Reset(model::SitePlan plan, const QString& path) {
     plan_ = std::move(plan);
     figures_.clear();
     figures_.reserve(plan_.groups.size());
+    decimals_.clear();
+    decimals_.reserve(plan_.groups.size());
     for (const model::CameraGroup& group : plan_.groups) {
         figures_.push_back(model::CalculateGroup(group));
+        decimals_.push_back(model::BitrateDecimals(group, figures_.back()));
     }
     path_ = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
     stamp_ = path_.isEmpty() ? project::FileStamp{} : project::StampOf(path_);
@@ -119,7 +122,13 @@ void PlanDocument::Reset(model::SitePlan plan, const QString& path) {
 
 int PlanDocument::BitrateDecimals() const {
     if (!bitrateDecimals_) {
-        bitrateDecimals_ = model::SharedBitrateDecimals(plan_.groups, figures_);
+        // Each group's own, worked out with its figures, so that an edit of one group does
+        // not work out every other group's again.
+        int decimals = model::kLeastBitrateDecimals;
+        for (const int own : decimals_) {
+            decimals = std::max(decimals, own);
+        }
+        bitrateDecimals_ = decimals;
     }
     return *bitrateDecimals_;
 }
@@ -166,10 +175,14 @@ void PlanDocument::DoInsert(int at, const std::vector<model::CameraGroup>& group
     plan_.groups.insert(plan_.groups.begin() + at, groups.begin(), groups.end());
     std::vector<model::GroupFigures> figures;
     figures.reserve(groups.size());
+    std::vector<int> decimals;
+    decimals.reserve(groups.size());
     for (const model::CameraGroup& group : groups) {
         figures.push_back(model::CalculateGroup(group));
+        decimals.push_back(model::BitrateDecimals(group, figures.back()));
     }
     figures_.insert(figures_.begin() + at, figures.begin(), figures.end());
+    decimals_.insert(decimals_.begin() + at, decimals.begin(), decimals.end());
     Q_EMIT GroupsInserted();
     Q_EMIT Changed();
 }
@@ -183,6 +196,7 @@ std::vector<model::CameraGroup> PlanDocument::DoRemove(int at, int count) {
                                             std::make_move_iterator(first + count));
     plan_.groups.erase(first, first + count);
     figures_.erase(figures_.begin() + at, figures_.begin() + at + count);
+    decimals_.erase(decimals_.begin() + at, decimals_.begin() + at + count);
     Q_EMIT GroupsRemoved();
     Q_EMIT Changed();
     return removed;
@@ -193,6 +207,7 @@ void PlanDocument::DoChange(int row, const model::CameraGroup& group) {
     bitrateDecimals_.reset();
     plan_.groups[std::size_t(row)] = group;
     figures_[std::size_t(row)] = model::CalculateGroup(group);
+    decimals_[std::size_t(row)] = model::BitrateDecimals(group, figures_[std::size_t(row)]);
     Q_EMIT GroupChanged(row);
     Q_EMIT Changed();
 }

@@ -109,6 +109,7 @@ private:
     model::SitePlan plan_;
     std::vector<model::GroupFigures> figures_;
     mutable std::optional<model::RecorderAssignment> assignment_;
+    std::vector<int> decimals_; // each group's bitrate decimals, beside its figures
     mutable std::optional<int> bitrateDecimals_;
     QUndoStack history_;
     QString path_;

@@ -2,6 +2,7 @@
 // to the plan before it and redone to the plan after it, figures included; the saved state is
 // the history's clean index; a plan without groups is saved and opened as one without groups.
 #include "document/plan_document.h"
+#include "model/bitrate_decimals.h"
 #include "project/project_file.h"
 #include "project/sample_plans.h"
 
@@ -49,6 +50,31 @@ class PlanDocumentTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // The bitrates' decimals are the most any group needs, and follow each edit and its undo:
+    // 48 4MP domes need more than 8 of them.
+    void bitrateDecimalsFollowTheGroups() {
+        model::SitePlan plan = testing::FactorySite();
+        model::CameraGroup few = plan.groups.front();
+        few.cameras = 8;
+        plan.groups = {few};
+        document::PlanDocument document;
+        document.Reset(plan);
+        const int fewNeed = document.BitrateDecimals();
+        model::CameraGroup many = few;
+        many.cameras = 48;
+        const int manyNeed = model::BitrateDecimals(many, model::CalculateGroup(many));
+        QVERIFY(manyNeed > fewNeed);
+        document.ChangeGroup(0, many);
+        QCOMPARE(document.BitrateDecimals(), manyNeed);
+        document.History().undo();
+        QCOMPARE(document.BitrateDecimals(), fewNeed);
+        document.History().redo();
+        QVERIFY(document.InsertGroups(1, {few}));
+        QCOMPARE(document.BitrateDecimals(), manyNeed);
+        document.RemoveGroups({0});
+        QCOMPARE(document.BitrateDecimals(), fewNeed);
+    }
+
     void everyEditUndoesAndRedoes_data() {
         QTest::addColumn<Edit>("edit");
         QTest::addColumn<model::SitePlan>("after");
