@@ -38,7 +38,16 @@ for size in 16 32 48; do
     fi
 done
 [ -x "$prefix/bin/sorvanta" ] || { echo "not executable: bin/sorvanta"; status=1; }
+modules=$(find "$prefix" -name sorvanta-workbook.so -path '*/lib*/sorvanta/*')
+[ -n "$modules" ] || { echo "missing: the workbook's module under lib*/sorvanta/"; status=1; }
 [ $status -eq 0 ] || exit $status
+
+# The installed program finds the workbook's module where it was installed.
+QT_QPA_PLATFORM=offscreen "$prefix/bin/sorvanta" --export xlsx "$sample" "$prefix/plan.xlsx"
+if [ "$(head -c 2 "$prefix/plan.xlsx")" != PK ]; then
+    echo "the installed program wrote no workbook"
+    exit 1
+fi
 
 entry="$prefix/share/applications/$id.desktop"
 # The entry starts the installed program by name with the file it is given, shows the

@@ -2,7 +2,7 @@
 
 #include "exports/plan_export.h"
 #include "exports/plan_pdf.h"
-#include "exports/plan_xlsx.h"
+#include "exports/workbook_module.h"
 #include "model/number_text.h"
 #include "report/plan_report.h"
 
@@ -35,7 +35,7 @@ QByteArray MakeText(const ExportSource& source, QString*) {
 }
 
 QByteArray MakeXlsx(const ExportSource& source, QString* cause) {
-    return PlanXlsx(ReportOf(source), cause);
+    return MakeWorkbook(ReportOf(source), cause);
 }
 
 constexpr std::array<ExportFormat, 4> kFormats = {{
