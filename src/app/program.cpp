@@ -99,6 +99,9 @@ void Program::PrepareFirstPaint() {
     // pixel format and scale: the Chinese faces are found and loaded, their glyphs drawn and
     // the layouts made, so that showing the window after the answer costs little more than
     // its own painting.
+    // The window system's window is made now too, so that showing the window after the answer
+    // only maps it.
+    window_->winId();
     const qreal ratio = window_->devicePixelRatioF();
     QPixmap picture(window_->size() * ratio);
     picture.setDevicePixelRatio(ratio);

@@ -53,7 +53,8 @@ private:
     void CheckReady();
     void Continue();
     void FinishStartUp();
-    // Does the work of the window's first painting ahead, unless it is already shown.
+    // Does the work of the window's first painting ahead and makes its window-system window,
+    // unless it is already shown.
     void PrepareFirstPaint();
 
     ui::SystemSettings settings_;
