@@ -4,7 +4,6 @@
 #include "ui/plan_window/project_actions.h"
 
 #include <QCoreApplication>
-#include <QPixmap>
 #include <QTimer>
 #include <memory>
 #include <utility>
@@ -92,20 +91,9 @@ void Program::Start() {
 }
 
 void Program::PrepareFirstPaint() {
-    if (started_) {
-        return;
+    if (!started_) {
+        paintAhead_ = std::make_unique<PaintAhead>(window_.get());
     }
-    // Painted once while the check waits, into a picture nobody sees, in the screen's own
-    // pixel format and scale: the Chinese faces are found and loaded, their glyphs drawn and
-    // the layouts made, so that showing the window after the answer costs little more than
-    // its own painting.
-    // The window system's window is made now too, so that showing the window after the answer
-    // only maps it.
-    window_->winId();
-    const qreal ratio = window_->devicePixelRatioF();
-    QPixmap picture(window_->size() * ratio);
-    picture.setDevicePixelRatio(ratio);
-    window_->render(&picture);
 }
 
 void Program::CheckReady() {
@@ -135,6 +123,7 @@ void Program::FinishStartUp() {
         return;
     }
     started_ = true;
+    paintAhead_.reset();
     // Tolerates its own failures: the window is shown whatever failed.
     window_->FinishLoad();
     window_->show();

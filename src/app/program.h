@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/paint_ahead.h"
 #include "app/startup_check.h"
 #include "document/plan_document.h"
 #include "ui/common/one_window.h"
@@ -27,8 +28,9 @@ public:
     // Begins the check, builds the main window hidden and runs its start-up up to the check,
     // then returns. The rest follows from the event loop once the check is ready: the check's
     // end (which may ask the user), the end of start-up, and the window shown. While the check
-    // is still out, the hidden window is painted once off screen, so that it shows at once
-    // when the check is ready. Without a check it all happens here.
+    // is still out, the hidden window is painted off screen a widget at a time, so that it
+    // shows at once when the check is ready, and an answer that comes meanwhile waits for one
+    // widget at most. Without a check it all happens here.
     void Start();
 
     // Opens the project at the path in the plan window beside the main window, once start-up
@@ -53,8 +55,7 @@ private:
     void CheckReady();
     void Continue();
     void FinishStartUp();
-    // Does the work of the window's first painting ahead and makes its window-system window,
-    // unless it is already shown.
+    // Paints the window ahead while the check waits, unless it is already shown.
     void PrepareFirstPaint();
 
     ui::SystemSettings settings_;
@@ -65,6 +66,8 @@ private:
     ui::PlanWindowOpener planOpener_;
     // Declared last, so that it goes first: its click handlers use the openers.
     std::unique_ptr<ui::MainWindow> window_;
+    // While the check waits; declared after the window, which it paints.
+    std::unique_ptr<PaintAhead> paintAhead_;
     bool checkReady_ = false;
     bool loaded_ = false;
     bool continued_ = false;

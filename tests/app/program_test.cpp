@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -111,6 +112,42 @@ QStringList MainWindowState(const Program& program) {
     return state;
 }
 
+// Counts, for each widget of a window, the paintings it had before the window was shown.
+class PaintsBeforeShown final : public QObject {
+public:
+    explicit PaintsBeforeShown(QWidget& window) : window_(window) {
+        widgets_ = window.findChildren<QWidget*>();
+        widgets_.append(&window);
+        for (QWidget* widget : widgets_) {
+            widget->installEventFilter(this);
+        }
+    }
+
+    // The widgets, shown with the window, that were painted before it was.
+    int painted() const { return int(painted_.size()); }
+    // The widgets that the window shows.
+    int shown() const {
+        int count = 0;
+        for (const QWidget* widget : widgets_) {
+            count += widget->isVisibleTo(&window_) ? 1 : 0;
+        }
+        return count;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !window_.isVisible()) {
+            painted_.insert(watched);
+        }
+        return false;
+    }
+
+private:
+    QWidget& window_;
+    QList<QWidget*> widgets_;
+    QSet<QObject*> painted_;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(ScriptedCheck::Failure)
@@ -140,6 +177,55 @@ private Q_SLOTS:
         check.Over();
         QVERIFY(program.Window().isVisible());
         QCOMPARE(TextOf(program.Window(), u"Text_Result"), u"2.031"_s);
+    }
+
+    // While the check waits the hidden window is painted ahead, a widget at a time, so that an
+    // answer that comes meanwhile is not kept waiting for the whole window.
+    void aWaitingCheckPaintsTheWindowAhead() {
+        auto owned = std::make_unique<ScriptedCheck>();
+        ScriptedCheck& check = *owned;
+        Program program(std::move(owned), FixedSettings());
+        program.Start();
+        const PaintsBeforeShown paints(program.Window());
+        QVERIFY(paints.shown() > 20);
+
+        const int status = RunEventLoop([&] {
+            if (paints.painted() == paints.shown()) {
+                QCoreApplication::exit(0);
+            }
+        });
+        QCOMPARE(status, 0);
+        QVERIFY(!program.Window().isVisible());
+
+        check.Ready();
+        check.Over();
+        QVERIFY(program.Window().isVisible());
+    }
+
+    void anAnswerDuringThePaintingAheadShowsTheWindowAtOnce() {
+        auto owned = std::make_unique<ScriptedCheck>();
+        ScriptedCheck& check = *owned;
+        Program program(std::move(owned), FixedSettings());
+        program.Start();
+        const PaintsBeforeShown paints(program.Window());
+        // Comes right behind the painting ahead's start.
+        QTimer::singleShot(0, &program.Window(), [&] {
+            QTimer::singleShot(0, &program.Window(), [&] {
+                check.Ready();
+                check.Over();
+            });
+        });
+
+        const int status = RunEventLoop([&] {
+            if (program.Started()) {
+                QCoreApplication::exit(0);
+            }
+        });
+        QCOMPARE(status, 0);
+        QVERIFY(program.Window().isVisible());
+        QVERIFY2(paints.painted() <= 2, qPrintable(u"%1 of %2 widgets were painted before the "
+                                                   u"window was shown"_s.arg(paints.painted())
+                                                       .arg(paints.shown())));
     }
 
     // Whatever the check throws, start-up goes on to its end, and nothing reaches the event
