@@ -60,12 +60,17 @@ function(sorvanta_library target)
     set_property(GLOBAL APPEND PROPERTY SORVANTA_LIBRARIES ${target})
 endfunction()
 
-# The libraries that <target> links, directly or through what they pass on, into <out>.
+# The libraries that <target> links, directly or through what they pass on, into <out>;
+# with ALL, also those that static libraries link privately, which end up in the same program.
 function(_sorvanta_linked target out)
+    cmake_parse_arguments(ARG "ALL" "" "" ${ARGN})
     set(seen)
     get_target_property(queue ${target} LINK_LIBRARIES)
     while(queue)
         list(POP_FRONT queue item)
+        if(ARG_ALL)
+            string(REGEX REPLACE "^\\$<LINK_ONLY:(.+)>$" "\\1" item "${item}")
+        endif()
         if(NOT TARGET "${item}" OR item IN_LIST seen)
             continue() # a generator expression, a plain library or one already seen
         endif()

@@ -50,31 +50,6 @@ function(sorvanta_xlsx_reader test)
         "SORVANTA_READ_XLSX=\"${PROJECT_SOURCE_DIR}/tests/exports/read_xlsx.py\"")
 endfunction()
 
-# Whether <target> links sorvanta_exports, directly or through any library, private links
-# of static libraries included.
-function(_sorvanta_links_exports target out)
-    set(seen)
-    get_target_property(queue ${target} LINK_LIBRARIES)
-    set(found FALSE)
-    while(queue)
-        list(POP_FRONT queue item)
-        string(REGEX REPLACE "^\\$<LINK_ONLY:(.+)>$" "\\1" item "${item}")
-        if(NOT TARGET "${item}" OR item IN_LIST seen)
-            continue()
-        endif()
-        list(APPEND seen ${item})
-        if(item STREQUAL "sorvanta_exports")
-            set(found TRUE)
-            break()
-        endif()
-        get_target_property(passed ${item} INTERFACE_LINK_LIBRARIES)
-        if(passed)
-            list(APPEND queue ${passed})
-        endif()
-    endwhile()
-    set(${out} ${found} PARENT_SCOPE)
-endfunction()
-
 # sorvanta_add_test(<name> SOURCES <files...> LIBS <targets...> [GUI] [COMMAND <args...>]
 #                   [SCALES <factors...>])
 #
@@ -91,8 +66,8 @@ function(sorvanta_add_test name)
     # A test of the exports writes workbooks with the writer linked in; the program loads it
     # as a module.
     if(TARGET sorvanta_workbook_linked)
-        _sorvanta_links_exports(${name} exports)
-        if(exports)
+        _sorvanta_linked(${name} linked ALL)
+        if("sorvanta_exports" IN_LIST linked)
             target_link_libraries(${name} PRIVATE sorvanta_workbook_linked)
         endif()
     endif()
