@@ -42,6 +42,20 @@ RecorderLimits LimitsOf(const RecorderPrice& kind, int hotSpares) {
             .hotSpares = hotSpares};
 }
 
+std::vector<BindingLimit> LimitsBeyond(const RecorderPrice& kind, const RecorderLimits& planned) {
+    std::vector<BindingLimit> beyond;
+    if (!planned.channels || *planned.channels > kind.channels) {
+        beyond.push_back(BindingLimit::Channels);
+    }
+    if (!planned.bandwidth || *planned.bandwidth > kind.bandwidth) {
+        beyond.push_back(BindingLimit::Bandwidth);
+    }
+    if (!planned.bays || *planned.bays > kind.bays) {
+        beyond.push_back(BindingLimit::Bays);
+    }
+    return beyond;
+}
+
 std::optional<Quote> MakeQuote(const PlanFields& fields, const QuoteCounts& counts) {
     const PriceList& prices = fields.prices;
     if (prices.Empty()) {
@@ -50,8 +64,12 @@ std::optional<Quote> MakeQuote(const PlanFields& fields, const QuoteCounts& coun
     Quote quote;
     quote.taxPercent = prices.taxPercent;
     const RecorderPrice* recorder = RecorderKind(prices, fields.recorderModel);
+    if (recorder != nullptr) {
+        quote.recordersExceed = LimitsBeyond(*recorder, fields.recorder);
+    }
     quote.recorders = Priced({}, fields.recorderModel, counts.recorders, "台",
-                             recorder != nullptr ? recorder->price : std::nullopt);
+                             recorder != nullptr && quote.recordersExceed.empty() ? recorder->price
+                                                                                  : std::nullopt);
     if (fields.diskTb > 0) {
         const DiskPrice* disk = DiskKind(prices, fields.diskTb);
         quote.disks = Priced({}, disk != nullptr ? disk->model : std::string(), counts.disks, "块",

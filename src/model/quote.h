@@ -2,6 +2,7 @@
 
 #include "model/plan_fields.h"
 #include "model/price_list.h"
+#include "model/site_plan.h"
 
 #include <cstdint>
 #include <optional>
@@ -30,6 +31,9 @@ struct QuoteLine {
 // The order list priced: the recorders, the disks, the installer's lines, then the sums.
 struct Quote {
     QuoteLine recorders;
+    // The chosen kind's limits that the plan's recorders go beyond; the recorders then have no
+    // price, since that kind cannot hold the plan as drawn.
+    std::vector<BindingLimit> recordersExceed;
     std::optional<QuoteLine> disks; // none without a disk size
     std::vector<QuoteLine> lines;   // the installer's, in the list's order
     std::int64_t subtotalFen = 0;   // of the lines with a price
@@ -41,7 +45,8 @@ struct Quote {
 
 // The plan's order priced by its own price list; none for a plan without one. The recorder's
 // line is its chosen model's (`recorderModel`), the disks' the list's entry of the plan's disk
-// size; either unpriced where the list has none.
+// size; either unpriced where the list has none, the recorders also where the plan's limits
+// go beyond the model's.
 std::optional<Quote> MakeQuote(const PlanFields& fields, const QuoteCounts& counts);
 
 // A price in yuan as fen, to the nearest fen.
@@ -49,5 +54,9 @@ std::int64_t ToFen(double yuan);
 
 // The limits a recorder kind sets: its channels, bandwidth and bays.
 RecorderLimits LimitsOf(const RecorderPrice& kind, int hotSpares);
+
+// The kind's limits that recorders planned with `planned` may go beyond, in the order above: a
+// limit the plan sets higher than the kind's, or leaves open.
+std::vector<BindingLimit> LimitsBeyond(const RecorderPrice& kind, const RecorderLimits& planned);
 
 } // namespace sorvanta::model

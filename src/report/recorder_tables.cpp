@@ -424,6 +424,16 @@ RecorderTables MakeRecorderTables(const model::SitePlan& site,
                            .note = Cell::Text(LimitsText(site, separator))};
     if (tables.quote) {
         PriceLine(recorderLine, tables.quote->recorders);
+        if (!tables.quote->recordersExceed.empty()) {
+            // A kind that cannot hold the plan as drawn is not priced, and the order says why.
+            QStringList beyond;
+            for (const model::BindingLimit limit : tables.quote->recordersExceed) {
+                beyond << LimitName(limit);
+            }
+            recorderLine.note = Cell::Text(
+                u"%1；%2超出型号%3，未计价"_s.arg(LimitsText(site, separator), beyond.join(u'、'),
+                                                  FromModel(site.fields.recorderModel)));
+        }
     }
     tables.order.rows << OrderRow(recorderLine, priced);
     std::optional<Row> capacity;

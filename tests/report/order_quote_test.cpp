@@ -11,6 +11,7 @@
 
 #include <QTest>
 #include <cmath>
+#include <optional>
 
 using namespace sorvanta;
 using namespace Qt::StringLiterals;
@@ -73,6 +74,9 @@ QStringList AllTexts(const report::PlanReport& report) {
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(std::optional<int>)
+Q_DECLARE_METATYPE(std::optional<double>)
 
 class OrderQuoteTest : public QObject {
     Q_OBJECT
@@ -171,6 +175,56 @@ private Q_SLOTS:
         }
         QCOMPARE(Plain(order, RowOf(order, u"小计"_s), o::kAmount).toDouble(), sum);
         QCOMPARE(Plain(order, RowOf(order, u"合计"_s), o::kNote), u"未含无单价的项目"_s);
+    }
+
+    // Limits raised above the chosen model's after choosing it: that model cannot hold the
+    // recorders as planned, so they are not priced, and the order says which limit it is.
+    void recorderModelThatNoLongerFits_data() {
+        QTest::addColumn<std::optional<int>>("channels");
+        QTest::addColumn<std::optional<double>>("bandwidth");
+        QTest::addColumn<std::optional<int>>("bays");
+        QTest::addColumn<QString>("beyond"); // empty: the model holds the plan
+        QTest::newRow("the model's own")
+            << std::optional(32) << std::optional(256.0) << std::optional(8) << QString();
+        QTest::newRow("fewer channels")
+            << std::optional(16) << std::optional(200.0) << std::optional(8) << QString();
+        QTest::newRow("more channels")
+            << std::optional(64) << std::optional(256.0) << std::optional(8) << u"路数"_s;
+        QTest::newRow("open bandwidth and more bays")
+            << std::optional(32) << std::optional<double>() << std::optional(16)
+            << u"接入带宽、盘位"_s;
+    }
+    void recorderModelThatNoLongerFits() {
+        QFETCH(std::optional<int>, channels);
+        QFETCH(std::optional<double>, bandwidth);
+        QFETCH(std::optional<int>, bays);
+        QFETCH(QString, beyond);
+        model::SitePlan plan = PricedFactory();
+        plan.fields.recorder.channels = channels;
+        plan.fields.recorder.bandwidth = bandwidth;
+        plan.fields.recorder.bays = bays;
+        const report::PlanReport report = ReportOf(plan);
+        const report::Table& order = report.order;
+        const qsizetype row = RowOf(order, u"录像机"_s);
+        QVERIFY(row >= 0);
+        QCOMPARE(Plain(order, row, o::kModel), u"NVR-32-8"_s);
+        const QString note = Plain(order, row, o::kNote);
+        const QString total = Plain(order, RowOf(order, u"合计"_s), o::kNote);
+        if (beyond.isEmpty()) {
+            QCOMPARE(Plain(order, row, o::kPrice), u"6800.00"_s);
+            QVERIFY2(!note.contains(u"超出"_s), qPrintable(note));
+            QCOMPARE(total, QString());
+            return;
+        }
+        QVERIFY(order.At(row, o::kPrice).kind == report::Cell::Kind::Blank);
+        QVERIFY(order.At(row, o::kAmount).kind == report::Cell::Kind::Blank);
+        QVERIFY2(note.endsWith(u"；%1超出型号NVR-32-8，未计价"_s.arg(beyond)), qPrintable(note));
+        QCOMPARE(total, u"未含无单价的项目"_s);
+        double sum = 0;
+        for (const QString& item : {u"硬盘 8 TB"_s, u"安装调试"_s}) {
+            sum += Plain(order, RowOf(order, item), o::kAmount).toDouble();
+        }
+        QCOMPARE(Plain(order, RowOf(order, u"小计"_s), o::kAmount).toDouble(), sum);
     }
 
     // Without prices the order list has the columns and rows it always had.
