@@ -649,24 +649,9 @@ bool ReadPriceEntries(Fields& list, QLatin1StringView key, const QString& kind,
 
 // The price list of a file that holds one: its recorders, disks and other lines, and the tax.
 bool ReadPriceList(Fields& file, model::PriceList* prices, QString* problem) {
-    namespace pk = price_key;
     QJsonObject object;
-    if (!file.Object(key::kPrices, price_name::kList, &object)) {
-        return false;
-    }
-    Fields list(object, price_name::kList, problem);
-    std::optional<double> tax;
-    if (!ReadPriceEntries(list, pk::kRecorders, price_name::kRecorders, &prices->recorders,
-                          ReadRecorderPrice, problem) ||
-        !ReadPriceEntries(list, pk::kDisks, price_name::kDisks, &prices->disks, ReadDiskPrice,
-                          problem) ||
-        !ReadPriceEntries(list, pk::kLines, price_name::kLines, &prices->lines, ReadPriceLine,
-                          problem) ||
-        !list.Price(pk::kTaxPercent, price_name::kTax, model::kTaxPercentMost, false, &tax)) {
-        return false;
-    }
-    prices->taxPercent = *tax;
-    return list.NoOtherFields(price_name::kList);
+    return file.Object(key::kPrices, price_name::kList, &object) &&
+           ReadPriceListObject(object, prices, problem);
 }
 
 // The plan's fields, in their order: those of the file itself, then in the recorders' object
@@ -877,6 +862,23 @@ std::optional<QString> RepeatedKey(const QByteArray& bytes) {
 }
 
 } // namespace
+
+bool ReadPriceListObject(const QJsonObject& object, model::PriceList* prices, QString* problem) {
+    namespace pk = price_key;
+    Fields list(object, price_name::kList, problem);
+    std::optional<double> tax;
+    if (!ReadPriceEntries(list, pk::kRecorders, price_name::kRecorders, &prices->recorders,
+                          ReadRecorderPrice, problem) ||
+        !ReadPriceEntries(list, pk::kDisks, price_name::kDisks, &prices->disks, ReadDiskPrice,
+                          problem) ||
+        !ReadPriceEntries(list, pk::kLines, price_name::kLines, &prices->lines, ReadPriceLine,
+                          problem) ||
+        !list.Price(pk::kTaxPercent, price_name::kTax, model::kTaxPercentMost, false, &tax)) {
+        return false;
+    }
+    prices->taxPercent = *tax;
+    return list.NoOtherFields(price_name::kList);
+}
 
 QString FileTooLargeMessage() {
     return u"文件大于%1 MiB，不是Sorvanta方案文件"_s.arg(kMostFileBytes / (1024 * 1024));

@@ -109,7 +109,9 @@ QJsonValue BasisText(model::PriceBasis basis) {
     return QString::fromLatin1(key.data(), qsizetype(key.size()));
 }
 
-// The price list as the plan keeps it, every entry whole: a fixed line's quantity is written
+} // namespace
+
+// A fixed line's quantity is written
 // for every line, so that a line switched to a basis and back keeps it.
 QJsonObject PriceListObject(const model::PriceList& prices) {
     namespace pk = price_key;
@@ -140,8 +142,6 @@ QJsonObject PriceListObject(const model::PriceList& prices) {
             {pk::kLines, lines},
             {pk::kTaxPercent, prices.taxPercent}};
 }
-
-} // namespace
 
 QByteArray WriteProject(const model::SitePlan& plan) {
     QJsonArray groups;

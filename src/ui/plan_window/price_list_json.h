@@ -6,12 +6,14 @@
 
 namespace sorvanta::ui {
 
-// The installer's price list as the desktop settings keep it: one JSON text.
+// The installer's price list as the desktop settings keep it: one JSON text of the object a
+// project file keeps its list in, so that the two never differ.
 QString PriceListJson(const model::PriceList& prices);
 
-// The list a stored text holds. A text that does not read back whole, every value within
-// what the price list's dialog takes, is an empty list: settings written by hand or by
-// another version never put a price into a quote that the dialog would have refused.
+// The list a stored text holds. A text that does not read back whole, checked as a project
+// file's list is and with every model and name given, as the price list's dialog takes it, is
+// an empty list: settings written by hand or by another version never put a price into a
+// quote that a file or the dialog would have refused.
 model::PriceList PriceListOfJson(const QString& text);
 
 } // namespace sorvanta::ui
