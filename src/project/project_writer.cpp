@@ -111,8 +111,8 @@ QJsonValue BasisText(model::PriceBasis basis) {
 
 } // namespace
 
-// A fixed line's quantity is written
-// for every line, so that a line switched to a basis and back keeps it.
+// A fixed line's quantity is written for every line, so that a line switched to a basis and
+// back keeps it.
 QJsonObject PriceListObject(const model::PriceList& prices) {
     namespace pk = price_key;
     QJsonArray recorders;
