@@ -1,6 +1,7 @@
 #pragma once
 
 #include "report/plan_report.h"
+#include "sorvanta/build_info.h"
 
 #include <QByteArray>
 #include <QString>
@@ -14,8 +15,12 @@ namespace sorvanta::exports {
 QByteArray MakeWorkbook(const report::PlanReport& plan, QString* error);
 
 // What the program and the workbook's module must agree on before one hands the other a
-// report: a module of another version, whose report may be laid out otherwise, is refused.
+// report: the program's version and the report's size, so that a module of another version,
+// whose report may be laid out otherwise, is refused.
 inline constexpr unsigned long long kWorkbookInterface =
-    (1ULL << 40) | (static_cast<unsigned long long>(sizeof(report::PlanReport)) << 8) | 1ULL;
+    (static_cast<unsigned long long>(build::kVersionMajor) << 48) |
+    (static_cast<unsigned long long>(build::kVersionMinor) << 40) |
+    (static_cast<unsigned long long>(build::kVersionPatch) << 24) |
+    static_cast<unsigned long long>(sizeof(report::PlanReport));
 
 } // namespace sorvanta::exports
