@@ -1,13 +1,19 @@
 #!/usr/bin/env bash
 # check_install.sh <build dir> <scratch prefix> <application id> <project file>
+#                  <install prefix> <bin dir> <module dir>
 # Installs the build into the scratch prefix and checks what a Linux desktop needs there.
 # It also starts the installed program on the project file through the desktop entry's
-# command line, offscreen, and checks that the program opened it.
+# command line, offscreen, and checks that the program opened it. The bin and module
+# folders are relative to the prefix, as GNUInstallDirs gives them; the install prefix is the
+# one the build was configured for, where the installed program looks for its module.
 set -euo pipefail
 build=$1
 prefix=$2
 id=$3
 sample=$4
+install_prefix=$5
+bindir=$6
+moduledir=$7
 type=application/x-sorvanta-project
 
 rm -rf "$prefix"
@@ -38,15 +44,47 @@ for size in 16 32 48; do
     fi
 done
 [ -x "$prefix/bin/sorvanta" ] || { echo "not executable: bin/sorvanta"; status=1; }
-modules=$(find "$prefix" -name sorvanta-workbook.so -path '*/lib*/sorvanta/*')
-[ -n "$modules" ] || { echo "missing: the workbook's module under lib*/sorvanta/"; status=1; }
+expect "$moduledir/sorvanta-workbook.so"
 [ $status -eq 0 ] || exit $status
 
-# The installed program finds the workbook's module where it was installed.
-QT_QPA_PLATFORM=offscreen "$prefix/bin/sorvanta" --export xlsx "$sample" "$prefix/plan.xlsx"
-if [ "$(head -c 2 "$prefix/plan.xlsx")" != PK ]; then
-    echo "the installed program wrote no workbook"
+# Neither the installed program nor its module looks for libraries relative to where it lies
+# (a copy of it would load what lies beside the copy) or to the current folder.
+for binary in "$prefix/$bindir/sorvanta" "$prefix/$moduledir/sorvanta-workbook.so"; do
+    paths=$(readelf -d "$binary" | sed -n 's/.*(\(RUNPATH\|RPATH\)).*\[\(.*\)\]/\2/p')
+    if [ -n "$paths" ] && ! grep -qE '^/[^:$]*(:/[^:$]*)*$' <<<"$paths"; then
+        echo "$binary searches for libraries in $paths"
+        exit 1
+    fi
+done
+
+# Installed anywhere but where the build was configured to install it, the program is a copy:
+# it loads no module from the install folders beside it.
+printf 'old' >"$prefix/old.xlsx"
+refusal=0
+QT_QPA_PLATFORM=offscreen "$prefix/$bindir/sorvanta" --export xlsx "$sample" "$prefix/old.xlsx" \
+    2>"$prefix/refusal.log" || refusal=$?
+if [ $refusal -ne 1 ] || [ "$(cat "$prefix/old.xlsx")" != old ] ||
+    ! grep -q '无法载入生成Excel工作簿的组件' "$prefix/refusal.log"; then
+    echo "the program installed away from $install_prefix loaded a module (exit $refusal):"
+    cat "$prefix/refusal.log"
     exit 1
+fi
+
+# At its installed place (the scratch prefix put there in a mount namespace of its own), the
+# installed program finds the workbook's module where it was installed. Only where such a
+# namespace can be made, and where hiding the install prefix hides no library the program
+# needs.
+if ldd "$prefix/$bindir/sorvanta" | grep -qF " $install_prefix/" || [ ! -d "$install_prefix" ] ||
+    ! unshare --mount --propagation private true 2>/dev/null; then
+    echo "not checked: the installed program at $install_prefix (no mount namespace here)"
+else
+    QT_QPA_PLATFORM=offscreen unshare --mount --propagation private bash -c \
+        'mount --bind "$1" "$2" && exec "$2/$3/sorvanta" --export xlsx "$4" "$5"' \
+        _ "$prefix" "$install_prefix" "$bindir" "$sample" "$prefix/plan.xlsx"
+    if [ "$(head -c 2 "$prefix/plan.xlsx")" != PK ]; then
+        echo "the installed program wrote no workbook"
+        exit 1
+    fi
 fi
 
 entry="$prefix/share/applications/$id.desktop"

@@ -1,7 +1,10 @@
 // The program's workbook writer: the workbook's module, loaded when a workbook is first asked
-// for and kept loaded from then on. It is looked for beside the program (the build tree, a
-// package unpacked in one folder) and in the installed modules' folder, and nowhere else: no
-// setting or variable of the environment decides what code is loaded.
+// for and kept loaded from then on. The installed program looks for it in the installed
+// modules' folder, an absolute path fixed when the program was built; any other copy of the
+// program (the build tree, a package unpacked in one folder) looks beside itself. Never a path
+// relative to where a copy lies, the current folder, a setting or a variable of the
+// environment: anyone who can write there could hand the program code to run.
+#include "exports/module_file.h"
 #include "exports/workbook_module.h"
 #include "sorvanta/build_info.h"
 
@@ -9,7 +12,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLibrary>
-#include <QStringList>
 
 using namespace Qt::StringLiterals;
 
@@ -25,19 +27,18 @@ constexpr auto kModuleFile = u"sorvanta-workbook.dll";
 constexpr auto kModuleFile = u"sorvanta-workbook.so";
 #endif
 
+// The same folder, however it is named (links, a merged /bin).
+bool SameFolder(const QString& one, const QString& other) {
+    const QString canonical = QFileInfo(one).canonicalFilePath();
+    return !canonical.isEmpty() && canonical == QFileInfo(other).canonicalFilePath();
+}
+
 QString ModulePath() {
-    const QDir program(QCoreApplication::applicationDirPath());
-    const QStringList candidates = {
-        program.filePath(QString::fromUtf16(kModuleFile)),
-        QDir::cleanPath(program.filePath(QString::fromUtf8(build::kModuleDirFromProgram) + u'/' +
-                                         QString::fromUtf16(kModuleFile))),
-    };
-    for (const QString& path : candidates) {
-        if (QFileInfo(path).isFile()) {
-            return path;
-        }
-    }
-    return candidates.back();
+    const QString program = QCoreApplication::applicationDirPath();
+    const QString folder = SameFolder(program, QString::fromUtf8(build::kInstalledProgramDir))
+                               ? QString::fromUtf8(build::kInstalledModuleDir)
+                               : program;
+    return QDir(folder).filePath(QString::fromUtf16(kModuleFile));
 }
 
 QByteArray Refuse(QString* error, const QString& why) {
@@ -47,15 +48,31 @@ QByteArray Refuse(QString* error, const QString& why) {
     return {};
 }
 
+QString Damaged(const QString& path, const QString& why) {
+    return u"Excel组件已损坏（%1：%2），请重新安装Sorvanta"_s.arg(QDir::toNativeSeparators(path),
+                                                                  why);
+}
+
 } // namespace
 
 QByteArray MakeWorkbook(const report::PlanReport& plan, QString* error) {
     const QString path = ModulePath();
-    // Kept loaded: a library is not unloaded by its handle going.
-    QLibrary module(path);
-    if (!module.load()) {
+    const ModuleFileCheck file = CheckModuleFile(path);
+    if (file.state == ModuleFileCheck::State::Missing) {
         return Refuse(error, u"无法载入生成Excel工作簿的组件（%1），请重新安装Sorvanta"_s.arg(
                                  QDir::toNativeSeparators(path)));
+    }
+    if (file.state == ModuleFileCheck::State::Damaged) {
+        return Refuse(error, Damaged(path, file.why));
+    }
+    // Kept loaded: a library is not unloaded by its handle going. Every symbol the module and
+    // the libraries it brings need is bound now, so that one missing is a refusal here rather
+    // than the end of the program at its first call.
+    QLibrary module(path);
+    module.setLoadHints(QLibrary::ResolveAllSymbolsHint);
+    if (!module.load()) {
+        // The system's own words, for whoever mends the installation.
+        return Refuse(error, Damaged(path, u"系统无法载入它"_s) + u'\n' + module.errorString());
     }
     const auto interface =
         reinterpret_cast<InterfaceFunction>(module.resolve("sorvanta_workbook_interface"));
