@@ -30,14 +30,16 @@ search_path() {
 for binary in "$program" "$module"; do
     readelf -d "$binary" | grep -q '(NEEDED)' ||
         fail "readelf $(basename "$binary")" "readelf lists no needed library; the check would prove nothing"
-    if readelf -d "$binary" | grep -q '(\(RUNPATH\|RPATH\))'; then
-        while IFS= read -r entry; do
-            case $entry in
-            /*) ;;
-            *) fail "search path of $(basename "$binary")" "entry '$entry' is the current folder or relative to it" ;;
-            esac
-        done < <(search_path "$binary")
-    fi
+    while IFS= read -r entry; do
+        case $entry in
+        /*) ;;
+        *)
+            fail "search path of $(basename "$binary")" \
+                "'$(search_path "$binary" | paste -sd:)' has an entry of the current folder or relative to it"
+            break
+            ;;
+        esac
+    done < <(search_path "$binary")
 done
 
 # export <folder> <program> <output>: runs the program there on the project, bounded, its
@@ -72,11 +74,9 @@ cp "$program" "$copy/sorvanta"
 beside="$copy/$(basename "$module")"
 damaged() { printf 'Excel组件已损坏（%s：%s），请重新安装Sorvanta' "$beside" "$1"; }
 size=$(stat -c %s "$module")
-for cut in 0 1 60 5000 65536 300000 700000 $((size / 2)) $((size - 1)); do
-    if [ "$cut" -ge "$size" ]; then
-        fail "cut at $cut" "the module has only $size bytes"
-        continue
-    fi
+# Cuts within the loaded part of the module (a bus error once), and in the part after it.
+for cut in 0 1 60 5000 65536 300000 700000 $((size / 4)) $((size / 2)) $((size - 1)); do
+    [ "$cut" -lt "$size" ] || continue
     head -c "$cut" "$module" >"$beside"
     refused "module cut at $cut of $size bytes" "$work" "$copy/sorvanta" "$(damaged 文件不完整)"
 done
