@@ -1,8 +1,18 @@
 # What every test runs under. The sanitizer settings only take effect in a SORVANTA_SANITIZE
 # build; the leak canary (tests/sanitizers) runs under these same settings, so a
 # suppression wide enough to hide our own leaks makes it fail.
+#
+# intercept_tls_get_addr=0: the sanitizer runtimes of GCC 12 and Clang 14 take a
+# thread-local block of a library loaded later (libjpeg's, once Qt's JPEG reader is loaded)
+# whose address lies 16 bytes past a 4 KiB boundary for one with a header of an old C
+# library, read a start and a size from the allocator's own header in front of it, and the
+# leak check's tracer then reads that range and dies ("Tracer caught signal 11"). Where the
+# block lands depends on every allocation made before it, so the locale, the user or the
+# build folder decide which machine fails. Without the interception the leak check still
+# reaches those blocks, since it counts what the dynamic linker allocates as reachable and
+# reads it; the leak canary shows our own leaks are still reported.
 set(SORVANTA_TEST_ENVIRONMENT
-    "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1"
+    "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1:intercept_tls_get_addr=0"
     "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
     "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0")
 

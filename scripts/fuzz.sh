@@ -38,7 +38,9 @@ rm -rf "$work"
 mkdir -p "$work"
 bash tests/fuzz/make_big_seeds.sh "$work/big"
 
-export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:allocator_may_return_null=0
+# intercept_tls_get_addr=0 as for the tests (cmake/SorvantaTesting.cmake): the picture
+# target loads libjpeg, whose thread-local block can crash the leak check's tracer.
+export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:allocator_may_return_null=0:intercept_tls_get_addr=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
 
