@@ -10,7 +10,6 @@
 #include <QApplication>
 #include <QDate>
 #include <QGuiApplication>
-#include <QHashFunctions>
 #include <QStringList>
 #include <QTranslator>
 #include <cstdio>
@@ -93,10 +92,6 @@ int RunWindows(int argc, char* argv[], const QString& project) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    // A PDF whose text takes glyphs from two faces (the powers of ten, say) lists the faces in
-    // the order of a hash; one seed for every run keeps the window's file and the command
-    // line's byte for byte the same.
-    QHashSeed::setDeterministicGlobalSeed();
     using Action = sorvanta::app::CommandLine::Action;
     const sorvanta::app::CommandLine line =
         sorvanta::app::ParseCommandLine(ArgumentsOf(argc, argv));

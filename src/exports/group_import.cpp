@@ -11,15 +11,19 @@
 #include "report/model_text.h"
 #include "report/sheet_row.h"
 
-#include <QHash>
 #include <QStringDecoder>
 #include <algorithm>
+#include <map>
 #include <optional>
 
 namespace sorvanta::exports {
 namespace {
 
 using namespace Qt::StringLiterals;
+
+// Each heading's column. Ordered: the headings are the file's own text, and a hash of them
+// could be steered into one long chain.
+using Columns = std::map<QString, qsizetype>;
 
 ImportResult Refused(const QString& message) {
     return {{}, message};
@@ -33,7 +37,7 @@ bool IsBlank(const QStringList& row) {
 // One row of the groups' table, its cells found by their headings.
 class Row : public report::SheetRow {
 public:
-    Row(const QStringList& cells, const QHash<QString, qsizetype>& columns, qsizetype number)
+    Row(const QStringList& cells, const Columns& columns, qsizetype number)
         : cells_(cells), columns_(columns), number_(number) {}
 
     bool Has(QStringView heading) const { return columns_.contains(heading.toString()); }
@@ -42,7 +46,8 @@ public:
     // Byte-order marks at its start, which a text pasted from another file may carry, are
     // dropped: a text of the program loses them anyway the first time it becomes a QString.
     QString Raw(QStringView heading) const override {
-        const qsizetype at = columns_.value(heading.toString(), -1);
+        const auto found = columns_.find(heading.toString());
+        const qsizetype at = found == columns_.end() ? -1 : found->second;
         if (at < 0 || at >= cells_.size()) {
             return QString();
         }
@@ -60,7 +65,7 @@ public:
 
 private:
     const QStringList& cells_;
-    const QHash<QString, qsizetype>& columns_;
+    const Columns& columns_;
     qsizetype number_;
 };
 
@@ -155,7 +160,7 @@ ImportResult ImportGroupsCsv(const QByteArray& bytes) {
             u"找不到分组表：没有一行同时含有“名称”和“数量”两列。分隔符应为逗号；表头应为中文列名，可先导出一份CSV作为模板。"_s);
     }
     const qsizetype headingRow = reader.RowNumber();
-    QHash<QString, qsizetype> columns;
+    Columns columns;
     for (qsizetype at = 0; at < headings.size(); ++at) {
         const QString heading = headings[at].trimmed();
         if (heading.isEmpty()) {
@@ -164,7 +169,7 @@ ImportResult ImportGroupsCsv(const QByteArray& bytes) {
         if (columns.contains(heading)) {
             return Refused(u"第%1行有两列“%2”"_s.arg(headingRow).arg(heading));
         }
-        columns.insert(heading, at);
+        columns.emplace(heading, at);
     }
     for (const QString& heading : NeededHeadings()) {
         if (!columns.contains(heading)) {

@@ -3,6 +3,7 @@
 #include "exports/picture_reader.h"
 #include "exports/plan_export.h"
 #include "exports/plan_pdf_table.h"
+#include "exports/raised_digits.h"
 #include "project/file_writer.h"
 #include "report/recorder_tables.h"
 
@@ -214,7 +215,7 @@ private:
         if (painter_ != nullptr) {
             painter_->setFont(font);
             painter_->setPen(colour);
-            painter_->drawText(baseline, text);
+            DrawLine(*painter_, baseline, text);
         }
     }
 

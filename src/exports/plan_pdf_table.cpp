@@ -1,5 +1,7 @@
 #include "exports/plan_pdf_table.h"
 
+#include "exports/raised_digits.h"
+
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
@@ -124,7 +126,9 @@ double PointsToDevice(double points, const QPaintDevice* device) {
 QStringList BreakText(const QString& text, const QFont& font, QPaintDevice* device, double width) {
     QString flowing = text;
     flowing.replace(u'\n', QChar::LineSeparator);
-    QTextLayout layout(flowing, font, device);
+    const RaisedDigits lowered = LowerMissingRaisedDigits(flowing, font);
+    QTextLayout layout(lowered.text, font, device);
+    layout.setFormats(lowered.raised);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
@@ -271,7 +275,7 @@ void PdfTable::DrawLines(QPainter& painter, const QStringList& lines, const QFon
     for (const QString& line : lines) {
         const double x =
             centred ? left + (width - metrics.horizontalAdvance(line)) / 2 : left + padding;
-        painter.drawText(QPointF(x, baseline), line);
+        DrawLine(painter, QPointF(x, baseline), line);
         baseline += metrics.height();
     }
 }

@@ -21,6 +21,7 @@
 #include <QStringDecoder>
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <vector>
 
 namespace sorvanta::project {
@@ -818,13 +819,14 @@ QString Place(const QByteArray& bytes, qsizetype offset) {
 
 // The first key that one object of a well-formed JSON text holds twice, if any.
 std::optional<QString> RepeatedKey(const QByteArray& bytes) {
-    // One set of keys per open object; arrays hold none.
-    std::vector<std::optional<QSet<QString>>> open;
+    // One set of keys per open object; arrays hold none. Ordered sets: the keys are the file's
+    // own text, and a hash of them could be steered into one long chain.
+    std::vector<std::optional<std::set<QString>>> open;
     const qsizetype size = bytes.size();
     for (qsizetype at = 0; at < size; ++at) {
         const char c = bytes[at];
         if (c == '{') {
-            open.emplace_back(QSet<QString>());
+            open.emplace_back(std::set<QString>());
         } else if (c == '[') {
             open.emplace_back(std::nullopt);
         } else if (c == '}' || c == ']') {

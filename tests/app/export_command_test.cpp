@@ -44,14 +44,18 @@ struct Run {
     QString error;
 };
 
-// The program with no display at all.
-Run RunProgram(const QStringList& arguments, const QString& folder = QString()) {
+// The program with no display at all, and with the variables given added to its environment.
+Run RunProgram(const QStringList& arguments, const QString& folder = QString(),
+               const QList<std::pair<QString, QString>>& variables = {}) {
     QProcess program;
     program.setWorkingDirectory(folder);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(u"DISPLAY"_s);
     environment.remove(u"WAYLAND_DISPLAY"_s);
     environment.remove(u"QT_QPA_PLATFORM"_s);
+    for (const auto& [name, value] : variables) {
+        environment.insert(name, value);
+    }
     program.setProcessEnvironment(environment);
     program.start(QStringLiteral(SORVANTA_PROGRAM), arguments);
     if (!program.waitForFinished(60000)) {
@@ -164,10 +168,39 @@ private Q_SLOTS:
         QCOMPARE(Bytes(project), before);
     }
 
-    // Each export of the three-group site, by the window and by the command line. The window
-    // here runs in the test's process, seeded as the program's own.
-    void sameFilesAsTheWindow() {
+    // Each run of the program seeds its hashes anew, never with Qt's fixed seed, so that no
+    // file can be made whose keys fall into one chain of a hash; the same plan is still the
+    // same PDF in every run.
+    void hashSeedOfEachRunItsOwn() {
         QHashSeed::setDeterministicGlobalSeed();
+        const quint64 fixed = quint64(QHashSeed::globalSeed());
+        QHashSeed::resetRandomGlobalSeed();
+        QTemporaryDir folder;
+        const QString project = QFINDTESTDATA("../project/three_group_site.sorvanta");
+        QList<quint64> seeds;
+        QList<QByteArray> pdfs;
+        for (int round = 0; round < 2; ++round) {
+            const QString seedFile = folder.filePath(u"seed%1"_s.arg(round));
+            const QString out = folder.filePath(u"plan%1.pdf"_s.arg(round));
+            const Run run =
+                RunProgram({u"--export"_s, u"pdf"_s, project, out}, QString(),
+                           {{u"QT_PLUGIN_PATH"_s, QStringLiteral(SORVANTA_SEED_PLUGINS)},
+                            {u"QT_QPA_GENERIC_PLUGINS"_s, u"seedprobe:"_s + seedFile}});
+            QVERIFY2(run.status == 0, qPrintable(run.error));
+            bool read = false;
+            seeds << Bytes(seedFile).toULongLong(&read);
+            QVERIFY2(read, "the program did not load the seed probe");
+            QVERIFY2(seeds.last() != fixed, qPrintable(QString::number(seeds.last())));
+            pdfs << WithoutCreationTime(Bytes(out));
+        }
+        QVERIFY(seeds.at(0) != seeds.at(1));
+        QVERIFY(!pdfs.at(0).isEmpty());
+        QCOMPARE(pdfs.at(1), pdfs.at(0));
+    }
+
+    // Each export of the three-group site, by the window and by the command line. The window
+    // here runs in the test's process, whose hash seed is not the program's.
+    void sameFilesAsTheWindow() {
         QTemporaryDir folder;
         const QString project = QFINDTESTDATA("../project/three_group_site.sorvanta");
         plan_test::FakeDesktop desktop;

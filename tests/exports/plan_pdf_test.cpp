@@ -84,6 +84,19 @@ QStringList FigureTexts(const QList<PlanFigure>& figures) {
     return texts;
 }
 
+// The text with raised digits as plain ones: the PDF may set a raised digit as its face's plain
+// digit, raised, which reads back plain.
+QString Plain(QString text) {
+    const QString raised = u"⁰¹²³⁴⁵⁶⁷⁸⁹"_s;
+    for (QChar& c : text) {
+        const qsizetype digit = raised.indexOf(c);
+        if (digit >= 0) {
+            c = QChar(char16_t(u'0' + digit));
+        }
+    }
+    return text;
+}
+
 PlanReport LongNamesPlan() {
     PlanReport document = ThreeGroupPlan();
     document.header[0].value = u"华东建设集团有限公司"_s.repeated(10);
@@ -227,6 +240,46 @@ private Q_SLOTS:
         for (const QString& part : {u"名称位置数量"_s, u"半球A栋机房"_s, u"道闸门卫室"_s}) {
             QVERIFY2(text.contains(part), qPrintable(part + u"\nnot in\n"_s + text));
         }
+    }
+
+    // Raised digits, the powers of ten of the basis among them, are set in the face of the text
+    // around them, so that the file holds one face: the PDF writer would list a second in an
+    // order that changes from run to run. They read back as the digits they are.
+    void raisedDigitsInTheTextsFace_data() {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<QString>("text");
+        QTest::addRow("the powers of ten of the basis")
+            << u"basis"_s
+            << u"容量均按十进制计算（1 GB = 10⁹ 字节，1 TB = 10¹² 字节，1 Mbit = 10⁶ 位）。"_s;
+        QTest::addRow("every raised digit in the notes")
+            << u"note"_s << u"机柜温度不超过35⁰，编号⁰¹²³⁴⁵⁶⁷⁸⁹。"_s;
+        QTest::addRow("a group's name in the table") << u"group"_s << u"机房⁵⁶⁷⁸"_s;
+    }
+
+    void raisedDigitsInTheTextsFace() {
+        QFETCH(QString, where);
+        QFETCH(QString, text);
+        PlanReport document = ThreeGroupPlan();
+        if (where == u"basis"_s) {
+            document.assumptions[0] = text;
+        } else if (where == u"note"_s) {
+            document.installerNote = text;
+        } else {
+            document.groups.rows[1].cells[document.groups.ColumnOf(u"名称")] =
+                sorvanta::report::Cell::Text(text);
+        }
+        const QString path = QDir(folder_->path()).filePath(u"方案.pdf"_s);
+        QString error;
+        QVERIFY2(WritePlanPdf(path, document, &error), qPrintable(error));
+
+        QString fonts;
+        QVERIFY(RunPoppler(u"pdffonts"_s, {path}, &fonts));
+        const QStringList faces = fonts.split(u'\n', Qt::SkipEmptyParts).mid(2);
+        QVERIFY2(faces.size() == 1, qPrintable(fonts));
+        QStringList pages;
+        QVERIFY(PageTexts(path, &pages));
+        QVERIFY2(Plain(pages.join(QString())).contains(Plain(Squeezed(text))),
+                 qPrintable(text + u"\nnot in\n"_s + pages.join(QString())));
     }
 
     // A thousand groups run over many pages: each row once and in order, the heading row at
