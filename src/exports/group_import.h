@@ -29,6 +29,9 @@ struct ImportResult {
 // groups, but for the total row ("合计" with no choices). 名称, 数量 and the other seven
 // choices' columns are needed; 录像方式, 事件占比(%), 码流来源 and 每路码流(Mbit/s) may be left
 // out or empty (continuous, 100%, estimated), and the figures the plan works out are not read.
+// 录像方式 decides: clips (每天事件次数, 每次录像(秒)) on a row that is not 事件 are refused, as is
+// a share beside clips other than the one they give, and a sub-stream's column filled without
+// 子码流来源.
 // UTF-8 with or without a byte-order mark, CR LF or LF, quoted cells and the formula guard's
 // apostrophe are understood. Each value is checked as a project file's is; the first that is
 // not valid refuses the whole file with a message naming its row, as a spreadsheet numbers

@@ -6,6 +6,7 @@
 #include "model/plan_field.h"
 #include "model/price_list.h"
 #include "model/recorder_ranges.h"
+#include "model/recording_rule.h"
 #include "model/sub_stream_field.h"
 #include "project/field_problem_text.h"
 #include "project/project_format.h"
@@ -440,7 +441,17 @@ bool ReadGroup(const QJsonValue& value, qsizetype index, int version, model::Cam
             return false;
         }
     }
-    return fields.NoOtherFields(owner);
+    if (!fields.NoOtherFields(owner)) {
+        return false;
+    }
+    // 录像方式 decides, as for a sheet: clips the program kept on a continuous group are read
+    // and count for nothing.
+    if (model::CheckRecording(*group, model::RecordingSource::ProjectFile) !=
+        model::RecordingConflict::None) {
+        *problem = owner + u"的录像方式与每天事件次数、每次录像秒数不符"_s;
+        return false;
+    }
+    return true;
 }
 
 // One of the texts of an option list, held as its index.

@@ -1,7 +1,9 @@
 #include "report/group_column_edits.h"
 
 #include "model/field_text.h"
+#include "model/layout_table.h"
 #include "model/number_text.h"
+#include "model/recording_rule.h"
 #include "project/field_problem_text.h"
 #include "report/group_columns.h"
 #include "report/model_text.h"
@@ -117,8 +119,7 @@ bool ReadShare(const SheetRow& row, bool events, int* share, QString* error) {
     return true;
 }
 
-// Events a day and seconds each, both or neither: with both, an event group whose share they
-// give.
+// Events a day and seconds each, both or neither.
 bool ReadClips(const SheetRow& row, model::CameraGroup& group, QString* error) {
     std::optional<int> events;
     std::optional<int> seconds;
@@ -135,9 +136,67 @@ bool ReadClips(const SheetRow& row, model::CameraGroup& group, QString* error) {
     }
     group.eventsPerDay = events;
     group.secondsPerEvent = seconds;
-    group.eventRecording = group.eventRecording || events.has_value();
     return true;
 }
+
+// The share beside clips: the figure written, none for an empty cell.
+bool ReadWrittenShare(const SheetRow& row, std::optional<double>* share, QString* error) {
+    share->reset();
+    const QString text = row.Value(csv::kEventShare);
+    if (text.isEmpty()) {
+        return true;
+    }
+    const std::optional<double> value =
+        model::ReadDouble(model::HalfWidthNumberText(text.toStdString()));
+    if (!value || !std::isfinite(*value)) {
+        return row.FailValue(csv::kEventShare, u"不是有效的数字"_s, error);
+    }
+    *share = *value;
+    return true;
+}
+
+// 录像方式, the clips and the share, held to the model's rule for a sheet: the mode is the
+// one written, and what the row gives beside it that would not count is refused.
+bool ReadRecording(const SheetRow& row, model::CameraGroup& group, QString* error) {
+    if (!ReadWord(row, csv::kRecording, csv::kContinuous, csv::kEvents, &group.eventRecording,
+                  error) ||
+        !ReadClips(row, group, error)) {
+        return false;
+    }
+    std::optional<double> written;
+    if (group.eventsPerDay) {
+        // The clips give the share; the sheet writes it with its decimals, beside them.
+        group.eventShare = model::kEventShareMost;
+        if (!ReadWrittenShare(row, &written, error)) {
+            return false;
+        }
+    } else if (!ReadShare(row, group.eventRecording, &group.eventShare, error)) {
+        return false;
+    }
+    switch (model::CheckRecording(group, model::RecordingSource::Sheet, written)) {
+    case model::RecordingConflict::None:
+        return true;
+    case model::RecordingConflict::ClipsOnContinuous:
+        return row.Fail(
+            csv::kEventsPerDay,
+            u"和“%1”列已填写，而“%2”列不是“%3”：连续录像不按事件次数计算。请将录像方式改为“%3”，或清空这两列"_s
+                .arg(csv::kSecondsPerEvent, csv::kRecording, csv::kEvents),
+            error);
+    case model::RecordingConflict::ShareBesideClips:
+        break;
+    }
+    return row.FailValue(
+        csv::kEventShare,
+        u"与“%1”和“%2”列算出的占比%3不符：按事件次数计算时占比由这两列算出，请清空“%4”列或这两列"_s
+            .arg(csv::kEventsPerDay, csv::kSecondsPerEvent,
+                 FromModel(model::UpToThreeDecimals(model::MainShare(group) * 100)),
+                 csv::kEventShare),
+        error);
+}
+
+// The sub-stream's columns but its source: with no source, none may be filled.
+constexpr QStringView kSubStreamCells[] = {csv::kSubResolution, csv::kSubFrames, csv::kSubBitrate,
+                                           csv::kSubDays};
 
 // The sub-stream: none where its source is empty; else its resolution and frames from their
 // lists (the estimate's, kept beside a measured figure, which may leave them empty), the
@@ -145,6 +204,11 @@ bool ReadClips(const SheetRow& row, model::CameraGroup& group, QString* error) {
 bool ReadSubStream(const SheetRow& row, model::CameraGroup& group, QString* error) {
     group.subStream.reset();
     if (row.Value(csv::kSubSource).isEmpty()) {
+        for (const QStringView heading : kSubStreamCells) {
+            if (!row.Value(heading).isEmpty()) {
+                return row.Fail(csv::kSubSource, u"为空，而“%1”列已填写"_s.arg(heading), error);
+            }
+        }
         return true;
     }
     bool measured = false;
@@ -271,17 +335,7 @@ ColumnEdits RecordingEdits() {
                 group.secondsPerEvent.reset();
                 return std::nullopt;
             },
-            .read =
-                [](const SheetRow& row, model::CameraGroup& group, QString* error) {
-                    if (!ReadWord(row, csv::kRecording, csv::kContinuous, csv::kEvents,
-                                  &group.eventRecording, error)) {
-                        return false;
-                    }
-                    // With clips the share is theirs, written with its decimals: not read back.
-                    const bool clips = !row.Value(csv::kEventsPerDay).trimmed().isEmpty() &&
-                                       !row.Value(csv::kSecondsPerEvent).trimmed().isEmpty();
-                    return clips || ReadShare(row, group.eventRecording, &group.eventShare, error);
-                }};
+            .read = ReadRecording};
 }
 
 ColumnEdits BitrateEdits(const QString& heading) {
@@ -328,7 +382,7 @@ ColumnEdits SubStreamEdits() {
             .value = {},
             .edit = {},
             .read = [](const SheetRow& row, model::CameraGroup& group, QString* error) {
-                return ReadClips(row, group, error) && ReadSubStream(row, group, error);
+                return ReadSubStream(row, group, error);
             }};
 }
 

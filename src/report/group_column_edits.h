@@ -44,7 +44,8 @@ ColumnEdits TextEdits(const model::GroupField& field);
 ColumnEdits ChoiceEdits(model::ListId list, const QString& heading);
 ColumnEdits RecordingEdits();
 ColumnEdits BitrateEdits(const QString& heading);
-// Not edited in the window; read back from a sheet: the event clips and the sub-stream.
+// Not edited in the window; read back from a sheet: the sub-stream (the event clips are read
+// with 录像方式, which decides whether they count).
 ColumnEdits SubStreamEdits();
 
 } // namespace sorvanta::report

@@ -4,6 +4,8 @@
 #include "exports/plan_export.h"
 #include "model/model.h"
 #include "project/project_file.h"
+#include "project/project_reader.h"
+#include "project/project_writer.h"
 #include "report/plan_report.h"
 
 #include <QFile>
@@ -222,11 +224,19 @@ private Q_SLOTS:
         clipped.subStream = model::SubStream();
         clipped.subStream->measuredBitrate = 0.5;
         clipped.subStream->days = 60;
-        QTest::addRow("clips make an event group; a measured sub-stream keeps the default choices")
+        QTest::addRow("clips on an event row; a measured sub-stream keeps the default choices")
             << ExcelCsv({kHeadings + u",每天事件次数,每次录像(秒),子码流来源,子码流(Mbit/s),"
                                      u"子码流存储天数"_s,
-                         kHall + u",48,30,实测,0.5,60"_s})
+                         QString(kHall).replace(u"连续"_s, u"事件"_s) + u",48,30,实测,0.5,60"_s})
             << std::vector<model::CameraGroup>{clipped};
+        QTest::addRow("clips beside the share they give, full-width")
+            << ExcelCsv({kHeadings + u",每天事件次数,每次录像(秒)"_s,
+                         QString(kHall).replace(u"连续,"_s, u"事件,１.６６７"_s) + u",48,30"_s})
+            << std::vector<model::CameraGroup>{[clipped] {
+                   model::CameraGroup group = clipped;
+                   group.subStream.reset();
+                   return group;
+               }()};
         QTest::addRow("the total row skipped")
             << ExcelCsv({kHeadings, kHall, u"合计,8,,,,,,,,,,,"_s})
             << std::vector<model::CameraGroup>{Hall()};
@@ -303,6 +313,40 @@ private Q_SLOTS:
             << withStreams(u",48,0,,,,,"_s) << u"第3行“每次录像(秒)”列的“0”不在1到86400之间"_s;
         QTest::addRow("events not whole")
             << withStreams(u",4.5,30,,,,,"_s) << u"第3行“每天事件次数”列的“4.5”不是整数"_s;
+        // 录像方式 decides: clips count only on an event row, a share beside them must be theirs,
+        // and a sub-stream is there only with its source.
+        const QString clipsOnContinuous =
+            u"第3行“每天事件次数”列和“每次录像(秒)”列已填写，而“录像方式”列不是“事件”：连续录像不按事件次数计算。请将录像方式改为“事件”，或清空这两列"_s;
+        QTest::addRow("clips on a continuous row")
+            << withStreams(u",48,30,,,,,"_s) << clipsOnContinuous;
+        QTest::addRow("clips on a row whose recording is empty")
+            << ExcelCsv({kHeadings + streams, kHall + u",,,,,,,"_s,
+                         QString(kHall).replace(u"连续"_s, QString()) + u",48,30,,,,,"_s})
+            << clipsOnContinuous;
+        const auto events = [&streams](const QString& share, const QString& cells) {
+            return ExcelCsv({kHeadings + streams, kHall + u",,,,,,,"_s,
+                             QString(kHall).replace(u"连续,"_s, u"事件,"_s + share) + cells});
+        };
+        QTest::addRow("a typed share beside clips")
+            << events(u"5"_s, u",48,30,,,,,"_s)
+            << u"第3行“事件占比(%)”列的“5”与“每天事件次数”和“每次录像(秒)”列算出的占比1.667不符：按事件次数计算时占比由这两列算出，请清空“事件占比(%)”列或这两列"_s;
+        QTest::addRow("a share beside clips rounded to two decimals")
+            << events(u"1.67"_s, u",48,30,,,,,"_s)
+            << u"第3行“事件占比(%)”列的“1.67”与“每天事件次数”和“每次录像(秒)”列算出的占比1.667不符：按事件次数计算时占比由这两列算出，请清空“事件占比(%)”列或这两列"_s;
+        QTest::addRow("a share beside clips that is no number")
+            << events(u"全天"_s, u",48,30,,,,,"_s)
+            << u"第3行“事件占比(%)”列的“全天”不是有效的数字"_s;
+        QTest::addRow("a sub-stream without its source")
+            << withStreams(u",,,,D1 (704x480),6,,90"_s)
+            << u"第3行“子码流来源”列为空，而“子码流分辨率”列已填写"_s;
+        QTest::addRow("sub-stream frames without their source")
+            << withStreams(u",,,,,6,,"_s) << u"第3行“子码流来源”列为空，而“子码流帧数”列已填写"_s;
+        QTest::addRow("a sub-stream bitrate without its source")
+            << withStreams(u",,,,,,0.5,"_s)
+            << u"第3行“子码流来源”列为空，而“子码流(Mbit/s)”列已填写"_s;
+        QTest::addRow("sub-stream days without their source")
+            << withStreams(u",,,,,,,90"_s)
+            << u"第3行“子码流来源”列为空，而“子码流存储天数”列已填写"_s;
         QTest::addRow("sub-stream source neither word")
             << withStreams(u",,,主码流,D1 (704x480),6,,90"_s)
             << u"第3行“子码流来源”列的“主码流”应为“估算”或“实测”"_s;
@@ -373,6 +417,64 @@ private Q_SLOTS:
         const exports::ImportResult read = exports::ImportGroupsCsv(file);
         QCOMPARE(read.error, message);
         QVERIFY(read.groups.empty());
+    }
+
+    // One combination of 录像方式, share and clips, in a project file the program writes and in
+    // a CSV row: the reader keeps what the file holds and the import reads what the row says
+    // or refuses it, and neither records the group for another share than the other does.
+    void readerAndImportDecideAlike_data() {
+        QTest::addColumn<bool>("events");
+        QTest::addColumn<int>("share");
+        QTest::addColumn<int>("eventsPerDay"); // 0 for no clips
+        QTest::addColumn<QString>("csvShare");
+        QTest::addColumn<QString>("recorded");
+        QTest::addColumn<QString>("refusal");
+        // The group's dialog keeps the clips of a group switched to continuous, and the file
+        // writes them; a sheet never does.
+        QTest::addRow("continuous, with clips")
+            << false << 100 << 48 << QString() << u"连续"_s
+            << u"第2行“每天事件次数”列和“每次录像(秒)”列已填写，而“录像方式”列不是“事件”：连续录像不按事件次数计算。请将录像方式改为“事件”，或清空这两列"_s;
+        QTest::addRow("events by clips")
+            << true << 100 << 48 << u"1.667"_s << u"事件 48次×30秒 = 1.7%"_s << QString();
+        QTest::addRow("events by clips, a share typed beside them")
+            << true << 20 << 48 << u"20"_s << u"事件 48次×30秒 = 1.7%"_s
+            << u"第2行“事件占比(%)”列的“20”与“每天事件次数”和“每次录像(秒)”列算出的占比1.667不符：按事件次数计算时占比由这两列算出，请清空“事件占比(%)”列或这两列"_s;
+        QTest::addRow("events by a share")
+            << true << 20 << 0 << u"20"_s << u"事件 20%"_s << QString();
+    }
+
+    void readerAndImportDecideAlike() {
+        QFETCH(bool, events);
+        QFETCH(int, share);
+        QFETCH(int, eventsPerDay);
+        QFETCH(QString, csvShare);
+        QFETCH(QString, recorded);
+        QFETCH(QString, refusal);
+        model::CameraGroup group = Hall();
+        group.eventRecording = events;
+        group.eventShare = share;
+        if (eventsPerDay > 0) {
+            group.eventsPerDay = eventsPerDay;
+            group.secondsPerEvent = 30;
+        }
+        model::SitePlan plan;
+        plan.groups = {group};
+        const project::ProjectReadResult file = project::ReadProject(project::WriteProject(plan));
+        QCOMPARE(file.message, QString());
+        QVERIFY(file.plan && file.plan->groups == plan.groups);
+        const model::CameraGroup& kept = file.plan->groups.front();
+        QCOMPARE(QString::fromStdString(model::RecordingText(kept)), recorded);
+
+        const QString clips = eventsPerDay > 0 ? u"%1,30"_s.arg(eventsPerDay) : u","_s;
+        const exports::ImportResult read = exports::ImportGroupsCsv(ExcelCsv(
+            {kHeadings + u",每天事件次数,每次录像(秒)"_s,
+             QString(kHall).replace(u"连续,"_s, (events ? u"事件,"_s : u"连续,"_s) + csvShare) +
+                 u","_s + clips}));
+        QCOMPARE(read.error, refusal);
+        for (const model::CameraGroup& imported : read.groups) {
+            QCOMPARE(model::MainShare(imported), model::MainShare(kept));
+            QCOMPARE(QString::fromStdString(model::RecordingText(imported)), recorded);
+        }
     }
 
     // The file's own problems in the user's words, before its bytes are read.

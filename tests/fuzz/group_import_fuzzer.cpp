@@ -33,6 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::Check(group.eventShare >= model::kEventShareLeast &&
                         group.eventShare <= model::kEventShareMost,
                     "an accepted event share is 1 to 100");
+        fuzz::Check((!group.eventsPerDay && !group.secondsPerEvent) || model::CountsEvents(group),
+                    "an accepted group's clips count: a row's recording mode is the one written");
         fuzz::Check(!group.measuredBitrate || (*group.measuredBitrate >= model::kBitrateLeast &&
                                                *group.measuredBitrate <= model::kBitrateMost),
                     "an accepted measured bitrate is in the editor's range");
