@@ -36,6 +36,8 @@ constexpr double kBodyPt = 10;
 constexpr double kTablePt = 9;
 constexpr double kSmallestTablePt = 6.5;
 constexpr double kMarginalPt = 8; // the running head and the page numbers
+// The logo takes at most this part of the head's width.
+constexpr double kLogoWidthParts = 6;
 // The space above a section's heading, and between the heading and what it heads, in
 // lines of the body text.
 constexpr double kSectionGapLines = 0.9;
@@ -246,17 +248,19 @@ private:
         if (!document_.planNumber.isEmpty()) {
             right = u"方案编号 "_s + document_.planNumber + u"　"_s + right;
         }
-        // The company's logo first, as tall as two lines of the head, its text beside it.
+        // The company's logo first, its text beside it: as tall as two lines of the head at
+        // most, and as wide as a sixth of it, so that a long, flat logo shrinks rather than
+        // push whose plan it is off the line.
         double indent = 0;
         double height = metrics.height();
         if (!logo_.isNull()) {
-            const double tall = 2 * metrics.height();
-            const double wide = tall * logo_.width() / std::max(1, logo_.height());
+            const QSizeF box(Width() / kLogoWidthParts, 2 * metrics.height());
+            const QSizeF size = QSizeF(logo_.size()).scaled(box, Qt::KeepAspectRatio);
+            height = std::max(height, size.height());
             if (painter_ != nullptr) {
-                painter_->drawImage(QRectF(0, 0, wide, tall), logo_);
+                painter_->drawImage(QRectF(QPointF(0, (height - size.height()) / 2), size), logo_);
             }
-            indent = wide + Pt(6);
-            height = tall;
+            indent = size.width() + Pt(6);
         }
         const double baseline = height - metrics.descent();
         const QString head = metrics.elidedText(

@@ -90,7 +90,7 @@ bool IsBidiControl(char32_t codePoint) {
            (codePoint >= 0x2066 && codePoint <= 0x2069);
 }
 
-FieldProblem CheckFieldText(std::string_view text, std::size_t mostCharacters) {
+FieldProblem CheckFieldText(std::string_view text, std::size_t mostCharacters, TextLines lines) {
     std::size_t count = 0;
     FieldProblem character = FieldProblem::None;
     for (std::size_t at = 0; at < text.size();) {
@@ -98,7 +98,8 @@ FieldProblem CheckFieldText(std::string_view text, std::size_t mostCharacters) {
         if (decoded.length == 0) {
             return FieldProblem::NotUtf8;
         }
-        if (character == FieldProblem::None) {
+        if (character == FieldProblem::None &&
+            !(lines == TextLines::Several && decoded.codePoint == U'\n')) {
             character = CharacterProblem(decoded.codePoint);
         }
         at += decoded.length;

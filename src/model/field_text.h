@@ -13,8 +13,14 @@ inline constexpr std::size_t kHandOverMostCharacters = 100; // customer, site, a
 // A plan's number in the installer's files ("SV-2026-118").
 inline constexpr std::size_t kPlanNumberMostCharacters = 40;
 inline constexpr std::size_t kGroupNameMostCharacters = 40;
+// The installer's note at the end of the PDF: a few paragraphs.
+inline constexpr std::size_t kInstallerNoteMostCharacters = 2000;
 
-// What is wrong with a one-line text, if anything.
+// Whether a text is one line (every field of a plan) or may run over several (the installer's
+// note, whose lines a line feed ends).
+enum class TextLines { One, Several };
+
+// What is wrong with a text, if anything.
 enum class FieldProblem {
     None,
     NotUtf8,
@@ -29,8 +35,11 @@ enum class FieldProblem {
 // it into lines in a copy or a spreadsheet. Nor does it hold a noncharacter, which a workbook's
 // XML cannot carry, nor a control that reverses the text after it, so that a name reads in
 // every table and file as it was typed. The problems are told in this order of precedence:
-// not UTF-8, too long, then the first character that may not stand in it.
-FieldProblem CheckFieldText(std::string_view text, std::size_t mostCharacters);
+// not UTF-8, too long, then the first character that may not stand in it. A text of several
+// lines holds line feeds besides, and nothing else a one-line text may not: a carriage return
+// or a tab would end a line or a cell in a copy or a spreadsheet that the text did not end.
+FieldProblem CheckFieldText(std::string_view text, std::size_t mostCharacters,
+                            TextLines lines = TextLines::One);
 
 // The number of characters (code points) of a UTF-8 text; a text that is not UTF-8 has none.
 std::optional<std::size_t> CharacterCount(std::string_view text);

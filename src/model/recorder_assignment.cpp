@@ -302,7 +302,14 @@ RecorderAssignment AssignRecorders(const SitePlan& plan, std::span<const GroupFi
             LargestHeldMilli(layoutIndex, arrays.diskTb, *plan.fields.recorder.bays - arrays.spares,
                              arrays.reservePercent);
         if (!limits.milliTb) {
-            Refuse(result, BindingLimit::Bays); // not even the least array fits
+            // Not even the least array fits. No count of recorders would mend it: where the
+            // spares take the bays it needs, it is theirs to say.
+            if (arrays.spares > 0 &&
+                *plan.fields.recorder.bays - arrays.spares < LeastArrayDisks(layoutIndex)) {
+                result.problem = AssignmentProblem::SparesFillBays;
+            } else {
+                Refuse(result, BindingLimit::Bays);
+            }
             return result;
         }
     } else if (arrays.diskTb > 0 && arrays.fixed) {

@@ -64,6 +64,7 @@ enum class AssignmentProblem {
     TooManyRecorders,     // the fewest that keep the limits are more than kMostRecorders
     DisksOverBays,        // 每台硬盘数 more than a recorder's bays
     DisksTooFewForLayout, // 每台硬盘数 less the spares, fewer than the layout's least array
+    SparesFillBays,       // the bays less the spares, fewer than the layout's least array
     ArrayTooLarge,        // a recorder's array would need more than kMostCountedDisks disks
     // 录像机台数 is fewer than the places (and the days kept apart) need with whole groups:
     // `lowerBound` then holds the fewest found for each, summed.

@@ -7,6 +7,7 @@
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace sorvanta::project {
@@ -35,6 +36,36 @@ bool DiskFull(int systemError) {
     }
 #endif
     return systemError == ENOSPC;
+}
+
+// The most bytes of a name in the folder's file system; 255 where it does not say.
+qsizetype MostNameBytes(const QString& folder) {
+#ifdef Q_OS_UNIX
+    const long most = ::pathconf(QFile::encodeName(folder).constData(), _PC_NAME_MAX);
+    if (most > 0) {
+        return qsizetype(most);
+    }
+#else
+    Q_UNUSED(folder);
+#endif
+    return 255;
+}
+
+// Why the path is too long for the file system, if it is: its name, or (the system saying
+// so of a short name) the whole path. The file is first written under its name with a few
+// characters more, so a name near the limit is too long too.
+QString TooLongText(const QString& path, int systemError) {
+    constexpr qsizetype kWorkingNameMore = 7; // ".XXXXXX", the name it is written under
+    const QFileInfo target(path);
+    const qsizetype nameBytes = QFile::encodeName(target.fileName()).size();
+    const qsizetype most = MostNameBytes(target.absolutePath());
+    if (nameBytes > most || (systemError == ENAMETOOLONG && nameBytes + kWorkingNameMore > most)) {
+        return u"文件名过长，此处的文件系统不接受。请改用较短的文件名。"_s;
+    }
+    if (systemError == ENAMETOOLONG) {
+        return u"路径过长，此处的文件系统不接受。请保存到层级较浅的文件夹，或改用较短的文件名。"_s;
+    }
+    return QString();
 }
 
 // What stands at the path when it is not a plain file (nor missing): writing there would
@@ -78,6 +109,9 @@ QString WriteProblemText(const QString& path, int systemError) {
     const QFileInfo folder(target.absolutePath());
     if (DiskFull(systemError)) {
         return u"磁盘空间不足。请删除不需要的文件后重试，或保存到其他磁盘。"_s;
+    }
+    if (const QString tooLong = TooLongText(path, systemError); !tooLong.isEmpty()) {
+        return tooLong;
     }
     // What came to stand at the path while the file was written.
     if (const QString other = OtherThanFileText(path); !other.isEmpty()) {

@@ -21,9 +21,10 @@ bool WriteFileWhole(const QString& path, const QByteArray& bytes, QString* error
 // Empty when the path is missing or a plain file.
 QString UnwritablePathText(const QString& path);
 
-// Why a file could not be written at the path: what the path shows (a folder of that name, a
-// plain file where a folder should be, a missing or read-only folder, a read-only file) or,
-// failing that, the system's error number (a full disk). Chinese throughout.
+// Why a file could not be written at the path: what the path shows (a name too long for the
+// file system, a folder of that name, a plain file where a folder should be, a missing or
+// read-only folder, a read-only file) or, failing that, the system's error number (a full disk,
+// a path too long). Chinese throughout.
 QString WriteProblemText(const QString& path, int systemError);
 
 } // namespace sorvanta::project

@@ -828,6 +828,20 @@ QString Place(const QByteArray& bytes, qsizetype offset) {
     return u"第%1行第%2列"_s.arg(line).arg(column);
 }
 
+// Zero bytes after a whole text, as a tool that pads a file leaves them: said apart from a file
+// in another encoding, whose zero bytes stand between its characters. Empty for any other.
+QString TrailingBytesText(const QByteArray& bytes) {
+    qsizetype end = bytes.size();
+    while (end > 0 && bytes[end - 1] == '\0') {
+        --end;
+    }
+    if (end == bytes.size() || end == 0 || !IsUtf8(bytes.first(end))) {
+        return QString();
+    }
+    return u"文件末尾有多余的字节（%1起，%2个空字节）"_s.arg(Place(bytes, end))
+        .arg(bytes.size() - end);
+}
+
 // The first key that one object of a well-formed JSON text holds twice, if any.
 std::optional<QString> RepeatedKey(const QByteArray& bytes) {
     // One set of keys per open object; arrays hold none. Ordered sets: the keys are the file's
@@ -903,6 +917,9 @@ ProjectReadResult ReadProject(const QByteArray& bytes) {
     }
     if (bytes.isEmpty()) {
         return {std::nullopt, u"文件是空的"_s};
+    }
+    if (const QString trailing = TrailingBytesText(bytes); !trailing.isEmpty()) {
+        return {std::nullopt, trailing};
     }
     if (!IsUtf8(bytes)) {
         return {std::nullopt, u"文件不是UTF-8编码的方案文件"_s};

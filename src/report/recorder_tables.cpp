@@ -1,5 +1,6 @@
 #include "report/recorder_tables.h"
 
+#include "model/array_capacity.h"
 #include "model/disk_count.h"
 #include "model/layout_table.h"
 #include "model/number_text.h"
@@ -131,6 +132,19 @@ QString ProblemText(const model::SitePlan& site, const model::RecorderAssignment
         return u"每台硬盘数超过录像机的盘位"_s;
     case model::AssignmentProblem::DisksTooFewForLayout:
         return u"每台硬盘数（除去热备盘）不够组成所选阵列"_s;
+    case model::AssignmentProblem::SparesFillBays: {
+        const int bays = site.fields.recorder.bays.value_or(0);
+        const int spares = site.fields.recorder.hotSpares;
+        if (spares >= bays) {
+            return u"热备盘数不少于盘位（热备盘%1块，盘位%2个），请减少热备盘"_s.arg(spares).arg(
+                bays);
+        }
+        return u"盘位（%1个）除去热备盘（%2块）只剩%3个，不够组成所选阵列（至少%4块），请减少热备盘"_s
+            .arg(bays)
+            .arg(spares)
+            .arg(bays - spares)
+            .arg(model::LeastArrayDisks(site.fields.layoutIndex));
+    }
     case model::AssignmentProblem::ArrayTooLarge:
         return u"方案过大，单台录像机所需硬盘超过%1块，无法计算"_s.arg(
             qint64(model::kMostCountedDisks));

@@ -432,6 +432,43 @@ private Q_SLOTS:
         QCOMPARE(images.trimmed().split(u'\n').size() - 2, drawn ? PageCount(info) : 0);
     }
 
+    // A logo of any shape keeps to its corner of the head: whose plan it is, the company, the
+    // customer and the site, stays on every page beside it.
+    void logoLeavesTheHeadsText_data() {
+        QTest::addColumn<QSize>("pixels");
+        QTest::addRow("4000 x 1") << QSize(4000, 1);
+        QTest::addRow("4000 x 40") << QSize(4000, 40);
+        QTest::addRow("1 x 4000") << QSize(1, 4000);
+        QTest::addRow("120 x 40") << QSize(120, 40);
+    }
+
+    void logoLeavesTheHeadsText() {
+        QFETCH(QSize, pixels);
+        QImage picture(pixels, QImage::Format_RGB32);
+        picture.fill(qRgb(0x1F, 0x38, 0x64));
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(picture.save(&buffer, "PNG"));
+        PlanReport document = ManyGroupPlan(100);
+        document.logo = png;
+        document.company = u"安防工程公司"_s;
+        document.customer = u"华东建设"_s;
+        document.site = u"滨江花园"_s;
+        const QString path = QDir(folder_->path()).filePath(u"方案.pdf"_s);
+        QString error;
+        QVERIFY2(WritePlanPdf(path, document, &error), qPrintable(error));
+        QString images;
+        QVERIFY(RunPoppler(u"pdfimages"_s, {u"-list"_s, path}, &images));
+        QVERIFY2(images.trimmed().split(u'\n').size() > 2, qPrintable(images)); // it is drawn
+        QStringList pages;
+        QVERIFY(PageTexts(path, &pages));
+        QVERIFY(pages.size() > 1);
+        for (const QString& page : pages) {
+            QVERIFY2(page.startsWith(u"安防工程公司华东建设滨江花园"_s), qPrintable(page.left(80)));
+        }
+    }
+
     // Three places on hardware that keeps the gate's cameras 69 days of 90: the shortage in
     // red words above the order list, the recorders' rows by place with their quotas, the
     // short days in red.

@@ -64,6 +64,44 @@ private Q_SLOTS:
                  problem);
     }
 
+    // The installer's note runs over several lines: a line feed ends one, and nothing else a
+    // one-line text may not hold stands in it; its limit counts characters, so that a character
+    // outside the first plane (an emoji, a CJK Extension B character) counts once.
+    void checkSeveralLines_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("most");
+        QTest::addColumn<FieldProblem>("problem");
+        QTest::addRow("line feeds") << u"质保三年。\n\n含安装调试。"_s << 20 << FieldProblem::None;
+        QTest::addRow("BEL") << u"质保\a三年"_s << 20 << FieldProblem::ControlCharacter;
+        QTest::addRow("ESC") << u"\x1b[31m红"_s << 20 << FieldProblem::ControlCharacter;
+        QTest::addRow("a carriage return")
+            << u"质保\r\n三年"_s << 20 << FieldProblem::ControlCharacter;
+        QTest::addRow("a tab") << u"质保\t三年"_s << 20 << FieldProblem::ControlCharacter;
+        QTest::addRow("a paragraph separator")
+            << u"质保\u2029三年"_s << 20 << FieldProblem::ControlCharacter;
+        QTest::addRow("U+202E") << u"\u202E年三保质"_s << 20 << FieldProblem::DirectionControl;
+        QTest::addRow("U+FFFF") << u"质保\uFFFF"_s << 20 << FieldProblem::Noncharacter;
+        QTest::addRow("U+20000 at the limit")
+            << u"\U00020000"_s.repeated(20) << 20 << FieldProblem::None;
+        QTest::addRow("emoji at the limit") << u"😀"_s.repeated(2000) << 2000 << FieldProblem::None;
+        QTest::addRow("an emoji over") << u"😀"_s.repeated(2001) << 2000 << FieldProblem::TooLong;
+        QTest::addRow("line feeds count")
+            << u"a\n"_s.repeated(1000) + u"b"_s << 2000 << FieldProblem::TooLong;
+    }
+
+    void checkSeveralLines() {
+        QFETCH(QString, text);
+        QFETCH(int, most);
+        QFETCH(FieldProblem, problem);
+        QCOMPARE(CheckFieldText(text.toStdString(), std::size_t(most), TextLines::Several),
+                 problem);
+        // One line: a line feed alone is enough to refuse it.
+        if (problem == FieldProblem::None && text.contains(u'\n')) {
+            QCOMPARE(CheckFieldText(text.toStdString(), std::size_t(most)),
+                     FieldProblem::ControlCharacter);
+        }
+    }
+
     void withoutBidiControls_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("without");

@@ -10,6 +10,7 @@
 #include <QMap>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <cerrno>
 #include <optional>
 #ifdef __linux__
@@ -187,6 +188,11 @@ private Q_SLOTS:
             << u"missing/plan.csv"_s << u"所在的文件夹不存在。请另选保存位置。"_s;
         QTest::addRow("a folder of that name")
             << u"taken"_s << u"已有同名的文件夹。请换一个文件名。"_s;
+        // Names of up to 255 bytes.
+        const QString tooLong = u"文件名过长，此处的文件系统不接受。请改用较短的文件名。"_s;
+        QTest::addRow("a name of 300 characters") << u"a"_s.repeated(296) + u".csv"_s << tooLong;
+        QTest::addRow("a name of 86 Chinese characters, 262 bytes")
+            << u"方"_s.repeated(86) + u".csv"_s << tooLong;
     }
 
     void failedWriteSaysWhyInChinese() {
@@ -208,6 +214,24 @@ private Q_SLOTS:
     }
 
 #ifdef __linux__
+    // A short name in a folder so deep that the whole path is longer than the system takes
+    // (4,096 bytes).
+    void tooLongPathSaysSo() {
+        QString deep = folder_;
+        while (deep.size() < 3950) {
+            deep =
+                QDir(deep).filePath(u"d"_s.repeated(std::min<qsizetype>(200, 4000 - deep.size())));
+            QVERIFY2(QDir().mkdir(deep), qPrintable(deep));
+        }
+        const QString path = QDir(deep).filePath(u"p"_s.repeated(150) + u".csv"_s);
+        QString error;
+        QVERIFY(!project::WriteFileWhole(path, "a,b\r\n", &error));
+        QCOMPARE(
+            error,
+            u"路径过长，此处的文件系统不接受。请保存到层级较浅的文件夹，或改用较短的文件名。"_s);
+        QVERIFY(QDir(deep).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    }
+
     // Something at the path that is not a plain file is left as it was, with its own reason;
     // a reader of the pipe would otherwise get nothing, a device would become a file.
     void onlyPlainFilesAreWritten_data() {

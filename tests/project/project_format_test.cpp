@@ -798,6 +798,16 @@ private Q_SLOTS:
             << QByteArray("{\"customer\": \"\xff\"}") << u"文件不是UTF-8编码的方案文件"_s;
         QTest::addRow("UTF-16 with its byte order mark")
             << QByteArray("\xFF\xFE{\0}\0", 6) << u"文件不是UTF-8编码的方案文件"_s;
+        QTest::addRow("a NUL at the end")
+            << QByteArray("{\n}\n\0", 5) << u"文件末尾有多余的字节（第3行第1列起，1个空字节）"_s;
+        QTest::addRow("NULs after the last brace")
+            << QByteArray("{\"format\": \"sorvanta-project\"}\0\0\0", 33)
+            << u"文件末尾有多余的字节（第1行第31列起，3个空字节）"_s;
+        QTest::addRow("a NUL within")
+            << QByteArray("{}\0\n", 4) << u"文件不是UTF-8编码的方案文件"_s;
+        QTest::addRow("UTF-16 without a byte order mark")
+            << QByteArray("{\0}\0", 4) << u"文件不是UTF-8编码的方案文件"_s;
+        QTest::addRow("NUL alone") << QByteArray("\0", 1) << u"文件不是UTF-8编码的方案文件"_s;
         QTest::addRow("empty file") << QByteArray() << u"文件是空的"_s;
         QTest::addRow("JSON array") << QByteArray("[]") << u"这不是Sorvanta方案文件"_s;
         QTest::addRow("no format name")

@@ -286,6 +286,51 @@ private Q_SLOTS:
         QCOMPARE(tables.notes.value(0), u"1台录像机不够：按位置至少需2台"_s);
         QCOMPARE(tables.count, report::Dash());
     }
+    // Spares that leave the bays too few for the layout's least array: no count of recorders
+    // would mend that, and the refusal says what would. Assigned by the model, as the window
+    // assigns them.
+    void sparesFillTheBays_data() {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<int>("spares");
+        QTest::addColumn<int>("recorders"); // 0: as many as it takes
+        QTest::addColumn<QString>("note");
+        const QString fill = u"热备盘数不少于盘位（热备盘%1块，盘位8个），请减少热备盘"_s;
+        QTest::addRow("8 spares on 8 bays") << int(model::kLayoutRaid5) << 8 << 0 << fill.arg(8);
+        QTest::addRow("9 spares on 8 bays") << int(model::kLayoutRaid5) << 9 << 0 << fill.arg(9);
+        QTest::addRow("8 spares, 2 recorders") << int(model::kLayoutRaid5) << 8 << 2 << fill.arg(8);
+        QTest::addRow("7 spares on 8 bays, RAID 5")
+            << int(model::kLayoutRaid5) << 7 << 0
+            << u"盘位（8个）除去热备盘（7块）只剩1个，不够组成所选阵列（至少3块），请减少热备盘"_s;
+        QTest::addRow("5 spares on 8 bays, RAID 6")
+            << int(model::kLayoutRaid6) << 5 << 0
+            << u"盘位（8个）除去热备盘（5块）只剩3个，不够组成所选阵列（至少4块），请减少热备盘"_s;
+    }
+
+    void sparesFillTheBays() {
+        QFETCH(int, layout);
+        QFETCH(int, spares);
+        QFETCH(int, recorders);
+        QFETCH(QString, note);
+        model::SitePlan site = TwoBuildings();
+        site.fields.disksPerRecorder.reset();
+        site.fields.layoutIndex = layout;
+        site.fields.recorder.bays = 8;
+        site.fields.recorder.hotSpares = spares;
+        if (recorders > 0) {
+            site.fields.recorderCount = recorders;
+        }
+        std::vector<model::GroupFigures> figures;
+        for (const model::CameraGroup& group : site.groups) {
+            figures.push_back(model::CalculateGroup(group));
+        }
+        const model::RecorderAssignment assignment =
+            model::AssignRecorders(site, figures, site.fields.layoutIndex);
+        QVERIFY(!assignment.fits);
+        const report::RecorderTables tables = Tables(site, assignment);
+        QCOMPARE(tables.notes.value(0), note);
+        QCOMPARE(tables.count, report::Dash());
+    }
+
     // What a failed disk costs each recorder's own array at its own incoming stream: 8 TB
     // rebuilds in 22.2 hours at 100 MB/s; RAID 5 of 7 meets a read error in 97.9% of
     // rebuilds; 250 Mbit/s over RAID 6 of 8 writes 164.3 TB a year on each disk, over a

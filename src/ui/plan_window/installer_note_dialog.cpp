@@ -1,5 +1,7 @@
 #include "ui/plan_window/installer_note_dialog.h"
 
+#include "project/field_problem_text.h"
+
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -7,6 +9,8 @@
 #include <QSignalBlocker>
 #include <QTextCursor>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <string>
 
 namespace sorvanta::ui {
 
@@ -23,7 +27,7 @@ InstallerNoteDialog::InstallerNoteDialog(const QString& note, QWidget* parent) :
     text_->setObjectName(u"Text_InstallerNote"_s);
     // Tab moves on to the buttons: a note is a few paragraphs, not a table.
     text_->setTabChangesFocus(true);
-    text_->setPlainText(note.left(kInstallerNoteMostCharacters));
+    text_->setPlainText(note);
     prompt->setBuddy(text_);
     count_ = new QLabel;
     count_->setObjectName(u"Label_InstallerNoteCount"_s);
@@ -43,26 +47,57 @@ InstallerNoteDialog::InstallerNoteDialog(const QString& note, QWidget* parent) :
     column->addWidget(text_, 1);
     column->addWidget(count_);
     column->addWidget(buttons);
-    connect(text_, &QPlainTextEdit::textChanged, this, &InstallerNoteDialog::Limit);
-    Limit();
+    connect(text_, &QPlainTextEdit::textChanged, this, &InstallerNoteDialog::Check);
+    Check();
     text_->setFocus(Qt::OtherFocusReason);
 }
 
 QString InstallerNoteDialog::Note() const {
-    return text_->toPlainText().left(kInstallerNoteMostCharacters);
+    return held_;
 }
 
-void InstallerNoteDialog::Limit() {
-    const QString text = text_->toPlainText();
-    if (text.size() > kInstallerNoteMostCharacters) {
+void InstallerNoteDialog::Check() {
+    const QString typed = text_->toPlainText();
+    QString text = typed;
+    for (QChar& c : text) {
+        if (c != u'\n' && model::IsControlCharacter(c.unicode())) {
+            c = u' ';
+        }
+    }
+    // Through UTF-8 and back, a lone surrogate becomes a replacement character, as in any file.
+    std::string utf8 = text.toStdString();
+    const std::size_t most = model::kInstallerNoteMostCharacters;
+    QString refusal;
+    int cursor = text_->textCursor().position();
+    const auto check = [&] { return model::CheckFieldText(utf8, most, model::TextLines::Several); };
+    model::FieldProblem problem = check();
+    if (problem == model::FieldProblem::TooLong) {
+        utf8 = model::FirstCharacters(utf8, most);
+        refusal = u"说明最多%1个字符，超出的部分未保留"_s.arg(kInstallerNoteMostCharacters);
+        cursor = -1;
+        problem = check();
+    }
+    if (problem != model::FieldProblem::None) {
+        utf8 = held_.toStdString();
+        refusal = u"输入的文字"_s + project::FieldProblemText(problem, most) + u"，未被接受"_s;
+        cursor = -1;
+    }
+    text = QString::fromStdString(utf8);
+    if (text != typed) {
         const QSignalBlocker quiet(text_);
-        text_->setPlainText(text.left(kInstallerNoteMostCharacters));
-        text_->moveCursor(QTextCursor::End);
-        count_->setText(u"说明最多%1个字符，超出的部分未保留"_s.arg(kInstallerNoteMostCharacters));
+        text_->setPlainText(text);
+        // A control become a space leaves the text as long: the cursor stays where it was.
+        QTextCursor at = text_->textCursor();
+        at.setPosition(cursor < 0 ? int(text.size()) : std::min(cursor, int(text.size())));
+        text_->setTextCursor(at);
+    }
+    held_ = text;
+    if (!refusal.isEmpty()) {
+        count_->setText(refusal);
         count_->setStyleSheet(u"color: #b00000;"_s);
         return;
     }
-    count_->setText(u"%1/%2字"_s.arg(text.size()).arg(kInstallerNoteMostCharacters));
+    count_->setText(u"%1/%2字"_s.arg(text.toUcs4().size()).arg(kInstallerNoteMostCharacters));
     count_->setStyleSheet(QString());
 }
 

@@ -1,6 +1,5 @@
 #include "ui/plan_window/plan_services.h"
 
-#include "ui/plan_window/installer_note_dialog.h"
 #include "ui/plan_window/price_list_json.h"
 
 #include <QClipboard>
@@ -141,11 +140,8 @@ PlanServices PlanServices::FromSystem(std::shared_ptr<DesktopSettings> settings)
             [settings](const model::PriceList& prices) {
                 settings->Put(setting::kPriceList, PriceListJson(prices));
             },
-        .installerNote =
-            [settings] {
-                // Kept to what the note's box takes, whatever the settings file says.
-                return settings->Get(setting::kInstallerNote).left(kInstallerNoteMostCharacters);
-            },
+        // The plan window takes it only where it holds what the note's box takes.
+        .installerNote = [settings] { return settings->Get(setting::kInstallerNote); },
         .rememberInstallerNote =
             [settings](const QString& note) { settings->Put(setting::kInstallerNote, note); },
     };

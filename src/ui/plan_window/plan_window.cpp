@@ -399,8 +399,7 @@ void PlanWindow::TakePrices(const model::PriceList& prices) {
 }
 
 void PlanWindow::Button_InstallerNote_Click() {
-    auto* dialog = new InstallerNoteDialog(
-        services_.installerNote ? services_.installerNote() : QString(), this);
+    auto* dialog = new InstallerNoteDialog(InstallerNote(), this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowModality(Qt::WindowModal);
     connect(dialog, &QDialog::accepted, this, [this, dialog] {
@@ -614,10 +613,21 @@ report::PlanReport PlanWindow::Report() const {
     if (services_.logo) {
         report.logo = services_.logo();
     }
-    if (services_.installerNote) {
-        report.installerNote = services_.installerNote();
-    }
+    report.installerNote = InstallerNote();
     return report;
+}
+
+QString PlanWindow::InstallerNote() const {
+    if (!services_.installerNote) {
+        return QString();
+    }
+    // Left out whole, as a company name is, where the settings file holds what the note's box
+    // would not take: every export shows the note as it stands.
+    const std::string note = services_.installerNote().toStdString();
+    return model::CheckFieldText(note, model::kInstallerNoteMostCharacters,
+                                 model::TextLines::Several) == model::FieldProblem::None
+               ? QString::fromStdString(note)
+               : QString();
 }
 
 void PlanWindow::Button_Logo_Click() {
@@ -745,11 +755,10 @@ void PlanWindow::Export(const exports::ExportFormat& format) {
 void PlanWindow::WriteExport(const exports::ExportFormat& format, const QString& path) {
     RememberFolderOf(services_, path);
     // The PDF carries the company's logo from the settings.
-    const exports::ExportSource source{
-        .document = document_,
-        .today = services_.today(),
-        .logo = services_.logo ? services_.logo() : QByteArray(),
-        .installerNote = services_.installerNote ? services_.installerNote() : QString()};
+    const exports::ExportSource source{.document = document_,
+                                       .today = services_.today(),
+                                       .logo = services_.logo ? services_.logo() : QByteArray(),
+                                       .installerNote = InstallerNote()};
     QString error;
     if (!exports::WriteExport(format.kind, path, source, &error)) {
         services_.warn(this, format.command->title.toString(), error);

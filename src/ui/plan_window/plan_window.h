@@ -125,6 +125,8 @@ private:
     void Button_Logo_Click();
     // The installer's note, kept in the settings, for the end of every PDF.
     void Button_InstallerNote_Click();
+    // The installer's note of the settings, where it is one the note's box would take.
+    QString InstallerNote() const;
     // The price list, kept in the settings and put into the plan as one step.
     void Action_PriceList_Click();
     void TakePrices(const model::PriceList& prices);
