@@ -1,5 +1,7 @@
 #include "model/field_text.h"
 
+#include <algorithm>
+
 namespace sorvanta::model {
 namespace {
 
@@ -129,6 +131,30 @@ std::string WithoutBidiControls(std::string_view text) {
         at += length;
     }
     return out;
+}
+
+bool IsWhiteSpace(char32_t codePoint) {
+    return (codePoint >= 0x09 && codePoint <= 0x0D) || codePoint == 0x20 || codePoint == 0x85 ||
+           codePoint == 0xA0 || codePoint == 0x1680 ||
+           (codePoint >= 0x2000 && codePoint <= 0x200A) || codePoint == 0x2028 ||
+           codePoint == 0x2029 || codePoint == 0x202F || codePoint == 0x205F || codePoint == 0x3000;
+}
+
+std::string_view WithoutOuterSpace(std::string_view text) {
+    std::size_t first = text.size();
+    std::size_t end = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        const Decoded decoded = DecodeAt(text, at);
+        if (decoded.length == 0) {
+            return text;
+        }
+        if (!IsWhiteSpace(decoded.codePoint)) {
+            first = std::min(first, at);
+            end = at + decoded.length;
+        }
+        at += decoded.length;
+    }
+    return first < end ? text.substr(first, end - first) : std::string_view();
 }
 
 } // namespace sorvanta::model

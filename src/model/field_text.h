@@ -69,4 +69,12 @@ std::string FirstCharacters(std::string_view text, std::size_t count);
 // The text without its direction controls.
 std::string WithoutBidiControls(std::string_view text);
 
+// True for Unicode's white space: the ASCII spaces and line ends, the no-break and
+// ideographic spaces, the typographic spaces (U+2000–U+200A) and the like.
+bool IsWhiteSpace(char32_t codePoint);
+
+// The text without the white space at its ends ("  NVR-32 " is "NVR-32"); a text that is not
+// UTF-8 is given back whole.
+std::string_view WithoutOuterSpace(std::string_view text);
+
 } // namespace sorvanta::model

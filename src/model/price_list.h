@@ -62,9 +62,40 @@ inline constexpr int kLineQuantityMost = 1000000;
 inline constexpr std::size_t kMostPriceEntries = 200; // of each kind
 inline constexpr int kPriceModelMostCharacters = 60;  // a model's, a line's name and unit
 
-// Where a figure's text holds more than a price's two decimals, or is out of range.
+// Where a figure's text holds more than a price's two decimals, or is out of range. A price and
+// the tax rate are exactly a whole number of hundredths as read from their text ("13.13"): a
+// figure a hair beside one (13.0000000049) is refused, since the quote works in fen while a
+// spreadsheet would work the figure as written.
 enum class PriceProblem { None, NotANumber, OutOfRange, TooPrecise };
 PriceProblem CheckPrice(double price, double most = kPriceMost);
+
+// The kinds of the list's entries, in its order.
+enum class PriceEntryKind { Recorder, Disk, Line };
+
+// What the list as a whole may not hold: an entry whose model (a line's name) is blank, or a
+// recorder model or a disk size given twice, which a plan could not tell apart.
+enum class PriceListFault { BlankName, RepeatedModel, RepeatedDiskSize };
+
+struct PriceListProblem {
+    PriceListFault fault;
+    PriceEntryKind kind;
+    std::size_t entry;   // counted from 0 in its kind's list
+    std::size_t earlier; // for a repeat: the entry it repeats
+};
+
+// The first problem of the list, by its kinds in order and each kind's entries in order; none
+// for a list the quote can price by. The dialog, a project file and the settings read a list
+// by this one rule.
+std::optional<PriceListProblem> CheckPriceList(const PriceList& prices);
+
+// A model or name of nothing but white space, which no one could choose in a list.
+bool IsBlankName(std::string_view name);
+
+// Two recorder models that read the same: equal but for white space at their ends.
+bool SameModel(std::string_view a, std::string_view b);
+
+// Two disk sizes a plan's disk size would both match.
+bool SameDiskSize(double a, double b);
 
 // The basis's word in the price list and in project files.
 std::string_view BasisKey(PriceBasis basis);  // "camera", "recorder", "disk", "fixed"

@@ -1,18 +1,47 @@
 #include "model/quote.h"
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace sorvanta::model {
 namespace {
 
-QuoteLine Priced(std::string item, std::string model, std::int64_t quantity, std::string unit,
-                 const std::optional<double>& price) {
-    QuoteLine line{std::move(item), std::move(model), quantity, std::move(unit), {}, {}};
-    if (price) {
-        line.priceFen = ToFen(*price);
-        line.amountFen = quantity * *line.priceFen;
+// Money counted to the quote's bound: none once a product or a sum passes kMostQuoteFen. The
+// counts and prices are never below 0, so that the checks come before any step that could
+// leave 64 bits.
+using Fen = std::optional<std::int64_t>;
+
+Fen Times(std::int64_t quantity, std::int64_t priceFen) {
+    if (quantity < 0 || priceFen < 0 || (quantity != 0 && priceFen > kMostQuoteFen / quantity)) {
+        return std::nullopt;
     }
-    return line;
+    return quantity * priceFen;
+}
+
+Fen Plus(const Fen& a, const Fen& b) {
+    if (!a || !b || *a > kMostQuoteFen - *b) {
+        return std::nullopt;
+    }
+    return *a + *b;
+}
+
+// A line and whether its amount stays within the bound.
+struct PricedLine {
+    QuoteLine line;
+    bool within = true;
+};
+
+PricedLine Priced(std::string item, std::string model, std::int64_t quantity, std::string unit,
+                  const std::optional<double>& price) {
+    PricedLine priced{{std::move(item), std::move(model), quantity, std::move(unit), {}, {}}};
+    if (price) {
+        priced.line.priceFen = ToFen(*price);
+        const Fen amount = Times(quantity, *priced.line.priceFen);
+        priced.within = amount.has_value();
+        priced.line.amountFen = amount.value_or(0);
+    }
+    return priced;
 }
 
 std::int64_t CountOf(const PriceLine& line, const QuoteCounts& counts) {
@@ -67,39 +96,53 @@ std::optional<Quote> MakeQuote(const PlanFields& fields, const QuoteCounts& coun
     if (recorder != nullptr) {
         quote.recordersExceed = LimitsBeyond(*recorder, fields.recorder);
     }
-    quote.recorders = Priced({}, fields.recorderModel, counts.recorders, "台",
-                             recorder != nullptr && quote.recordersExceed.empty() ? recorder->price
-                                                                                  : std::nullopt);
+    Fen subtotal = 0;
+    const auto add = [&quote, &subtotal](const PricedLine& priced) {
+        if (!priced.line.amountFen) {
+            quote.missingPrices = true;
+        } else {
+            subtotal = priced.within ? Plus(subtotal, priced.line.amountFen) : std::nullopt;
+        }
+        return priced.line;
+    };
+    quote.recorders = add(Priced(
+        {}, fields.recorderModel, counts.recorders, "台",
+        recorder != nullptr && quote.recordersExceed.empty() ? recorder->price : std::nullopt));
     if (fields.diskTb > 0) {
         const DiskPrice* disk = DiskKind(prices, fields.diskTb);
-        quote.disks = Priced({}, disk != nullptr ? disk->model : std::string(), counts.disks, "块",
-                             disk != nullptr ? disk->price : std::nullopt);
+        quote.disks = add(Priced({}, disk != nullptr ? disk->model : std::string(), counts.disks,
+                                 "块", disk != nullptr ? disk->price : std::nullopt));
     }
     for (const PriceLine& line : prices.lines) {
-        quote.lines.push_back(Priced(line.name, {}, CountOf(line, counts), line.unit, line.price));
-    }
-    const auto add = [&quote](const QuoteLine& line) {
-        if (line.amountFen) {
-            quote.subtotalFen += *line.amountFen;
-        } else {
-            quote.missingPrices = true;
-        }
-    };
-    add(quote.recorders);
-    if (quote.disks) {
-        add(*quote.disks);
-    }
-    for (const QuoteLine& line : quote.lines) {
-        add(line);
+        quote.lines.push_back(
+            add(Priced(line.name, {}, CountOf(line, counts), line.unit, line.price)));
     }
     // The rate in hundredths of a percent, so that the tax is worked in whole numbers and
-    // rounds as a spreadsheet's ROUND(…, 2) does.
+    // rounds as a spreadsheet's ROUND(…, 2) does: half a fen away from nought.
     const std::int64_t basisPoints = std::llround(prices.taxPercent * 100);
-    // Split, so that a large subtotal times the rate stays within 64 bits.
-    const std::int64_t whole = quote.subtotalFen / 10000;
-    const std::int64_t rest = quote.subtotalFen % 10000;
-    quote.taxFen = whole * basisPoints + (rest * basisPoints + 5000) / 10000;
-    quote.totalFen = quote.subtotalFen + quote.taxFen;
+    constexpr auto kMostBasisPoints = std::int64_t(kTaxPercentMost * 100);
+    static_assert(kMostQuoteFen <=
+                      (std::numeric_limits<std::int64_t>::max() - 5000) / kMostBasisPoints,
+                  "the subtotal times the rate stays within 64 bits");
+    Fen tax;
+    if (subtotal && basisPoints >= 0 && basisPoints <= kMostBasisPoints) {
+        tax = (*subtotal * basisPoints + 5000) / 10000;
+    }
+    const Fen total = Plus(subtotal, tax);
+    if (!total) {
+        quote.tooLarge = true;
+        quote.recorders.amountFen.reset();
+        if (quote.disks) {
+            quote.disks->amountFen.reset();
+        }
+        for (QuoteLine& line : quote.lines) {
+            line.amountFen.reset();
+        }
+        return quote;
+    }
+    quote.subtotalFen = *subtotal;
+    quote.taxFen = *tax;
+    quote.totalFen = *total;
     return quote;
 }
 

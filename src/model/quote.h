@@ -18,6 +18,17 @@ struct QuoteCounts {
     std::int64_t disks = 0; // hot spares included
 };
 
+// The most a quote prices, in fen: 9,999,999,999.99 yuan. Every amount, the subtotal, the tax
+// and the total are at most this, or the quote is refused as a whole (`tooLarge`) and shows no
+// figure of money at all, never one wrapped or rounded away. The bound keeps every figure a
+// document or a spreadsheet works exact to the fen: twelve digits, within the fifteen a
+// spreadsheet keeps and the fifteen the shown texts are taken to; below 2^34 yuan, where a
+// double's step is 2^-19 yuan, so that a workbook's products and sums of the at most 202
+// amounts stray less than a thousandth of a yuan from the fen (a bound near 2^53 fen would
+// leave steps of 1/64 yuan, coarser than the fen); and the subtotal times the rate in
+// hundredths of a percent stays far within 64 bits.
+inline constexpr std::int64_t kMostQuoteFen = 999'999'999'999;
+
 // One priced line: money in fen (1/100 yuan), exact, so that every document adds the same.
 struct QuoteLine {
     std::string item;  // a free line's name, "安装调试"; the report names the hardware
@@ -41,12 +52,15 @@ struct Quote {
     std::int64_t totalFen = 0;
     double taxPercent = 0;
     bool missingPrices = false; // some line has no price: "未含无单价的项目"
+    // Some amount or sum comes to more than kMostQuoteFen: the lines keep their prices, but no
+    // line has an amount and the sums are 0, so that no figure past the bound is shown.
+    bool tooLarge = false;
 };
 
 // The plan's order priced by its own price list; none for a plan without one. The recorder's
 // line is its chosen model's (`recorderModel`), the disks' the list's entry of the plan's disk
 // size; either unpriced where the list has none, the recorders also where the plan's limits
-// go beyond the model's.
+// go beyond the model's. Every product and sum is checked against kMostQuoteFen.
 std::optional<Quote> MakeQuote(const PlanFields& fields, const QuoteCounts& counts);
 
 // A price in yuan as fen, to the nearest fen.

@@ -659,6 +659,39 @@ bool ReadPriceEntries(Fields& list, QLatin1StringView key, const QString& kind,
     return true;
 }
 
+// Why the list as a whole cannot stand, naming the entry: "价格表第2个录像机与第1个录像机的
+// 型号同为“NVR-32-8”".
+QString PriceListProblemText(const model::PriceList& prices,
+                             const model::PriceListProblem& problem) {
+    QString kind = price_name::kLines;
+    if (problem.kind == model::PriceEntryKind::Recorder) {
+        kind = price_name::kRecorders;
+    } else if (problem.kind == model::PriceEntryKind::Disk) {
+        kind = price_name::kDisks;
+    }
+    const auto entry = [&kind](std::size_t at) -> QString {
+        return price_name::kList + u"第%1个"_s.arg(at + 1) + kind;
+    };
+    switch (problem.fault) {
+    case model::PriceListFault::BlankName:
+        return entry(problem.entry) + u"的"_s +
+               (problem.kind == model::PriceEntryKind::Line ? price_name::kName
+                                                            : price_name::kModel) +
+               u"不能为空"_s;
+    case model::PriceListFault::RepeatedModel:
+        return entry(problem.entry) + u"与第%1个"_s.arg(problem.earlier + 1) + kind + u"的"_s +
+               price_name::kModel + u"同为"_s +
+               Quoted(QString::fromStdString(prices.recorders[problem.entry].model)) +
+               u"，选用时无法区分"_s;
+    case model::PriceListFault::RepeatedDiskSize:
+        return entry(problem.entry) + u"与第%1个"_s.arg(problem.earlier + 1) + kind + u"的"_s +
+               price_name::kTb +
+               u"同为%1 TB，同一容量只能有一个单价"_s.arg(
+                   NumberText(prices.disks[problem.entry].tb));
+    }
+    return {};
+}
+
 // The price list of a file that holds one: its recorders, disks and other lines, and the tax.
 bool ReadPriceList(Fields& file, model::PriceList* prices, QString* problem) {
     QJsonObject object;
@@ -904,7 +937,14 @@ bool ReadPriceListObject(const QJsonObject& object, model::PriceList* prices, QS
         return false;
     }
     prices->taxPercent = *tax;
-    return list.NoOtherFields(price_name::kList);
+    if (!list.NoOtherFields(price_name::kList)) {
+        return false;
+    }
+    // The rules of the list as a whole, the dialog's own.
+    if (const std::optional<model::PriceListProblem> found = model::CheckPriceList(*prices)) {
+        return list.Fail(PriceListProblemText(*prices, *found));
+    }
+    return true;
 }
 
 QString FileTooLargeMessage() {

@@ -73,7 +73,18 @@ void PriceLine(OrderLine& line, const model::QuoteLine& quoted) {
     line.amount = MoneyOr(quoted.amountFen);
 }
 
-// The installer's lines, then the sums: 小计, 税额 at the list's rate, 合计.
+// Why a quote past the most it prices shows no sums: "…合计超过9,999,999,999.99元…".
+QString TooLargeText() {
+    QString yuan = QString::number(model::kMostQuoteFen / 100);
+    for (qsizetype at = yuan.size() - 3; at > 0; at -= 3) {
+        yuan.insert(at, u',');
+    }
+    return u"金额超出可计算范围：合计超过%1.%2元，请检查数量与单价。"_s.arg(yuan).arg(
+        model::kMostQuoteFen % 100, 2, 10, QChar(u'0'));
+}
+
+// The installer's lines, then the sums: 小计, 税额 at the list's rate, 合计. A quote past the
+// most it prices has no figure in its sums, and its 合计 says why.
 QList<Row> QuoteRows(const model::Quote& quote, const model::PriceList& prices,
                      std::string_view separator) {
     QList<Row> rows;
@@ -87,18 +98,23 @@ QList<Row> QuoteRows(const model::Quote& quote, const model::PriceList& prices,
         line.note = Cell::Text(FromModel(std::string(model::BasisName(prices.lines[i].per))));
         rows << OrderRow(line, true);
     }
-    rows << OrderRow({.item = Cell::Text(u"小计"_s), .amount = Money(quote.subtotalFen)}, true,
+    const auto sum = [&quote](std::int64_t fen) {
+        return quote.tooLarge ? Cell::NoFigure() : Money(fen);
+    };
+    Cell totalNote = quote.missingPrices ? Cell::Text(u"未含无单价的项目"_s) : Cell::Blank();
+    if (quote.tooLarge) {
+        totalNote = Cell::Text(TooLargeText());
+    }
+    rows << OrderRow({.item = Cell::Text(u"小计"_s), .amount = sum(quote.subtotalFen)}, true,
                      kEverywhere, MoneySum::Subtotal);
     rows << OrderRow({.item = Cell::Text(u"税额"_s),
-                      .amount = Money(quote.taxFen),
+                      .amount = sum(quote.taxFen),
                       .note = Cell::Text(u"税率%1%"_s.arg(
                           FromModel(model::PlainTextDouble(quote.taxPercent, separator))))},
                      true, kEverywhere, MoneySum::Tax);
     rows << OrderRow(
-        {.item = Cell::Text(u"合计"_s),
-         .amount = Money(quote.totalFen),
-         .note = quote.missingPrices ? Cell::Text(u"未含无单价的项目"_s) : Cell::Blank()},
-        true, kEverywhere, MoneySum::Total);
+        {.item = Cell::Text(u"合计"_s), .amount = sum(quote.totalFen), .note = totalNote}, true,
+        kEverywhere, MoneySum::Total);
     return rows;
 }
 

@@ -5,8 +5,10 @@
 #include "exports/plan_xlsx.h"
 #include "model/bitrate_decimals.h"
 #include "model/camera_group.h"
+#include "model/model.h"
 #include "model/number_text.h"
 #include "priced_factory.h"
+#include "project/sample_plans.h" // tests/ on the include path
 #include "report/plan_report.h"
 #include "xlsx_reader.h"
 
@@ -21,6 +23,8 @@
 using namespace sorvanta;
 using namespace plan_test;
 using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(sorvanta::model::SitePlan)
 
 namespace {
 
@@ -158,41 +162,79 @@ private Q_SLOTS:
     // Every number of every sheet, a formula's stored value or a plain figure, is the one
     // LibreOffice works out.
     void everyNumberAsStored() {
-        QMap<QString, CsvSheet> sheets;
-        QVERIFY(Recalculated(path_, u"stored"_s, &sheets));
         int formulas = 0;
         int numbers = 0;
-        for (const QJsonValue sheetValue : book_.value(u"sheets"_s).toArray()) {
-            const QJsonObject sheet = sheetValue.toObject();
-            const QString name = sheet.value(u"name"_s).toString();
-            QVERIFY2(sheets.contains(name), qPrintable(name));
-            for (const QJsonValue cellValue : sheet.value(u"cells"_s).toArray()) {
-                const QJsonObject cell = cellValue.toObject();
-                const QJsonValue stored = ShownOf(cell);
-                if (!IsNumber(stored)) {
-                    continue;
-                }
-                const int row = cell.value(u"row"_s).toInt();
-                const int column = cell.value(u"column"_s).toInt();
-                const QString worked = CsvAt(sheets.value(name), row, column);
-                bool isNumber = false;
-                const double figure = worked.toDouble(&isNumber);
-                const QString where =
-                    u"%1 row %2 column %3 %4: stored %5, LibreOffice %6"_s.arg(name)
-                        .arg(row)
-                        .arg(column)
-                        .arg(cell.value(u"value"_s).toVariant().toString())
-                        .arg(stored.toDouble())
-                        .arg(worked);
-                QVERIFY2(isNumber && Agree(figure, stored.toDouble()), qPrintable(where));
-                ++numbers;
-                formulas += cell.value(u"formula"_s).toBool() ? 1 : 0;
-            }
-        }
+        AsStored(path_, book_, u"stored"_s, &formulas, &numbers);
         // Each group's three figures, the sums, the order's amounts and its three sums.
         const int groups = int(document_.Plan().groups.size());
         QVERIFY2(formulas >= groups * 3 + 4 + 3 + 3, qPrintable(QString::number(formulas)));
         QVERIFY(numbers > formulas);
+    }
+
+    // Money by the most a quote prices, and past it: what the workbook stores is what its
+    // formulas work out, to the fen; past the most, no sum is stored for a spreadsheet to
+    // work out otherwise.
+    void moneyAsStored_data() {
+        QTest::addColumn<model::SitePlan>("plan");
+        QTest::addColumn<bool>("refused");
+        // The factory's hardware, 86 cameras installed at 99,999,999.99 and 3 fixed lines at
+        // prices of awkward fen: 13% tax on about 8,600,000,000 yuan, near the most.
+        model::SitePlan near = testing::FactoryQuote();
+        near.fields.prices.lines[0].price = model::kPriceMost;
+        for (const double price : {0.07, 33333333.33, 1234567.89}) {
+            near.fields.prices.lines.push_back({.name = "线材",
+                                                .unit = "项",
+                                                .per = model::PriceBasis::Fixed,
+                                                .quantity = 3,
+                                                .price = price});
+        }
+        QTest::addRow("near the most") << near << false;
+        QTest::addRow("absurd figures") << testing::AbsurdQuote() << true;
+    }
+
+    void moneyAsStored() {
+        QFETCH(model::SitePlan, plan);
+        QFETCH(bool, refused);
+        std::vector<model::GroupFigures> figures;
+        for (const model::CameraGroup& group : plan.groups) {
+            figures.push_back(model::CalculateGroup(group));
+        }
+        const report::PlanReport report = report::MakePlanReport(plan, figures, ".", kToday);
+        QVERIFY(report.quote.has_value());
+        QString error;
+        const QByteArray bytes = exports::PlanXlsx(report, &error);
+        QVERIFY2(!bytes.isEmpty(), qPrintable(error));
+        const QString path = folder_.filePath(u"money.xlsx"_s);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), bytes.size());
+        file.close();
+        QJsonObject book;
+        QVERIFY(ReadXlsx(path, &book));
+        int formulas = 0;
+        int numbers = 0;
+        AsStored(path, book, u"money"_s, &formulas, &numbers);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        QCOMPARE(report.quote->tooLarge, refused);
+        // The order's money is worked by formulas only where the quote is within the most.
+        const QJsonObject order = SheetNamed(book, u"采购清单"_s);
+        int amount = -1;
+        for (const QJsonValue value : order.value(u"cells"_s).toArray()) {
+            if (value.toObject().value(u"value"_s).toString() == u"金额(元)"_s) {
+                amount = value.toObject().value(u"column"_s).toInt();
+            }
+        }
+        QVERIFY(amount >= 0);
+        int moneyFormulas = 0;
+        for (const QJsonValue value : order.value(u"cells"_s).toArray()) {
+            const QJsonObject cell = value.toObject();
+            if (cell.value(u"column"_s).toInt() == amount && cell.value(u"formula"_s).toBool()) {
+                ++moneyFormulas;
+            }
+        }
+        QCOMPARE(moneyFormulas == 0, refused);
     }
 
     // A group's count edited in the spreadsheet: its row and the sums under the groups are
@@ -218,7 +260,7 @@ private Q_SLOTS:
         QVERIFY(Edit(edited, u"分组"_s, QString(QChar(u'A' + count)) + QString::number(row + 1),
                      cameras));
         QMap<QString, CsvSheet> sheets;
-        QVERIFY(Recalculated(edited, u"edited"_s, &sheets));
+        QVERIFY(Recalculated(edited, book_, u"edited"_s, &sheets));
         const CsvSheet& worked = sheets.value(u"分组"_s);
         QCOMPARE(CsvAt(worked, row, count).toInt(), cameras);
 
@@ -271,9 +313,45 @@ private Q_SLOTS:
     }
 
 private:
+    // Every number of the workbook at `path` (read as `book`) as LibreOffice works it out
+    // again: the formulas and the plain figures counted.
+    void AsStored(const QString& path, const QJsonObject& book, const QString& name, int* formulas,
+                  int* numbers) {
+        QMap<QString, CsvSheet> sheets;
+        QVERIFY(Recalculated(path, book, name, &sheets));
+        for (const QJsonValue sheetValue : book.value(u"sheets"_s).toArray()) {
+            const QJsonObject sheet = sheetValue.toObject();
+            const QString sheetName = sheet.value(u"name"_s).toString();
+            QVERIFY2(sheets.contains(sheetName), qPrintable(sheetName));
+            for (const QJsonValue cellValue : sheet.value(u"cells"_s).toArray()) {
+                const QJsonObject cell = cellValue.toObject();
+                const QJsonValue stored = ShownOf(cell);
+                if (!IsNumber(stored)) {
+                    continue;
+                }
+                const int row = cell.value(u"row"_s).toInt();
+                const int column = cell.value(u"column"_s).toInt();
+                const QString worked = CsvAt(sheets.value(sheetName), row, column);
+                bool isNumber = false;
+                const double figure = worked.toDouble(&isNumber);
+                const QString where =
+                    u"%1 row %2 column %3 %4: stored %5, LibreOffice %6"_s.arg(sheetName)
+                        .arg(row)
+                        .arg(column)
+                        .arg(cell.value(u"value"_s).toVariant().toString())
+                        .arg(stored.toDouble(), 0, 'f', 4)
+                        .arg(worked);
+                QVERIFY2(isNumber && Agree(figure, stored.toDouble()), qPrintable(where));
+                ++*numbers;
+                *formulas += cell.value(u"formula"_s).toBool() ? 1 : 0;
+            }
+        }
+    }
+
     // The workbook at `path` converted by LibreOffice, every sheet a CSV file, with its
     // formulas worked out again: each sheet's rows by its name.
-    bool Recalculated(const QString& path, const QString& name, QMap<QString, CsvSheet>* sheets) {
+    bool Recalculated(const QString& path, const QJsonObject& book, const QString& name,
+                      QMap<QString, CsvSheet>* sheets) {
         const QString out = folder_.filePath(name);
         if (!QDir().mkpath(out)) {
             return false;
@@ -296,7 +374,7 @@ private:
             return false;
         }
         const QString base = QFileInfo(path).completeBaseName();
-        for (const QJsonValue sheet : book_.value(u"sheets"_s).toArray()) {
+        for (const QJsonValue sheet : book.value(u"sheets"_s).toArray()) {
             const QString sheetName = sheet.toObject().value(u"name"_s).toString();
             QFile file(out + u'/' + base + u'-' + sheetName + u".csv"_s);
             if (!file.open(QIODevice::ReadOnly)) {

@@ -60,6 +60,9 @@ void CheckPrices(const model::PriceList& prices) {
                         entry.quantity >= 1 && entry.quantity <= model::kLineQuantityMost,
                     "an accepted line has one-line texts, a quantity and a price in range");
     }
+    fuzz::Check(!model::CheckPriceList(prices).has_value(),
+                "an accepted price list has no blank name and no recorder model or disk size "
+                "twice");
     fuzz::Check(model::CheckPrice(prices.taxPercent, model::kTaxPercentMost) ==
                     model::PriceProblem::None,
                 "an accepted tax is 0 to 100 percent to two decimals");

@@ -159,28 +159,45 @@ private:
     }
 
     // A price list as the editors allow: up to a few entries of each kind (once in a while the
-    // most), each figure within its range, names of up to sixty characters.
+    // most), each figure within its range, names of one to sixty characters, no recorder model
+    // or disk size twice.
     model::PriceList Prices() {
         model::PriceList prices;
         const auto count = [this] {
             return Chance(20) ? int(model::kMostPriceEntries) : Between(0, 3);
         };
+        const auto name = [this] {
+            std::string text;
+            while (model::IsBlankName(text)) {
+                text = Text(model::kPriceModelMostCharacters);
+            }
+            return text;
+        };
         for (int i = count(); i > 0; --i) {
+            std::string chosen = name();
+            while (std::any_of(prices.recorders.begin(), prices.recorders.end(),
+                               [&chosen](const model::RecorderPrice& kind) {
+                                   return model::SameModel(kind.model, chosen);
+                               })) {
+                chosen = name();
+            }
             prices.recorders.push_back(
-                {.model = Text(model::kPriceModelMostCharacters),
+                {.model = chosen,
                  .channels = Between(model::kChannelsLeast, model::kChannelsMost),
                  .bandwidth = Amount(model::kBandwidthLeast, model::kBandwidthMost),
                  .bays = Between(model::kBaysLeast, model::kBaysMost),
                  .price = Price()});
         }
         for (int i = count(); i > 0; --i) {
-            prices.disks.push_back({.model = Text(model::kPriceModelMostCharacters),
-                                    .tb = Amount(model::kDiskTbLeast, model::kDiskTbMost),
-                                    .price = Price()});
+            double tb = Amount(model::kDiskTbLeast, model::kDiskTbMost);
+            while (model::DiskKind(prices, tb) != nullptr) {
+                tb = Amount(model::kDiskTbLeast, model::kDiskTbMost);
+            }
+            prices.disks.push_back({.model = name(), .tb = tb, .price = Price()});
         }
         const std::span<const model::PriceBasis> bases = model::PriceBases();
         for (int i = count(); i > 0; --i) {
-            prices.lines.push_back({.name = Text(model::kPriceModelMostCharacters),
+            prices.lines.push_back({.name = name(),
                                     .unit = Text(model::kPriceModelMostCharacters),
                                     .per = bases[std::size_t(Between(0, int(bases.size()) - 1))],
                                     .quantity = Chance(4) ? model::kLineQuantityMost
@@ -453,20 +470,29 @@ private Q_SLOTS:
 
         model::SitePlan most = FactoryQuote();
         model::PriceList& prices = most.fields.prices;
-        const std::string longestModel =
-            QString(u"😀"_s).repeated(model::kPriceModelMostCharacters).toStdString();
-        prices.recorders.assign(model::kMostPriceEntries, {.model = longestModel,
-                                                           .channels = model::kChannelsMost,
-                                                           .bandwidth = model::kBandwidthMost,
-                                                           .bays = model::kBaysMost,
-                                                           .price = model::kPriceMost});
-        prices.recorders[1] = {.model = "",
+        // Models of sixty characters, each its own: no list holds a model or a disk size twice.
+        const auto longestOf = [](std::size_t i) {
+            const QString name = QString(u"😀"_s).repeated(model::kPriceModelMostCharacters - 3) +
+                                 u"%1"_s.arg(i, 3, 10, QChar(u'0'));
+            return name.toStdString();
+        };
+        const std::string longestModel = longestOf(0);
+        prices.recorders.clear();
+        prices.disks.clear();
+        for (std::size_t i = 0; i < model::kMostPriceEntries; ++i) {
+            prices.recorders.push_back({.model = longestOf(i),
+                                        .channels = model::kChannelsMost,
+                                        .bandwidth = model::kBandwidthMost,
+                                        .bays = model::kBaysMost,
+                                        .price = model::kPriceMost});
+            prices.disks.push_back(
+                {.model = longestOf(i), .tb = model::kDiskTbMost - double(i), .price = 0.01});
+        }
+        prices.recorders[1] = {.model = "N",
                                .channels = model::kChannelsLeast,
                                .bandwidth = model::kBandwidthLeast,
                                .bays = model::kBaysLeast,
                                .price = 0};
-        prices.disks.assign(model::kMostPriceEntries,
-                            {.model = longestModel, .tb = model::kDiskTbMost, .price = 0.01});
         prices.disks[1].tb = model::kDiskTbLeast;
         prices.lines.clear();
         for (std::size_t i = 0; i < model::kMostPriceEntries; ++i) {
@@ -1013,6 +1039,28 @@ private Q_SLOTS:
                                  << u"价格表的税率“101”不在0到100之间"_s;
         QTest::addRow("tax of three decimals")
             << pricesWith(u"taxPercent"_s, 13.125) << u"价格表的税率“13.125”超过两位小数"_s;
+        QTest::addRow("tax a hair past the fen") << pricesWith(u"taxPercent"_s, 13.0000000049)
+                                                 << u"价格表的税率“13.0000000049”超过两位小数"_s;
+        QTest::addRow("a price a hair past the fen")
+            << entryWith(recorders, 1, u"price"_s, 6800.000000001)
+            << u"价格表第1个录像机的单价“6800.000000001”超过两位小数"_s;
+        // The list as a whole, by the dialog's rules.
+        QTest::addRow("a recorder model twice")
+            << entryWith(recorders, 2, u"price"_s, 7200)
+            << u"价格表第2个录像机与第1个录像机的型号同为“NVR-32-8”，选用时无法区分"_s;
+        QTest::addRow("a recorder model twice but for spaces")
+            << entryWith(recorders, 2, u"model"_s, u" NVR-32-8 "_s)
+            << u"价格表第2个录像机与第1个录像机的型号同为“ NVR-32-8 ”，选用时无法区分"_s;
+        QTest::addRow("two disks of one size")
+            << entryWith(disks, 2, u"model"_s, u"HDD-8T-NAS"_s)
+            << u"价格表第2个硬盘与第1个硬盘的容量同为8 TB，同一容量只能有一个单价"_s;
+        QTest::addRow("a recorder without a model")
+            << entryWith(recorders, 1, u"model"_s, u""_s) << u"价格表第1个录像机的型号不能为空"_s;
+        QTest::addRow("a disk model of spaces")
+            << entryWith(disks, 1, u"model"_s, u"   "_s) << u"价格表第1个硬盘的型号不能为空"_s;
+        QTest::addRow("a line named by an ideographic space")
+            << entryWith(lines, 1, u"name"_s, u"\u3000"_s)
+            << u"价格表第1个其他项目的名称不能为空"_s;
         QTest::addRow("tax null") << pricesWith(u"taxPercent"_s, kNull)
                                   << u"价格表的税率应为数字"_s;
         QTest::addRow("no other lines") << pricesWith(lines, kRemoved) << u"价格表缺少其他项目"_s;

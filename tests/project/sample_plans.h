@@ -136,6 +136,27 @@ inline model::SitePlan FactoryQuote() {
     return plan;
 }
 
+// The factory quoted with figures each box accepts and no site has: one group of 9,999
+// cameras of a measured 100,000 Mbit/s kept 3,650 days, on disks of 0.001 TB, the recorders'
+// limits open; its recorders, disks and cameras priced at 99,999,999.99 each, 100% tax.
+inline model::SitePlan AbsurdQuote() {
+    model::SitePlan plan = FactoryQuote();
+    model::CameraGroup group = plan.groups[0];
+    model::SetChoice(group, model::ListId::CameraNum, "9999");
+    model::SetChoice(group, model::ListId::DaysNum, "3650");
+    group.measuredBitrate = model::kBitrateMost;
+    plan.groups = {group};
+    plan.fields.diskTb = model::kDiskTbLeast;
+    plan.fields.recorder = {};
+    plan.fields.recorderModel.clear();
+    plan.fields.prices.recorders[0].price = model::kPriceMost;
+    plan.fields.prices.disks = {
+        {.model = "SD-1G", .tb = model::kDiskTbLeast, .price = model::kPriceMost}};
+    plan.fields.prices.lines[0].price = model::kPriceMost;
+    plan.fields.prices.taxPercent = model::kTaxPercentMost;
+    return plan;
+}
+
 // Groups that together hold every text of every list, and counts that are not their lists'
 // own texts (37 cameras, 400 days, 9999 cameras): each kind of choice as a file holds it.
 inline model::SitePlan EveryChoiceSite() {

@@ -6,6 +6,7 @@
 #include "model/model.h"
 #include "model/price_list.h"
 #include "project/sample_plans.h" // tests/ on the include path
+#include "report/model_text.h"
 #include "report/plan_report.h"
 #include "report/recorder_tables.h"
 
@@ -76,6 +77,7 @@ QStringList AllTexts(const report::PlanReport& report) {
 } // namespace
 
 Q_DECLARE_METATYPE(std::optional<int>)
+Q_DECLARE_METATYPE(sorvanta::model::SitePlan)
 Q_DECLARE_METATYPE(std::optional<double>)
 
 class OrderQuoteTest : public QObject {
@@ -225,6 +227,61 @@ private Q_SLOTS:
             sum += Plain(order, RowOf(order, item), o::kAmount).toDouble();
         }
         QCOMPARE(Plain(order, RowOf(order, u"小计"_s), o::kAmount).toDouble(), sum);
+    }
+
+    // Money past the most a quote prices: no amount and no sum is shown, the prices are, and
+    // 合计 says why in words; a quote just within shows every figure.
+    void quotePastTheMost_data() {
+        QTest::addColumn<model::SitePlan>("plan");
+        QTest::addColumn<bool>("refused");
+        const double top = model::kPriceMost;
+        const model::PriceLine byCamera{.name = "安装调试",
+                                        .unit = "路",
+                                        .per = model::PriceBasis::Camera,
+                                        .quantity = 1,
+                                        .price = top};
+        // 86 cameras at 99,999,999.99 and the hardware: about 8,600,000,000 yuan.
+        model::SitePlan within = PricedFactory();
+        within.fields.prices.lines = {byCamera};
+        within.fields.prices.taxPercent = 13;
+        QTest::addRow("one line by the camera at the top price") << within << false;
+        // Ten of them: about 86,000,000,000 yuan.
+        model::SitePlan tenLines = within;
+        tenLines.fields.prices.lines = std::vector<model::PriceLine>(10, byCamera);
+        QTest::addRow("ten lines by the camera at the top price") << tenLines << true;
+        // 9,999 cameras of a measured 100,000 Mbit/s kept 3,650 days on disks of 0.001 TB at
+        // the top price, 100% tax: the disks' amount alone passes 64 bits.
+        QTest::addRow("absurd figures") << testing::AbsurdQuote() << true;
+    }
+
+    void quotePastTheMost() {
+        QFETCH(model::SitePlan, plan);
+        QFETCH(bool, refused);
+        const report::PlanReport report = ReportOf(plan);
+        QVERIFY(report.quote.has_value());
+        const report::Table& order = report.order;
+        const qsizetype totalRow = RowOf(order, u"合计"_s);
+        QVERIFY(totalRow >= 0);
+        const QString note = Plain(order, totalRow, o::kNote);
+        QCOMPARE(note.startsWith(u"金额超出可计算范围"_s), refused);
+        if (!refused) {
+            QVERIFY(order.At(totalRow, o::kAmount).IsNumber());
+            return;
+        }
+        QCOMPARE(note, u"金额超出可计算范围：合计超过9,999,999,999.99元，请检查数量与单价。"_s);
+        // No figure of money but the prices, in the window's view and the sheets'.
+        for (qsizetype row = 0; row < order.rows.size(); ++row) {
+            QVERIFY2(!order.At(row, o::kAmount).IsNumber(),
+                     qPrintable(Plain(order, row, o::kItem)));
+        }
+        for (const QString& sum : {u"小计"_s, u"税额"_s, u"合计"_s}) {
+            const qsizetype row = RowOf(order, sum);
+            QCOMPARE(report::ShownText(order.At(row, o::kAmount), "."), report::Dash());
+        }
+        QCOMPARE(Plain(order, RowOf(order, u"安装调试"_s), o::kPrice), u"99999999.99"_s);
+        for (const QString& text : AllTexts(report)) {
+            QVERIFY2(!text.startsWith(u'-'), qPrintable(text));
+        }
     }
 
     // Without prices the order list has the columns and rows it always had.

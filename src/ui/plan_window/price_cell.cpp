@@ -79,7 +79,7 @@ QString PriceValueRefusal(PriceCellKind kind, double value) {
 QString PriceTextRefusal(PriceCellKind kind, const QString& text) {
     if (kind == PriceCellKind::Model || kind == PriceCellKind::Unit) {
         const QString what = kind == PriceCellKind::Model ? u"型号或名称"_s : u"单位"_s;
-        if (kind == PriceCellKind::Model && text.trimmed().isEmpty()) {
+        if (kind == PriceCellKind::Model && model::IsBlankName(text.toStdString())) {
             return what + u"不能为空"_s;
         }
         switch (model::CheckFieldText(text.toStdString(),

@@ -26,16 +26,6 @@ using namespace Qt::StringLiterals;
 
 const QColor kRefusedBackground(0xff, 0xd8, 0xd8);
 
-// The text a cell is compared by for the table's unique column: a number as the number it
-// reads, so that "8" and "8.0" are one disk size.
-QString UniqueKey(PriceCellKind kind, const QString& text) {
-    if (kind == PriceCellKind::Model || kind == PriceCellKind::Unit) {
-        return text.trimmed();
-    }
-    const std::optional<double> value = PriceCellNumber(text);
-    return value ? PriceCellText(*value) : text;
-}
-
 } // namespace
 
 PriceListDialog::PriceListDialog(const model::PriceList& prices, QWidget* parent)
@@ -220,21 +210,26 @@ QString PriceListDialog::Refusal() const {
                 }
             }
         }
-        const int unique = page.table->uniqueColumn;
-        if (unique < 0) {
-            continue;
-        }
-        const PriceColumn& described = page.table->columns[std::size_t(unique)];
-        for (int row = 1; row < rows.size(); ++row) {
-            for (int earlier = 0; earlier < row; ++earlier) {
-                if (UniqueKey(described.kind, rows[row][unique]) ==
-                    UniqueKey(described.kind, rows[earlier][unique])) {
-                    return u"%1第%2行%3与第%4行相同"_s.arg(page.table->title)
-                        .arg(row + 1)
-                        .arg(described.heading)
-                        .arg(earlier + 1);
-                }
+    }
+    // The list as a whole, by the rule a project file's list and the settings' are read by.
+    if (const std::optional<model::PriceListProblem> problem = model::CheckPriceList(Prices())) {
+        for (const Page& page : pages_) {
+            if (page.table->kind != problem->kind) {
+                continue;
             }
+            const int column = problem->fault == model::PriceListFault::BlankName
+                                   ? 0
+                                   : std::max(page.table->uniqueColumn, 0);
+            const QString& heading = page.table->columns[std::size_t(column)].heading;
+            if (problem->fault == model::PriceListFault::BlankName) {
+                return u"%1第%2行%3：%4"_s.arg(page.table->title)
+                    .arg(problem->entry + 1)
+                    .arg(heading, PriceTextRefusal(PriceCellKind::Model, QString()));
+            }
+            return u"%1第%2行%3与第%4行相同"_s.arg(page.table->title)
+                .arg(problem->entry + 1)
+                .arg(heading)
+                .arg(problem->earlier + 1);
         }
     }
     const QString tax = PriceTextRefusal(PriceCellKind::TaxPercent, tax_->text());

@@ -2,12 +2,9 @@
 
 #include "project/project_reader.h"
 #include "project/project_writer.h"
-#include "ui/plan_window/price_cell.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <string>
-#include <vector>
 
 namespace sorvanta::ui {
 
@@ -26,22 +23,6 @@ model::PriceList PriceListOfJson(const QString& text) {
     QString problem;
     if (!project::ReadPriceListObject(document.object(), &prices, &problem)) {
         return {};
-    }
-    // A file may hold a kind without a name; the dialog never leaves one blank.
-    std::vector<std::string> names;
-    for (const model::RecorderPrice& kind : prices.recorders) {
-        names.push_back(kind.model);
-    }
-    for (const model::DiskPrice& disk : prices.disks) {
-        names.push_back(disk.model);
-    }
-    for (const model::PriceLine& line : prices.lines) {
-        names.push_back(line.name);
-    }
-    for (const std::string& name : names) {
-        if (!PriceTextRefusal(PriceCellKind::Model, QString::fromStdString(name)).isEmpty()) {
-            return {};
-        }
     }
     return prices;
 }

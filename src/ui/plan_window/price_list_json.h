@@ -11,9 +11,9 @@ namespace sorvanta::ui {
 QString PriceListJson(const model::PriceList& prices);
 
 // The list a stored text holds. A text that does not read back whole, checked as a project
-// file's list is and with every model and name given, as the price list's dialog takes it, is
-// an empty list: settings written by hand or by another version never put a price into a
-// quote that a file or the dialog would have refused.
+// file's list is (by the price list's dialog's rules), is an empty list: settings written by
+// hand or by another version never put a price into a quote that a file or the dialog would
+// have refused.
 model::PriceList PriceListOfJson(const QString& text);
 
 } // namespace sorvanta::ui

@@ -25,8 +25,9 @@ struct PriceTable {
     QString subject; // in the controls' object names: "Table_PriceRecorder"
     std::vector<PriceColumn> columns;
     QStringList added;
-    // The column no two rows may hold the same value in: the model a plan names, the disk
-    // size a plan is priced by.
+    model::PriceEntryKind kind;
+    // The column no two rows may hold the same value in (the model a plan names, the disk
+    // size a plan is priced by), as the list's rule has it; -1 for none.
     int uniqueColumn;
     QList<QStringList> (*rowsOf)(const model::PriceList& prices);
     void (*put)(model::PriceList& prices, const QList<QStringList>& rows);

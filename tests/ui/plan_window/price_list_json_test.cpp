@@ -58,6 +58,10 @@ private Q_SLOTS:
         QTest::addRow("tax past 100") << u"\"taxPercent\":13"_s << u"\"taxPercent\":130"_s;
         QTest::addRow("no disks") << u"\"disks\""_s << u"\"diskz\""_s;
         QTest::addRow("line break in a name") << u"安装调试"_s << u"安装\\n调试"_s;
+        QTest::addRow("a recorder model twice") << u"旧款16路"_s << u"NVR-32-8"_s;
+        QTest::addRow("a line named by spaces") << u"线材"_s << u"\u3000 "_s;
+        QTest::addRow("tax a hair past the fen")
+            << u"\"taxPercent\":13"_s << u"\"taxPercent\":13.0000000049"_s;
     }
 
     void spoiledTextIsEmpty() {

@@ -168,6 +168,10 @@ private Q_SLOTS:
             << u"Recorder"_s << 3 << u"8.5"_s << u"盘位应为1–999"_s << u"16"_s;
         QTest::addRow("price past the fen")
             << u"Recorder"_s << 4 << u"6800.001"_s << u"最多两位小数"_s << u"6800.5"_s;
+        QTest::addRow("price a hair past the fen")
+            << u"Recorder"_s << 4 << u"6800.000000001"_s << u"最多两位小数"_s << u"6800.5"_s;
+        QTest::addRow("model of the second row") << u"Recorder"_s << 0 << u" NVR-16-4 "_s
+                                                 << u"录像机第2行型号与第1行相同"_s << u"NVR-8"_s;
         QTest::addRow("price below 0")
             << u"Disk"_s << 2 << u"-1"_s << u"硬盘第1行单价(元)"_s << u"1200"_s;
         QTest::addRow("disk of no size")
