@@ -30,7 +30,8 @@ inline constexpr SettingKey<QString> kInstallerNote{QLatin1StringView("plan/inst
 } // namespace setting
 
 // Where the settings are kept: the system's for the program; tests put a table of their own
-// in its place. A setting never stored reads as its type's empty value.
+// in its place. A setting never stored reads as its type's empty value. Put tells whether the
+// value reached where the settings are kept, for the settings the user stores on purpose.
 class DesktopSettings {
 public:
     virtual ~DesktopSettings() = default;
@@ -38,13 +39,14 @@ public:
     template <typename T> T Get(const SettingKey<T>& key) const {
         return qvariant_cast<T>(Value(key.name));
     }
-    template <typename T> void Put(const SettingKey<T>& key, const T& value) {
-        SetValue(key.name, QVariant::fromValue(value));
+    template <typename T> bool Put(const SettingKey<T>& key, const T& value) {
+        return SetValue(key.name, QVariant::fromValue(value));
     }
 
 protected:
     virtual QVariant Value(QLatin1StringView key) const = 0;
-    virtual void SetValue(QLatin1StringView key, const QVariant& value) = 0;
+    // False when the value could not be written where the settings are kept.
+    virtual bool SetValue(QLatin1StringView key, const QVariant& value) = 0;
 };
 
 // The settings of the user's system (QSettings, under the program's name).

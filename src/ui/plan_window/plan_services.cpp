@@ -136,10 +136,18 @@ PlanServices PlanServices::FromSystem(std::shared_ptr<DesktopSettings> settings)
         .rememberLogo =
             [settings](const QByteArray& picture) { settings->Put(setting::kLogo, picture); },
         .priceList = [settings] { return PriceListOfJson(settings->Get(setting::kPriceList)); },
-        .rememberPriceList =
-            [settings](const model::PriceList& prices) {
-                settings->Put(setting::kPriceList, PriceListJson(prices));
-            },
+        .rememberPriceList = [settings](const model::PriceList& prices) -> QString {
+            // A text that would read back as another list is not stored: the settings keep
+            // the list they had rather than one every new plan would lose.
+            const QString json = PriceListJson(prices);
+            if (PriceListOfJson(json) != prices) {
+                return u"此价格表无法按原样保存到设置中"_s;
+            }
+            if (!settings->Put(setting::kPriceList, json)) {
+                return u"无法写入设置文件"_s;
+            }
+            return {};
+        },
         // The plan window takes it only where it holds what the note's box takes.
         .installerNote = [settings] { return settings->Get(setting::kInstallerNote); },
         .rememberInstallerNote =

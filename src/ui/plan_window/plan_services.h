@@ -64,9 +64,11 @@ struct PlanServices {
     std::function<QByteArray()> logo;
     std::function<void(const QByteArray& picture)> rememberLogo;
     // The installer's price list, kept between runs, which every new plan is quoted with;
-    // empty before the first, and where what is kept does not read back.
+    // empty before the first, and where what is kept does not read back. It changes only when
+    // the installer stores a list as theirs (设为我的价格表), never by a plan's own prices being
+    // edited. Storing answers why the list was not kept, empty when it was.
     std::function<model::PriceList()> priceList;
-    std::function<void(const model::PriceList& prices)> rememberPriceList;
+    std::function<QString(const model::PriceList& prices)> rememberPriceList;
     // The installer's words for the customer at the end of the PDF (方案说明), several lines,
     // kept between runs rather than in a plan; empty by default.
     std::function<QString()> installerNote;

@@ -378,6 +378,9 @@ void PlanWindow::Action_PriceList_Click() {
     const model::PriceList shown =
         !own.Empty() || !services_.priceList ? own : services_.priceList();
     auto* dialog = new PriceListDialog(shown, this);
+    if (services_.rememberPriceList) {
+        dialog->OfferSaveAsMine(services_.rememberPriceList);
+    }
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowModality(Qt::WindowModal);
     connect(dialog, &QDialog::accepted, this, [this, dialog] {
@@ -389,9 +392,9 @@ void PlanWindow::Action_PriceList_Click() {
 }
 
 void PlanWindow::TakePrices(const model::PriceList& prices) {
-    if (services_.rememberPriceList) {
-        services_.rememberPriceList(prices);
-    }
+    // The plan's prices alone: the installer's own list in the settings changes only through
+    // 设为我的价格表, so that editing an opened quote never reprices the next new plan, and
+    // undo, which takes back only the plan's step, has nothing else to restore.
     model::PlanFields fields = document_.Fields();
     fields.prices = prices;
     document_.ChangeFields(fields, std::nullopt, u"修改价格表"_s);

@@ -127,7 +127,8 @@ private:
     void Button_InstallerNote_Click();
     // The installer's note of the settings, where it is one the note's box would take.
     QString InstallerNote() const;
-    // The price list, kept in the settings and put into the plan as one step.
+    // The plan's price list, edited and put into the plan as one step; the installer's own,
+    // in the settings, only by the dialog's 设为我的价格表.
     void Action_PriceList_Click();
     void TakePrices(const model::PriceList& prices);
     // A kind of the price list chosen: its model and the limits it comes with, one step.

@@ -59,6 +59,20 @@ PriceListDialog::PriceListDialog(const model::PriceList& prices, QWidget* parent
     refusal_->setStyleSheet(u"color: #b00000;"_s);
     refusal_->setWordWrap(true);
 
+    // The installer's own list is stored only by this command, never by 确定: a plan's prices
+    // edited stay the plan's.
+    saveAsMine_ = new QPushButton(u"设为我的价格表"_s);
+    saveAsMine_->setObjectName(u"Button_SaveAsMine"_s);
+    saveAsMine_->setToolTip(u"保存为我的价格表，之后新建的方案按它报价"_s);
+    saveAsMine_->setVisible(false);
+    connect(saveAsMine_, &QPushButton::clicked, this, &PriceListDialog::Button_SaveAsMine_Click);
+    saved_ = new QLabel;
+    saved_->setObjectName(u"Label_PriceSaved"_s);
+    saved_->setWordWrap(true);
+    auto* mineRow = new QHBoxLayout;
+    mineRow->addWidget(saveAsMine_);
+    mineRow->addWidget(saved_, 1);
+
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     ok_ = buttons->button(QDialogButtonBox::Ok);
     ok_->setText(u"确定"_s);
@@ -77,6 +91,7 @@ PriceListDialog::PriceListDialog(const model::PriceList& prices, QWidget* parent
     column->addWidget(tabs_, 1);
     column->addLayout(taxRow);
     column->addWidget(refusal_);
+    column->addLayout(mineRow);
     column->addWidget(buttons);
 
     for (const Page& page : pages_) {
@@ -258,6 +273,28 @@ void PriceListDialog::Check() {
     refusal_->setText(why);
     ok_->setEnabled(why.isEmpty());
     ok_->setToolTip(why);
+    saveAsMine_->setEnabled(why.isEmpty());
+    saved_->clear();
+}
+
+void PriceListDialog::OfferSaveAsMine(
+    std::function<QString(const model::PriceList& prices)> store) {
+    storeAsMine_ = std::move(store);
+    saveAsMine_->setVisible(bool(storeAsMine_));
+}
+
+void PriceListDialog::Button_SaveAsMine_Click() {
+    if (!storeAsMine_ || !Refusal().isEmpty()) {
+        return;
+    }
+    const QString why = storeAsMine_(Prices());
+    if (why.isEmpty()) {
+        saved_->setStyleSheet(QString());
+        saved_->setText(u"已设为我的价格表，之后新建的方案按它报价"_s);
+    } else {
+        saved_->setStyleSheet(u"color: #b00000;"_s);
+        saved_->setText(u"未能设为我的价格表："_s + why + u"。我的价格表未改变。"_s);
+    }
 }
 
 model::PriceList PriceListDialog::Prices() const {

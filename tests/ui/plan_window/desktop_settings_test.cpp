@@ -2,6 +2,7 @@
 // hold, through the one settings object, which a test puts in the system's place.
 #include "ui/plan_window/desktop_settings.h"
 #include "ui/plan_window/plan_services.h"
+#include "ui/plan_window/price_list_json.h"
 
 #include <QHash>
 #include <QTest>
@@ -12,15 +13,19 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Settings in memory, by their keys' texts.
+// Settings in memory, by their keys' texts; unwritable ones keep what they held.
 class MemorySettings : public ui::DesktopSettings {
 public:
     QHash<QString, QVariant> stored;
+    bool writable = true;
 
 protected:
     QVariant Value(QLatin1StringView key) const override { return stored.value(key); }
-    void SetValue(QLatin1StringView key, const QVariant& value) override {
-        stored.insert(key, value);
+    bool SetValue(QLatin1StringView key, const QVariant& value) override {
+        if (writable) {
+            stored.insert(key, value);
+        }
+        return writable;
     }
 };
 
@@ -78,6 +83,33 @@ private Q_SLOTS:
         // What an earlier run stored is read back.
         settings->stored.insert(key, value);
         QCOMPARE(setting.read(services), value);
+    }
+
+    // The installer's price list, stored on purpose: kept under its key and read back whole,
+    // or, where the settings cannot be written, the reason said and the list they held kept.
+    void priceListSaysWhetherKept_data() {
+        QTest::addColumn<bool>("writable");
+        QTest::addColumn<QString>("answer");
+        QTest::addRow("written") << true << QString();
+        QTest::addRow("not writable") << false << u"无法写入设置文件"_s;
+    }
+
+    void priceListSaysWhetherKept() {
+        QFETCH(bool, writable);
+        QFETCH(QString, answer);
+        model::PriceList before;
+        before.disks = {{"HDD-8T", 8, 1350}};
+        before.taxPercent = 13;
+        model::PriceList after = before;
+        after.recorders = {{"NVR-16-4", 16, 160, 4, 3200}};
+        after.taxPercent = 6;
+        auto settings = std::make_shared<MemorySettings>();
+        settings->stored.insert(u"plan/priceList"_s, ui::PriceListJson(before));
+        settings->writable = writable;
+        const ui::PlanServices services = ui::PlanServices::FromSystem(settings);
+        QCOMPARE(services.rememberPriceList(after), answer);
+        QCOMPARE(settings->stored.keys(), QStringList{u"plan/priceList"_s});
+        QVERIFY(services.priceList() == (writable ? after : before));
     }
 };
 

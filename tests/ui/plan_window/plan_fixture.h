@@ -95,6 +95,7 @@ struct FakeDesktop {
     QByteArray logo;                      // and its logo
     sorvanta::model::PriceList priceList; // and its price list
     QString installerNote;                // and the note at the end of the PDF
+    QString priceListRefusal; // why the settings would not keep a list; empty: they keep it
     QString lastFolder;
     QStringList recent;
     QStringList asked; // the projects the unsaved-changes question named
@@ -150,7 +151,12 @@ struct FakeDesktop {
             .rememberLogo = [this](const QByteArray& picture) { logo = picture; },
             .priceList = [this] { return priceList; },
             .rememberPriceList =
-                [this](const sorvanta::model::PriceList& prices) { priceList = prices; },
+                [this](const sorvanta::model::PriceList& prices) {
+                    if (priceListRefusal.isEmpty()) {
+                        priceList = prices;
+                    }
+                    return priceListRefusal;
+                },
             .installerNote = [this] { return installerNote; },
             .rememberInstallerNote = [this](const QString& note) { installerNote = note; },
         };

@@ -1,18 +1,21 @@
 // The installer's price list in the plan window: 价格表… (Ctrl+L) opens it window-modal, every
-// cell checked as typed, 确定 putting the list into the settings and the plan's prices as one
-// step; the recorder model chosen from the plan's prices with the limits it comes with; the
-// layouts' appendix as a flag of the plan; and the installer's note kept in the settings for
-// the PDF.
+// cell checked as typed, 确定 putting the list into the plan's prices as one step, and only
+// 设为我的价格表 storing it as the installer's own in the settings; the recorder model chosen
+// from the plan's prices with the limits it comes with; the layouts' appendix as a flag of the
+// plan; and the installer's note kept in the settings for the PDF.
 #include "plan_fixture.h"
+#include "project/project.h"
 #include "ui/common/focus_walk.h" // tests/ on the include path
 #include "ui/plan_window/installer_note_dialog.h"
 #include "ui/plan_window/plan_window.h"
 #include "ui/plan_window/price_list_dialog.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QInputMethodEvent>
 #include <QLabel>
@@ -24,6 +27,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
 #include <QUndoStack>
@@ -44,6 +48,15 @@ model::PriceList FactoryPrices() {
     prices.disks = {{"HDD-8T", 8, 1350}};
     prices.lines = {{"安装调试", "路", model::PriceBasis::Camera, 1, 80}};
     prices.taxPercent = 13;
+    return prices;
+}
+
+// A quote's own list, as a project file sent to a customer keeps it.
+model::PriceList QuotedPrices() {
+    model::PriceList prices;
+    prices.recorders = {{"NVR-64-16", 64, 512, 16, 15800}};
+    prices.disks = {{"HDD-16T", 16, 2600}};
+    prices.taxPercent = 9;
     return prices;
 }
 
@@ -102,6 +115,17 @@ void TypeCell(PriceListDialog& dialog, const QString& subject, int row, int colu
     QCoreApplication::sendEvent(editor, &commit);
 }
 
+void Click(const QWidget& window, const QString& button) {
+    QTest::mouseClick(Find<QAbstractButton>(window, button), Qt::LeftButton);
+}
+
+void TypeTax(PriceListDialog& dialog, const QString& text) {
+    auto* tax = Find<QLineEdit>(dialog, u"Text_TaxPercent"_s);
+    tax->setFocus(Qt::OtherFocusReason);
+    tax->selectAll();
+    QTest::keyClicks(tax, text);
+}
+
 void Press(PriceListDialog* dialog, const QString& button) {
     const QPointer<PriceListDialog> open(dialog);
     QTest::mouseClick(Find<QPushButton>(*dialog, button), Qt::LeftButton);
@@ -109,6 +133,8 @@ void Press(PriceListDialog* dialog, const QString& button) {
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(sorvanta::model::PriceList)
 
 class PriceListTest : public QObject {
     Q_OBJECT
@@ -125,9 +151,9 @@ private Q_SLOTS:
         QCOMPARE(site.Fields().prices, opened.fields.prices);
     }
 
-    // A price typed over and 确定: the settings keep the list, the plan is quoted with it as
-    // one step named 修改价格表, and undo gives the plan its prices back.
-    void editedListIsTheSettingsAndOneStep() {
+    // A price typed over and 确定: the plan is quoted with it as one step named 修改价格表, the
+    // settings keep the installer's list as it was, and undo gives the plan its prices back.
+    void editedListIsThePlansOneStep() {
         Site site;
         PriceListDialog* dialog = OpenPrices(*site.window);
         QVERIFY(dialog != nullptr);
@@ -143,11 +169,106 @@ private Q_SLOTS:
         expected.recorders[0].price = 7200;
         expected.disks[0].price.reset();
         QCOMPARE(site.Fields().prices, expected);
-        QCOMPARE(site.desktop.priceList, expected);
+        QCOMPARE(site.desktop.priceList, FactoryPrices());
         QCOMPARE(site.History().count(), steps + 1);
         QCOMPARE(site.History().text(steps), u"修改价格表"_s);
         site.History().undo();
         QCOMPARE(site.Fields().prices, FactoryPrices());
+    }
+
+    // A plan's prices edited, 确定, then 撤销, in a quote opened from its file or in a plan
+    // without a list of its own (the dialog shows the installer's): the plan's list changes as
+    // one step and 撤销 gives back what it held; the installer's list in the settings is
+    // never touched, and 新建 afterwards is quoted with it.
+    void planEditLeavesMyList_data() {
+        QTest::addColumn<model::PriceList>("own");
+        QTest::addColumn<model::PriceList>("edited");
+        model::PriceList quoted = QuotedPrices();
+        quoted.taxPercent = 6;
+        model::PriceList mine = FactoryPrices();
+        mine.taxPercent = 6;
+        QTest::addRow("quote opened") << QuotedPrices() << quoted;
+        QTest::addRow("plan without a list") << model::PriceList{} << mine;
+    }
+
+    void planEditLeavesMyList() {
+        QFETCH(model::PriceList, own);
+        QFETCH(model::PriceList, edited);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        Site site;
+        model::SitePlan plan = site.window->SitePlan();
+        plan.fields.prices = own;
+        const QString path = folder.filePath(u"报价.sorvanta"_s);
+        QString error;
+        QVERIFY2(project::SaveProjectFile(path, plan, &error), qPrintable(error));
+        QVERIFY(QTest::qWaitForWindowActive(site.window.get()));
+        site.desktop.answer = path;
+        Click(*site.window, u"Button_Open"_s);
+        QCOMPARE(site.window->PlanDocument().Path(), QFileInfo(path).absoluteFilePath());
+        QCOMPARE(site.Fields().prices, own);
+
+        PriceListDialog* dialog = OpenPrices(*site.window);
+        QVERIFY(dialog != nullptr);
+        TypeTax(*dialog, u"6"_s);
+        Press(dialog, u"Button_PriceOk"_s);
+        QCOMPARE(site.Fields().prices, edited);
+        QCOMPARE(site.History().count(), 1);
+        QCOMPARE(site.History().text(0), u"修改价格表"_s);
+        QCOMPARE(site.desktop.priceList, FactoryPrices());
+
+        Click(*site.window, u"Button_Undo"_s);
+        QCOMPARE(site.Fields().prices, own);
+        QVERIFY(!site.window->isWindowModified());
+        QCOMPARE(site.desktop.priceList, FactoryPrices());
+
+        Click(*site.window, u"Button_New"_s);
+        QVERIFY(site.desktop.asked.isEmpty()); // nothing unsaved, nothing asked
+        QCOMPARE(site.window->PlanDocument().Path(), QString());
+        QCOMPARE(site.Fields().prices, FactoryPrices());
+    }
+
+    // 设为我的价格表 stores the list as the cells hold it as the installer's own and says so,
+    // leaving the plan and its history alone; 新建 is then quoted with it. Settings that do
+    // not keep it are said to, with their reason, and the installer's list stays as it was.
+    // A change after either takes the words back.
+    void saveAsMineStoresTheList_data() {
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QString>("said");
+        QTest::addRow("kept") << QString() << u"已设为我的价格表，之后新建的方案按它报价"_s;
+        QTest::addRow("not kept") << u"无法写入设置文件"_s
+                                  << u"未能设为我的价格表：无法写入设置文件。我的价格表未改变。"_s;
+    }
+
+    void saveAsMineStoresTheList() {
+        QFETCH(QString, refusal);
+        QFETCH(QString, said);
+        Site site;
+        site.desktop.priceListRefusal = refusal;
+        PriceListDialog* dialog = OpenPrices(*site.window);
+        QVERIFY(dialog != nullptr);
+        auto* save = Find<QPushButton>(*dialog, u"Button_SaveAsMine"_s);
+        auto* saved = Find<QLabel>(*dialog, u"Label_PriceSaved"_s);
+        QVERIFY(save->isVisible());
+        TypeCell(*dialog, u"Recorder"_s, 0, 4, u"7200"_s);
+        TypeTax(*dialog, u"6"_s);
+        QTest::mouseClick(save, Qt::LeftButton);
+
+        model::PriceList mine = FactoryPrices();
+        mine.recorders[0].price = 7200;
+        mine.taxPercent = 6;
+        const model::PriceList kept = refusal.isEmpty() ? mine : FactoryPrices();
+        QCOMPARE(site.desktop.priceList, kept);
+        QCOMPARE(saved->text(), said);
+        QVERIFY(dialog->isVisible());
+        TypeTax(*dialog, u"7"_s);
+        QCOMPARE(saved->text(), QString());
+
+        Press(dialog, u"Button_PriceCancel"_s);
+        QCOMPARE(site.Fields().prices, FactoryPrices());
+        QCOMPARE(site.History().count(), 0);
+        Click(*site.window, u"Button_New"_s);
+        QCOMPARE(site.Fields().prices, kept);
     }
 
     // A cell the model would not take turns 确定 off and says which and why; typed right, it
@@ -192,14 +313,17 @@ private Q_SLOTS:
         auto* ok = Find<QPushButton>(*dialog, u"Button_PriceOk"_s);
         auto* reason = Find<QLabel>(*dialog, u"Label_PriceRefusal"_s);
         QVERIFY(ok->isEnabled());
+        auto* save = Find<QPushButton>(*dialog, u"Button_SaveAsMine"_s);
         TypeCell(*dialog, subject, 0, column, refused);
         QVERIFY(!ok->isEnabled());
+        QVERIFY(!save->isEnabled());
         QVERIFY2(reason->text().contains(said), qPrintable(reason->text()));
         // Enter on the refused list closes nothing.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QVERIFY(dialog->isVisible());
         TypeCell(*dialog, subject, 0, column, right);
         QVERIFY(ok->isEnabled());
+        QVERIFY(save->isEnabled());
         QCOMPARE(reason->text(), QString());
         Press(dialog, u"Button_PriceOk"_s);
         QVERIFY(site.Fields().prices != FactoryPrices());
@@ -342,8 +466,8 @@ private Q_SLOTS:
         QCOMPARE(FocusName(), u"TabBar_PriceList"_s);
         const QStringList forward = {
             u"Table_PriceRecorder"_s, u"Button_AddPriceRecorder"_s, u"Button_RemovePriceRecorder"_s,
-            u"Text_TaxPercent"_s,     u"Button_PriceOk"_s,          u"Button_PriceCancel"_s,
-            u"TabBar_PriceList"_s,
+            u"Text_TaxPercent"_s,     u"Button_SaveAsMine"_s,       u"Button_PriceOk"_s,
+            u"Button_PriceCancel"_s,  u"TabBar_PriceList"_s,
         };
         const QStringList walked = Walk(*dialog, forward.size(), true);
         QCOMPARE(walked, forward);
