@@ -39,6 +39,7 @@ PricedLine Priced(std::string item, std::string model, std::int64_t quantity, st
         priced.line.priceFen = ToFen(*price);
         const Fen amount = Times(quantity, *priced.line.priceFen);
         priced.within = amount.has_value();
+        // Priced all the same: past the bound the quote drops every amount at the end.
         priced.line.amountFen = amount.value_or(0);
     }
     return priced;
@@ -124,6 +125,8 @@ std::optional<Quote> MakeQuote(const PlanFields& fields, const QuoteCounts& coun
     static_assert(kMostQuoteFen <=
                       (std::numeric_limits<std::int64_t>::max() - 5000) / kMostBasisPoints,
                   "the subtotal times the rate stays within 64 bits");
+    // A rate outside 0–100 % never comes in (the dialog and the readers refuse it); were it to,
+    // the quote would price nothing rather than a tax no document could show.
     Fen tax;
     if (subtotal && basisPoints >= 0 && basisPoints <= kMostBasisPoints) {
         tax = (*subtotal * basisPoints + 5000) / 10000;
