@@ -34,9 +34,11 @@ enum class PlanFieldId {
     DiskRebuild,
     RecorderModel,
     ComparisonAppendix,
+    StreamQuotas,
+    SettingsAppendix,
 };
-inline constexpr std::size_t kPlanFieldCount = 20;
-static_assert(static_cast<std::size_t>(PlanFieldId::ComparisonAppendix) + 1 == kPlanFieldCount);
+inline constexpr std::size_t kPlanFieldCount = 22;
+static_assert(static_cast<std::size_t>(PlanFieldId::SettingsAppendix) + 1 == kPlanFieldCount);
 
 enum class PlanFieldKind {
     Line,   // a one-line text of at most mostCharacters

@@ -47,6 +47,13 @@ struct PlanFields {
     PriceList prices;
     // 附：阵列比较: the customer's PDF ends with the layouts compared.
     bool comparisonAppendix = false;
+    // 按码流分别设置配额: the recorders keep each stream under a quota of its own, so each
+    // keeps its own days; without, a group's two streams roll over together on the array and
+    // both are kept for the longer of their days.
+    bool streamQuotas = false;
+    // 附：录像机设置表: the PDF ends with every recorder's channels, quotas and array, for the
+    // installer who sets them up.
+    bool settingsAppendix = false;
 
     bool operator==(const PlanFields&) const = default;
 };

@@ -24,6 +24,12 @@ struct RecorderShare {
     // its own days, with the reserve; 0 without a disk size. A recorder holding groups of different
     // days keeps each group's days only with these quotas set on its channels.
     double quotaGb = 0;
+    // The quota each of these channels is set to on the recorder, in the GiB a recorder counts,
+    // rounded down: the main stream's (both streams' where they roll over together), and the
+    // sub-stream's where the plan keeps the streams apart. None where the recorder needs no
+    // quotas, or without a disk size.
+    std::optional<std::int64_t> quotaGib;
+    std::optional<std::int64_t> subQuotaGib;
 };
 
 struct AssignedRecorder {
@@ -36,6 +42,12 @@ struct AssignedRecorder {
     std::int64_t arrayDisks = 0;       // none without a disk size
     int hotSpares = 0;                 // those the layout takes, in the bays too
     double usableTb = 0;               // of the array
+    // What the array may fill, the reserve kept free, in the GiB a recorder counts, rounded
+    // down: its channels' quotas add up to no more.
+    std::int64_t usableGib = 0;
+    // What the recorder writes a year, TB: each group's footage (the main stream for its
+    // recorded share, the sub-stream whole), before the layout's own writing.
+    double writtenTbYear = 0;
     // Its groups are kept for different days: each channel needs its quota.
     bool needsQuotas = false;
 };

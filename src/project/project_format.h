@@ -22,9 +22,11 @@ inline constexpr QLatin1StringView kFormatName{"sorvanta-project"};
 // disks' class (workload, read errors, rebuild speed), its object left out for the defaults.
 // Version 7: the quote's price list (`prices`, left out when the plan has none), the recorder
 // model chosen from it (written when chosen) and whether the layouts go in an appendix.
+// Version 8: whether each stream keeps a quota of its own, and whether the PDF ends with the
+// recorders' settings.
 // Every field a version brings is refused in a file of an earlier one, and an older program
 // refuses the file by its version.
-inline constexpr int kFormatVersion = 7;
+inline constexpr int kFormatVersion = 8;
 // Far above any real site (10,000 groups take some 4 MiB), and small enough that a file
 // that is not a project is refused before it is parsed.
 inline constexpr qsizetype kMostFileBytes = 16 * 1024 * 1024;

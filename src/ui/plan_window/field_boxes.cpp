@@ -9,7 +9,7 @@ using namespace Qt::StringLiterals;
 using Id = model::PlanFieldId;
 
 // The object names are the controls' own and never change.
-const std::array<FieldBoxEntry, 10> kHardware = {{
+const std::array<FieldBoxEntry, 11> kHardware = {{
     {Id::DiskTb, u"Text_DiskSize"_s, u"未填"_s, {}},
     {Id::Layout, u"Combo_Layout"_s, {}, {}},
     {Id::Channels, u"Text_RecorderChannels"_s, u"不限"_s, {}},
@@ -20,6 +20,10 @@ const std::array<FieldBoxEntry, 10> kHardware = {{
      u"Check_SeparateDays"_s,
      {},
      u"不同存储天数的分组不放在同一台录像机上（否则需按通道设置录像配额）"_s},
+    {Id::StreamQuotas,
+     u"Check_StreamQuotas"_s,
+     {},
+     u"在录像机上为主码流和子码流分别设置配额，各自按其存储天数保存；不勾选时两种码流同盘循环覆盖，按较长的存储天数计算"_s},
     {Id::ReservePercent, u"Text_Reserve"_s, {}, {}},
     {Id::DisksPerRecorder, u"Text_DisksPerRecorder"_s, u"按需"_s,
      u"已有硬件时填写：每台录像机的硬盘数（含热备盘），方案按此计算可存天数"_s},
@@ -28,13 +32,17 @@ const std::array<FieldBoxEntry, 10> kHardware = {{
 }};
 
 // Under the order list: what is bought, and what the customer's documents carry.
-const std::array<FieldBoxEntry, 2> kOrder = {{
+const std::array<FieldBoxEntry, 3> kOrder = {{
     // Chosen from the price list rather than typed.
     {Id::RecorderModel, u"Combo_RecorderModel"_s, {}, {}},
     {Id::ComparisonAppendix,
      u"Check_ComparisonAppendix"_s,
      {},
      u"导出的PDF末尾附上各种阵列方式的比较"_s},
+    {Id::SettingsAppendix,
+     u"Check_SettingsAppendix"_s,
+     {},
+     u"导出的PDF末尾附上每台录像机的通道、配额与阵列，供安装调试使用"_s},
 }};
 
 const std::array<FieldBoxEntry, 3> kDisk = {{

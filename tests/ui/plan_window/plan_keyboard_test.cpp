@@ -48,6 +48,7 @@ const QStringList kChain = {
     u"Text_RecorderBays"_s,
     u"Text_HotSpares"_s,
     u"Check_SeparateDays"_s,
+    u"Check_StreamQuotas"_s,
     u"Text_Reserve"_s,
     u"Text_DisksPerRecorder"_s,
     u"Text_RecorderCount"_s,
@@ -55,6 +56,7 @@ const QStringList kChain = {
     // Under the order list: the recorder model bought, and the customer's appendix.
     u"Combo_RecorderModel"_s,
     u"Check_ComparisonAppendix"_s,
+    u"Check_SettingsAppendix"_s,
     u"Text_Customer"_s,
     u"Text_Site"_s,
     u"Text_Author"_s,
