@@ -44,6 +44,8 @@ constexpr QLatin1StringView kRecorderCount{"recorderCount"};
 constexpr QLatin1StringView kSeparateDays{"separateDays"};
 constexpr QLatin1StringView kRecorderModel{"recorderModel"};
 constexpr QLatin1StringView kComparisonAppendix{"comparisonAppendix"};
+constexpr QLatin1StringView kStreamQuotas{"streamQuotas"};
+constexpr QLatin1StringView kSettingsAppendix{"settingsAppendix"};
 constexpr QLatin1StringView kPrices{"prices"};
 // A group's place.
 constexpr QLatin1StringView kLocation{"location"};
@@ -330,8 +332,16 @@ QByteArray GroupWith(int number, QLatin1StringView key, const QJsonValue& value)
     return FileWith(project::key::kGroups, groups);
 }
 
-// The file's own fields as a version before the seventh wrote them, without those it brought.
+// The file's own fields as a version before the eighth wrote them, without those it brought.
+QJsonObject BeforeVersion8(QJsonObject root) {
+    root.remove(stored::kStreamQuotas);
+    root.remove(stored::kSettingsAppendix);
+    return root;
+}
+
+// The same before the seventh.
 QJsonObject BeforeVersion7(QJsonObject root) {
+    root = BeforeVersion8(root);
     root.remove(stored::kRecorderModel);
     root.remove(stored::kComparisonAppendix);
     root.remove(stored::kPrices);
@@ -587,6 +597,7 @@ private Q_SLOTS:
         QTest::addRow("version 4") << u"version4/three_group_site.sorvanta"_s;
         QTest::addRow("version 5") << u"version5/three_group_site.sorvanta"_s;
         QTest::addRow("version 6") << u"version6/three_group_site.sorvanta"_s;
+        QTest::addRow("version 7") << u"version7/three_group_site.sorvanta"_s;
     }
 
     void olderFileIsWrittenBackAsThisVersion() {
@@ -599,6 +610,8 @@ private Q_SLOTS:
         QVERIFY(read.plan->fields.prices == model::PriceList{});
         QVERIFY(read.plan->fields.recorderModel.empty());
         QVERIFY(!read.plan->fields.comparisonAppendix);
+        QVERIFY(!read.plan->fields.streamQuotas);
+        QVERIFY(!read.plan->fields.settingsAppendix);
         for (const model::CameraGroup& group : read.plan->groups) {
             QVERIFY(group.location.empty());
         }
@@ -845,7 +858,7 @@ private Q_SLOTS:
         QTest::addRow("version not whole") << FileWith(kVersion, 1.5) << u"格式版本“1.5”无效"_s;
         QTest::addRow("version 0") << FileWith(kVersion, 0) << u"格式版本“0”无效"_s;
         QTest::addRow("newer version")
-            << FileWith(kVersion, 8) << u"此文件的格式版本为8，需要更新版本的Sorvanta才能打开"_s;
+            << FileWith(kVersion, 9) << u"此文件的格式版本为9，需要更新版本的Sorvanta才能打开"_s;
         const auto note = QLatin1StringView("note");
         QTest::addRow("a note over 100 characters")
             << GroupWith(1, note, QString(101, u'注')) << u"第1个分组的备注超过100个字符"_s;
@@ -1096,6 +1109,23 @@ private Q_SLOTS:
         QTest::addRow("the appendix in a file of version 6")
             << version6With(stored::kComparisonAppendix, false)
             << u"文件含有此版本不认识的字段“comparisonAppendix”"_s + unknown;
+        QTest::addRow("the quotas per stream as text")
+            << FileWith(stored::kStreamQuotas, u"是"_s) << u"按码流分别设置配额应为true或false"_s;
+        QTest::addRow("the settings appendix as a number")
+            << FileWith(stored::kSettingsAppendix, 1) << u"附：录像机设置表应为true或false"_s;
+        // A file of version 7 holding what version 8 brought, each refused by its name.
+        const auto version7With = [](QLatin1StringView key, const QJsonValue& value) {
+            QJsonObject root = BeforeVersion8(SiteObject());
+            root.insert(key, value);
+            root.insert(project::key::kVersion, 7);
+            return Bytes(root);
+        };
+        QTest::addRow("quotas per stream in a file of version 7")
+            << version7With(stored::kStreamQuotas, true)
+            << u"文件含有此版本不认识的字段“streamQuotas”"_s + unknown;
+        QTest::addRow("the settings appendix in a file of version 7")
+            << version7With(stored::kSettingsAppendix, false)
+            << u"文件含有此版本不认识的字段“settingsAppendix”"_s + unknown;
 
         QTest::addRow("no customer") << FileWith(kCustomer, kRemoved) << u"文件缺少客户名称"_s;
         QTest::addRow("customer as number") << FileWith(kCustomer, 7) << u"客户名称应为文字"_s;
