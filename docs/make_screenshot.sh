@@ -37,7 +37,7 @@ app=$!
 trap 'kill $app $wm 2>/dev/null || true' EXIT
 
 main=
-for _ in $(seq 100); do
+for _ in $(seq 300); do
     main=$(xdotool search --onlyvisible --name '^Sorvanta v' 2>/dev/null | head -n 1 || true)
     [ -n "$main" ] && break
     sleep 0.2

@@ -246,9 +246,18 @@ QWidget* PlanWindow::BuildHardware() {
                      FieldText(field.unit.empty() ? field.countWord : field.unit), at / 2, at % 2);
         ++at;
     }
-    for (QWidget* check : checks) {
-        grid->addWidget(check, at / 2, 3 * (at % 2), 1, 3);
-        ++at;
+    if (!checks.empty()) {
+        // Side by side in the next cell, so that they take no row of their own beside a half
+        // row of boxes: every row here is one the groups' table gives up on a laptop.
+        auto* row = new QHBoxLayout;
+        row->setContentsMargins(0, 0, 0, 0);
+        for (QWidget* check : checks) {
+            row->addWidget(check);
+        }
+        row->addStretch(1);
+        const bool half = at % 2 == 1;
+        grid->addLayout(row, at / 2, half ? 3 : 0, 1, half ? 3 : 6);
+        at += half ? 1 : 2;
     }
     grid->setRowStretch((at - 1) / 2 + 1, 1);
     return box;
