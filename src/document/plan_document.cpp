@@ -109,7 +109,8 @@ void PlanDocument::Reset(model::SitePlan plan, const QString& path) {
     decimals_.reserve(plan_.groups.size());
     for (const model::CameraGroup& group : plan_.groups) {
         figures_.push_back(model::CalculateGroup(group, plan_.fields.streamQuotas));
-        decimals_.push_back(model::BitrateDecimals(group, figures_.back(), plan_.fields.streamQuotas));
+        decimals_.push_back(
+            model::BitrateDecimals(group, figures_.back(), plan_.fields.streamQuotas));
     }
     path_ = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
     stamp_ = path_.isEmpty() ? project::FileStamp{} : project::StampOf(path_);
@@ -179,7 +180,8 @@ void PlanDocument::DoInsert(int at, const std::vector<model::CameraGroup>& group
     decimals.reserve(groups.size());
     for (const model::CameraGroup& group : groups) {
         figures.push_back(model::CalculateGroup(group, plan_.fields.streamQuotas));
-        decimals.push_back(model::BitrateDecimals(group, figures.back(), plan_.fields.streamQuotas));
+        decimals.push_back(
+            model::BitrateDecimals(group, figures.back(), plan_.fields.streamQuotas));
     }
     figures_.insert(figures_.begin() + at, figures.begin(), figures.end());
     decimals_.insert(decimals_.begin() + at, decimals.begin(), decimals.end());
@@ -207,8 +209,8 @@ void PlanDocument::DoChange(int row, const model::CameraGroup& group) {
     bitrateDecimals_.reset();
     plan_.groups[std::size_t(row)] = group;
     figures_[std::size_t(row)] = model::CalculateGroup(group, plan_.fields.streamQuotas);
-    decimals_[std::size_t(row)] = model::BitrateDecimals(group, figures_[std::size_t(row)],
-                                                          plan_.fields.streamQuotas);
+    decimals_[std::size_t(row)] =
+        model::BitrateDecimals(group, figures_[std::size_t(row)], plan_.fields.streamQuotas);
     Q_EMIT GroupChanged(row);
     Q_EMIT Changed();
 }

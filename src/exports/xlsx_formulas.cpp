@@ -26,7 +26,8 @@ struct GroupCells {
     QString subDays;      // SD
     QString eventsPerDay; // E
     QString seconds;      // T, a clip's
-    bool streamQuotas = false; // each stream kept its own days; else both MAX(D,SD)
+    // Each stream kept its own days; else both MAX(D,SD).
+    bool streamQuotas = false;
 };
 
 // The id of the workbook's share column: the sheets' own where the workbook shows it, else
@@ -150,8 +151,7 @@ QString LastSum(const XlsxPlace& order, qsizetype row, report::MoneySum sum) {
 
 } // namespace
 
-QString GroupFormula(const XlsxPlace& groups, qsizetype row, qsizetype column,
-                     bool streamQuotas) {
+QString GroupFormula(const XlsxPlace& groups, qsizetype row, qsizetype column, bool streamQuotas) {
     const report::Table& table = groups.Table();
     if (table.rows.at(row).total) {
         return {};

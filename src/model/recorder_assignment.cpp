@@ -202,8 +202,8 @@ void AddShares(const Packing& packing, std::span<const GroupFigures> figures,
     }
     // A sub-stream kept apart for its main stream's days rolls over alike.
     const auto keptFor = [](const GroupDays& days) {
-        return std::pair{days.askedDays, days.askedSubDays != days.askedDays ? days.askedSubDays
-                                                                             : std::nullopt};
+        return std::pair{days.askedDays,
+                         days.askedSubDays != days.askedDays ? days.askedSubDays : std::nullopt};
     };
     for (const std::size_t i : byGroup) {
         const PackedShare& packed = packing.shares[i];

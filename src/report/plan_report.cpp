@@ -56,7 +56,8 @@ PlanReport MakePlanReport(const model::SitePlan& site, std::span<const model::Gr
     document.streamQuotas = site.fields.streamQuotas;
     const std::size_t count = std::min(site.groups.size(), figures.size());
     const auto& days = sheet.groupDays;
-    const int decimals = model::SharedBitrateDecimals(site.groups, figures, site.fields.streamQuotas);
+    const int decimals =
+        model::SharedBitrateDecimals(site.groups, figures, site.fields.streamQuotas);
     for (std::size_t i = 0; i < count; ++i) {
         document.groups.rows << GroupRow(
             {site.groups[i], figures[i],

@@ -306,8 +306,14 @@ inline sorvanta::report::PlanReport ThreePlacesPlan() {
     model::RecorderAssignment assignment;
     assignment.fits = true;
     for (int number = 1; number <= 3; ++number) {
-        assignment.recorders.push_back(recorder(
-            0, number, {{.group = 0, .cameras = 16, .requiredTb = 40, .days = 30, .subDays = {}}}));
+        assignment.recorders.push_back(recorder(0, number,
+                                                {{.group = 0,
+                                                  .cameras = 16,
+                                                  .requiredTb = 40,
+                                                  .days = 30,
+                                                  .subDays = {},
+                                                  .quotaGib = {},
+                                                  .subQuotaGib = {}}}));
     }
     model::AssignedRecorder mixed = recorder(1, 1,
                                              {{.group = 1,
@@ -315,18 +321,26 @@ inline sorvanta::report::PlanReport ThreePlacesPlan() {
                                                .requiredTb = 10,
                                                .days = 30,
                                                .subDays = {},
-                                               .quotaGib = 2134},
+                                               .quotaGib = 2134,
+                                               .subQuotaGib = {}},
                                               {.group = 2,
                                                .cameras = 2,
                                                .requiredTb = 7,
                                                .days = 69,
                                                .subDays = {},
-                                               .quotaGib = 1105}});
+                                               .quotaGib = 1105,
+                                               .subQuotaGib = {}}});
     mixed.needsQuotas = true;
     assignment.recorders.push_back(mixed);
     for (int number = 1; number <= 2; ++number) {
-        assignment.recorders.push_back(recorder(
-            2, number, {{.group = 3, .cameras = 12, .requiredTb = 44, .days = 60, .subDays = {}}}));
+        assignment.recorders.push_back(recorder(2, number,
+                                                {{.group = 3,
+                                                  .cameras = 12,
+                                                  .requiredTb = 44,
+                                                  .days = 60,
+                                                  .subDays = {},
+                                                  .quotaGib = {},
+                                                  .subQuotaGib = {}}}));
     }
     assignment.places = {{.location = "A栋", .firstRecorder = 0, .recorders = 3, .disks = 21},
                          {.location = "B栋", .firstRecorder = 3, .recorders = 1, .disks = 7},

@@ -218,7 +218,8 @@ private Q_SLOTS:
         site.fields.streamQuotas = streamQuotas;
         document::PlanDocument document;
         document.Reset(site);
-        const report::PlanReport report = report::MakePlanReport(document, ".", QDate(2026, 12, 13));
+        const report::PlanReport report =
+            report::MakePlanReport(document, ".", QDate(2026, 12, 13));
         QVERIFY(report.recordersFit);
         QVERIFY2(std::any_of(report.assumptions.begin(), report.assumptions.end(),
                              [&](const QString& each) { return each.contains(sentence); }),
@@ -226,8 +227,8 @@ private Q_SLOTS:
         QCOMPARE(Shown(report.groups, 0, g::kDaysHeld), parkDays);
         const model::GroupFigures& park = document.Figures()[0];
         const double mainDay = park.dayStorageGb - park.subDayStorageGb;
-        const double expected = streamQuotas ? mainDay * 30 + park.subDayStorageGb * 90
-                                             : park.dayStorageGb * 90;
+        const double expected =
+            streamQuotas ? mainDay * 30 + park.subDayStorageGb * 90 : park.dayStorageGb * 90;
         QCOMPARE(std::round(park.requiredTb * 1000), std::round(expected));
     }
 

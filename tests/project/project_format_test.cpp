@@ -622,7 +622,8 @@ private Q_SLOTS:
         const QJsonObject written =
             QJsonDocument::fromJson(project::WriteProject(*read.plan)).object();
         QCOMPARE(written.value(project::key::kVersion).toInt(), project::kFormatVersion);
-        const project::ProjectReadResult again = project::ReadProject(QJsonDocument(written).toJson());
+        const project::ProjectReadResult again =
+            project::ReadProject(QJsonDocument(written).toJson());
         QVERIFY2(again.plan, qPrintable(Describe(again)));
         QVERIFY(*again.plan == *read.plan);
     }

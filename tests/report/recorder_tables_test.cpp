@@ -46,20 +46,31 @@ model::AssignedRecorder Recorder(int place, int number, std::vector<model::Recor
 model::RecorderAssignment TwoBuildingsAssigned() {
     model::RecorderAssignment assignment;
     assignment.fits = true;
-    const model::RecorderShare domes{
-        .group = 0, .cameras = 16, .requiredTb = 30, .days = 30, .subDays = {}, .quotaGib = {}};
+    const model::RecorderShare domes{.group = 0,
+                                     .cameras = 16,
+                                     .requiredTb = 30,
+                                     .days = 30,
+                                     .subDays = {},
+                                     .quotaGib = {},
+                                     .subQuotaGib = {}};
     for (int number = 1; number <= 3; ++number) {
         assignment.recorders.push_back(Recorder(0, number, {domes}));
     }
-    model::AssignedRecorder mixed = Recorder(
-        1, 1,
-        {{.group = 0, .cameras = 4, .requiredTb = 9, .days = 30, .subDays = {}, .quotaGib = 2134},
-         {.group = 1,
-          .cameras = 2,
-          .requiredTb = 3,
-          .days = 69,
-          .subDays = {},
-          .quotaGib = 1105}});
+    model::AssignedRecorder mixed = Recorder(1, 1,
+                                             {{.group = 0,
+                                               .cameras = 4,
+                                               .requiredTb = 9,
+                                               .days = 30,
+                                               .subDays = {},
+                                               .quotaGib = 2134,
+                                               .subQuotaGib = {}},
+                                              {.group = 1,
+                                               .cameras = 2,
+                                               .requiredTb = 3,
+                                               .days = 69,
+                                               .subDays = {},
+                                               .quotaGib = 1105,
+                                               .subQuotaGib = {}}});
     mixed.needsQuotas = true;
     assignment.recorders.push_back(mixed);
     assignment.places = {{.location = "A栋", .firstRecorder = 0, .recorders = 3, .disks = 21},
@@ -183,7 +194,8 @@ private Q_SLOTS:
     void quotas_data() {
         QTest::addColumn<qint64>("gateSubQuota"); // -1: none
         QTest::addColumn<QString>("quota");
-        QTest::addRow("one stream") << qint64(-1) << u"按通道设置录像配额(GiB/路)：半球 2134，门卫 1105"_s;
+        QTest::addRow("one stream")
+            << qint64(-1) << u"按通道设置录像配额(GiB/路)：半球 2134，门卫 1105"_s;
         QTest::addRow("the gate's sub-stream apart")
             << qint64(300) << u"按通道设置录像配额(GiB/路)：半球 2134，门卫 1105/子码流300"_s;
     }
