@@ -396,6 +396,7 @@ private Q_SLOTS:
         for (model::AssignedRecorder& recorder : assignment.recorders) {
             recorder.arrayDisks = disks;
             recorder.bandwidth = bandwidth;
+            recorder.writtenTbYear = bandwidth * model::kTbYearPerMbit; // recorded all day
         }
         const report::Table& table = Tables(site, assignment).recorders;
         QCOMPARE(Shown(table, 0, r::kRebuildHours), u"22.2"_s);
