@@ -71,7 +71,7 @@ Figures TimeSixLayouts(int groups, int runs) {
     const model::SitePlan site = Site(groups);
     std::vector<model::GroupFigures> figures;
     for (const model::CameraGroup& group : site.groups) {
-        figures.push_back(model::CalculateGroup(group));
+        figures.push_back(model::CalculateGroup(group, site.fields.streamQuotas));
     }
     Figures result{.groups = groups};
     std::vector<double> times;

@@ -108,8 +108,9 @@ void PlanDocument::Reset(model::SitePlan plan, const QString& path) {
     decimals_.clear();
     decimals_.reserve(plan_.groups.size());
     for (const model::CameraGroup& group : plan_.groups) {
-        figures_.push_back(model::CalculateGroup(group));
-        decimals_.push_back(model::BitrateDecimals(group, figures_.back()));
+        figures_.push_back(model::CalculateGroup(group, plan_.fields.streamQuotas));
+        decimals_.push_back(
+            model::BitrateDecimals(group, figures_.back(), plan_.fields.streamQuotas));
     }
     path_ = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
     stamp_ = path_.isEmpty() ? project::FileStamp{} : project::StampOf(path_);
@@ -178,8 +179,9 @@ void PlanDocument::DoInsert(int at, const std::vector<model::CameraGroup>& group
     std::vector<int> decimals;
     decimals.reserve(groups.size());
     for (const model::CameraGroup& group : groups) {
-        figures.push_back(model::CalculateGroup(group));
-        decimals.push_back(model::BitrateDecimals(group, figures.back()));
+        figures.push_back(model::CalculateGroup(group, plan_.fields.streamQuotas));
+        decimals.push_back(
+            model::BitrateDecimals(group, figures.back(), plan_.fields.streamQuotas));
     }
     figures_.insert(figures_.begin() + at, figures.begin(), figures.end());
     decimals_.insert(decimals_.begin() + at, decimals.begin(), decimals.end());
@@ -206,8 +208,9 @@ void PlanDocument::DoChange(int row, const model::CameraGroup& group) {
     assignment_.reset();
     bitrateDecimals_.reset();
     plan_.groups[std::size_t(row)] = group;
-    figures_[std::size_t(row)] = model::CalculateGroup(group);
-    decimals_[std::size_t(row)] = model::BitrateDecimals(group, figures_[std::size_t(row)]);
+    figures_[std::size_t(row)] = model::CalculateGroup(group, plan_.fields.streamQuotas);
+    decimals_[std::size_t(row)] =
+        model::BitrateDecimals(group, figures_[std::size_t(row)], plan_.fields.streamQuotas);
     Q_EMIT GroupChanged(row);
     Q_EMIT Changed();
 }
@@ -215,7 +218,16 @@ void PlanDocument::DoChange(int row, const model::CameraGroup& group) {
 void PlanDocument::DoFields(const model::PlanFields& fields) {
     assignment_.reset();
     bitrateDecimals_.reset();
+    const bool streamsChanged = fields.streamQuotas != plan_.fields.streamQuotas;
     plan_.fields = fields;
+    if (streamsChanged) {
+        // A sub-stream's group is sized for its streams' own days or for the longer of them.
+        for (std::size_t i = 0; i < plan_.groups.size(); ++i) {
+            const model::CameraGroup& group = plan_.groups[i];
+            figures_[i] = model::CalculateGroup(group, fields.streamQuotas);
+            decimals_[i] = model::BitrateDecimals(group, figures_[i], fields.streamQuotas);
+        }
+    }
     Q_EMIT FieldsChanged();
     Q_EMIT Changed();
 }

@@ -57,8 +57,8 @@ void OrderSheet(XlsxSheet& sheet, const report::PlanReport& plan) {
 void GroupSheet(XlsxSheet& sheet, const report::PlanReport& plan) {
     const XlsxPlace place(plan.groups, 0);
     XlsxTableWork work;
-    work.formula = [&place](qsizetype at, qsizetype column) {
-        return GroupFormula(place, at, column);
+    work.formula = [&place, apart = plan.streamQuotas](qsizetype at, qsizetype column) {
+        return GroupFormula(place, at, column, apart);
     };
     sheet.Put(place, work);
 }

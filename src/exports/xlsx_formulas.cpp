@@ -26,6 +26,8 @@ struct GroupCells {
     QString subDays;      // SD
     QString eventsPerDay; // E
     QString seconds;      // T, a clip's
+    // Each stream kept its own days; else both MAX(D,SD).
+    bool streamQuotas = false;
 };
 
 // The id of the workbook's share column: the sheets' own where the workbook shows it, else
@@ -44,7 +46,8 @@ GroupCells CellsOf(const XlsxPlace& groups, qsizetype row) {
             groups.NumberCell(row, g::ChoiceId(model::ListId::DaysNum)),
             groups.NumberCell(row, g::kSubDays),
             groups.NumberCell(row, g::kEventsPerDay),
-            groups.NumberCell(row, g::kSecondsPerEvent)};
+            groups.NumberCell(row, g::kSecondsPerEvent),
+            false};
 }
 
 // GB a day of the main stream: 1 Mbit/s for an hour is 0.45 GB; an event group records its
@@ -89,10 +92,15 @@ const QHash<QString, GroupRule>& GroupRules() {
              if (!HasMain(c) || c.days.isEmpty()) {
                  return QString();
              }
-             const QString sub = c.subBitrate.isEmpty() || c.subDays.isEmpty()
-                                     ? QString()
-                                     : u"+%1*%2"_s.arg(SubDay(c), c.subDays);
-             return u"ROUND((%1*%2%3)/1000,3)"_s.arg(MainDay(c), c.days, sub);
+             if (c.subBitrate.isEmpty() || c.subDays.isEmpty()) {
+                 return u"ROUND((%1*%2)/1000,3)"_s.arg(MainDay(c), c.days);
+             }
+             if (!c.streamQuotas) {
+                 // Rolling over together, both streams are kept the longer days.
+                 const QString kept = u"MAX(%1,%2)"_s.arg(c.days, c.subDays);
+                 return u"ROUND((%1*%3+%2*%3)/1000,3)"_s.arg(MainDay(c), SubDay(c), kept);
+             }
+             return u"ROUND((%1*%2+%3*%4)/1000,3)"_s.arg(MainDay(c), c.days, SubDay(c), c.subDays);
          }},
     };
     return rules;
@@ -143,13 +151,14 @@ QString LastSum(const XlsxPlace& order, qsizetype row, report::MoneySum sum) {
 
 } // namespace
 
-QString GroupFormula(const XlsxPlace& groups, qsizetype row, qsizetype column) {
+QString GroupFormula(const XlsxPlace& groups, qsizetype row, qsizetype column, bool streamQuotas) {
     const report::Table& table = groups.Table();
     if (table.rows.at(row).total) {
         return {};
     }
     const QString& id = table.columns.at(column).id;
-    const GroupCells cells = CellsOf(groups, row);
+    GroupCells cells = CellsOf(groups, row);
+    cells.streamQuotas = streamQuotas;
     const auto rule = GroupRules().constFind(id);
     if (rule != GroupRules().constEnd()) {
         return (*rule)(cells);

@@ -32,15 +32,14 @@ double WriteFactor(int layoutIndex, double n) {
 
 } // namespace
 
-ArrayRisk RiskOf(int layoutIndex, std::int64_t disks, double diskTb, double incomingMbit,
+ArrayRisk RiskOf(int layoutIndex, std::int64_t disks, double diskTb, double writtenTbYear,
                  const DiskClass& disk) {
     ArrayRisk risk;
     if (disks <= 0 || !(diskTb > 0)) {
         return risk;
     }
     const double n = double(disks);
-    risk.writeTbPerDiskYear =
-        std::max(incomingMbit, 0.0) * kTbYearPerMbit * WriteFactor(layoutIndex, n) / n;
+    risk.writeTbPerDiskYear = std::max(writtenTbYear, 0.0) * WriteFactor(layoutIndex, n) / n;
     risk.overWorkload = risk.writeTbPerDiskYear > disk.workloadTbYear;
     if (layoutIndex == kLayoutJbod || layoutIndex == kLayoutRaid0) {
         risk.losesFootage = true;

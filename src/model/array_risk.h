@@ -20,7 +20,7 @@ struct ArrayRisk {
     std::optional<double> secondFailureRiskPercent;
     // JBOD and RAID 0: a failed disk loses its footage.
     bool losesFootage = false;
-    // What each disk writes a year, TB: the incoming stream times the layout's writing (a
+    // What each disk writes a year, TB: the footage recorded times the layout's writing (a
     // mirror's twice, a parity's share), spread over the disks.
     double writeTbPerDiskYear = 0;
     bool overWorkload = false;
@@ -29,9 +29,10 @@ struct ArrayRisk {
 // TB a year written by a stream of 1 Mbit/s: 10^6 / 8 bytes a second for 365 days.
 inline constexpr double kTbYearPerMbit = 1e6 / 8 * 3600 * 24 * 365 / 1e12;
 
-// The risk of an array of `disks` disks of `diskTb` in the layout, taking `incomingMbit`.
-// An array without disks has no figures.
-ArrayRisk RiskOf(int layoutIndex, std::int64_t disks, double diskTb, double incomingMbit,
+// The risk of an array of `disks` disks of `diskTb` in the layout, recording `writtenTbYear`
+// of footage a year: what is recorded wears the disks, not what arrives (an event camera sends
+// its whole stream and records a fraction of the day). An array without disks has no figures.
+ArrayRisk RiskOf(int layoutIndex, std::int64_t disks, double diskTb, double writtenTbYear,
                  const DiskClass& disk);
 
 // The rule the plan recommends a layout by: it survives a failed disk, its rebuild's read

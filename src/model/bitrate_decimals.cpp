@@ -33,21 +33,24 @@ SheetFigures SheetArithmetic(const SheetInputs& in) {
     };
 }
 
-SheetInputs SheetInputsOf(const CameraGroup& group, const GroupFigures& figures) {
+SheetInputs SheetInputsOf(const CameraGroup& group, const GroupFigures& figures,
+                          bool streamQuotas) {
     return {.cameras = figures.cameras,
             .bitrate = figures.bitrate,
             .subBitrate = figures.subBitrate,
             .hours = group.hours,
             .mainShare = MainShare(group),
-            .days = group.days,
-            .subDays = group.subStream ? std::max(group.subStream->days, 0) : 0};
+            .days = KeptDays(group, streamQuotas),
+            .subDays = !group.subStream ? 0
+                       : streamQuotas   ? std::max(group.subStream->days, 0)
+                                        : KeptDays(group, false)};
 }
 
-int BitrateDecimals(const CameraGroup& group, const GroupFigures& figures) {
+int BitrateDecimals(const CameraGroup& group, const GroupFigures& figures, bool streamQuotas) {
     const SheetFigures shown{.bandwidth = ShownWithDecimals(figures.bandwidth, 2),
                              .dayStorageGb = ShownWithDecimals(figures.dayStorageGb, 1),
                              .requiredTb = ShownWithDecimals(figures.requiredTb, 3)};
-    SheetInputs inputs = SheetInputsOf(group, figures);
+    SheetInputs inputs = SheetInputsOf(group, figures, streamQuotas);
     const double bitrate = inputs.bitrate;
     const double subBitrate = inputs.subBitrate;
     std::optional<int> rates;
@@ -69,10 +72,10 @@ int BitrateDecimals(const CameraGroup& group, const GroupFigures& figures) {
 }
 
 int SharedBitrateDecimals(std::span<const CameraGroup> groups,
-                          std::span<const GroupFigures> figures) {
+                          std::span<const GroupFigures> figures, bool streamQuotas) {
     int decimals = kLeastBitrateDecimals;
     for (std::size_t i = 0; i < std::min(groups.size(), figures.size()); ++i) {
-        decimals = std::max(decimals, BitrateDecimals(groups[i], figures[i]));
+        decimals = std::max(decimals, BitrateDecimals(groups[i], figures[i], streamQuotas));
     }
     return decimals;
 }

@@ -8,7 +8,8 @@ namespace sorvanta::model {
 
 // What a sheet works a group's figures out of: its cameras, its bitrates per camera as the
 // sheet shows them (Mbit/s, the sub-stream's 0 without one), its hours, the share of them the
-// main stream records, and each stream's days.
+// main stream records, and the days each stream is kept (both the longer where the streams roll
+// over together).
 struct SheetInputs {
     int cameras = 0;
     double bitrate = 0;
@@ -30,10 +31,12 @@ struct SheetFigures {
 //   带宽 = ROUND(N*(B+S),2)
 //   每天存储 = ROUND(N*B*0.45*H*P + N*S*0.45*H, 1)
 //   所需容量 = ROUND((N*B*0.45*H*P*D + N*S*0.45*H*SD)/1000, 3)
+// where the streams roll over together, D and SD are both MAX(D,SD).
 SheetFigures SheetArithmetic(const SheetInputs& inputs);
 
 // The inputs of a group with its figures, the bitrates unrounded.
-SheetInputs SheetInputsOf(const CameraGroup& group, const GroupFigures& figures);
+SheetInputs SheetInputsOf(const CameraGroup& group, const GroupFigures& figures,
+                          bool streamQuotas = false);
 
 inline constexpr int kLeastBitrateDecimals = 2;
 inline constexpr int kMostBitrateDecimals = 9;
@@ -42,12 +45,13 @@ inline constexpr int kMostBitrateDecimals = 9;
 // arithmetic on them gives the bandwidth, storage a day and required capacity the plan shows.
 // Where none gives the required capacity (a continuous estimate's, which is the main window's
 // figure), the fewest that give the bandwidth and the storage a day; 9 where none does.
-int BitrateDecimals(const CameraGroup& group, const GroupFigures& figures);
+int BitrateDecimals(const CameraGroup& group, const GroupFigures& figures,
+                    bool streamQuotas = false);
 
 // The decimals every group's bitrates are shown with: the most any group needs, so that one
 // bitrate reads alike in every row of a table.
 int SharedBitrateDecimals(std::span<const CameraGroup> groups,
-                          std::span<const GroupFigures> figures);
+                          std::span<const GroupFigures> figures, bool streamQuotas = false);
 
 // The fewest decimals, from 2 up to `decimals`, that show the bitrate as it reads with
 // `decimals`: a typed 1.00 stays "1.00" beside an estimate that needs four.

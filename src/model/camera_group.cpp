@@ -164,11 +164,16 @@ double MainShare(const CameraGroup& group) {
     return double(std::clamp(group.eventShare, kEventShareLeast, kEventShareMost)) / 100;
 }
 
+int KeptDays(const CameraGroup& group, bool streamQuotas) {
+    const int days = std::max(group.days, 0);
+    return group.subStream && !streamQuotas ? std::max(days, group.subStream->days) : days;
+}
+
 double IncomingBitrate(const GroupFigures& figures) {
     return figures.bitrate + figures.subBitrate;
 }
 
-GroupFigures CalculateGroup(const CameraGroup& group) {
+GroupFigures CalculateGroup(const CameraGroup& group, bool streamQuotas) {
     EstimationState state;
     state.CameraNum = float(group.cameras);
     state.DaysNum = float(group.days);
@@ -218,7 +223,13 @@ GroupFigures CalculateGroup(const CameraGroup& group) {
         figures.subDayStorageGb =
             figures.subBitrate * kGbPerMbitHour * double(state.TimesNum) * double(state.CameraNum);
         figures.dayStorageGb += figures.subDayStorageGb;
-        requiredGb += figures.subDayStorageGb * double(std::max(sub.days, 0));
+        if (streamQuotas) {
+            requiredGb += figures.subDayStorageGb * double(std::max(sub.days, 0));
+        } else {
+            // Overwriting the oldest footage first, a recorder drops both streams of a day
+            // together: each is kept as long as the longer must be.
+            requiredGb = figures.dayStorageGb * double(KeptDays(group, false));
+        }
         exactTb = -1;
     }
     figures.bandwidth = IncomingBitrate(figures) * double(state.CameraNum);

@@ -138,8 +138,10 @@ std::string ChoiceOf(const CameraGroup& group, ListId list);
 // The figures of one group, in decimal units, unrounded but for the required capacity,
 // which is rounded to three decimals as the result box shows it.
 // With a sub-stream, the bandwidth is both streams' (both arrive at the recorder whether
-// recorded or not), the storage a day both streams' and the required capacity each stream's
-// storage for its own days.
+// recorded or not), the storage a day both streams'. The required capacity is each stream's
+// storage for its own days where the recorders keep each stream under its own quota
+// (PlanFields::streamQuotas); else both streams' for the longer days, since a recorder that
+// overwrites its oldest footage first drops both streams of a day together.
 struct GroupFigures {
     int cameras = 0;
     double bitrate = 0;         // the main stream, per camera, Mbit/s
@@ -153,9 +155,14 @@ struct GroupFigures {
 // What one camera sends its recorder, both streams, Mbit/s.
 double IncomingBitrate(const GroupFigures& figures);
 
+// The days the main stream is kept: its own, or with a sub-stream rolling over together with
+// it (streamQuotas off), the longer of the two streams' days.
+int KeptDays(const CameraGroup& group, bool streamQuotas);
+
 // A continuous group with the estimate and no sub-stream has exactly the figures of the same
-// choices made in the main window.
-GroupFigures CalculateGroup(const CameraGroup& group);
+// choices made in the main window. `streamQuotas` is the plan's: whether each stream keeps its
+// own days.
+GroupFigures CalculateGroup(const CameraGroup& group, bool streamQuotas = false);
 
 // The texts of a row of figures: bitrate and bandwidth with two decimals, storage a day
 // with one, the required capacity with at most three.

@@ -12,7 +12,7 @@ std::optional<ArrayRisk> WorstRisk(const RecorderAssignment& assignment, int lay
             continue;
         }
         const ArrayRisk risk =
-            RiskOf(layoutIndex, recorder.arrayDisks, diskTb, recorder.bandwidth, disk);
+            RiskOf(layoutIndex, recorder.arrayDisks, diskTb, recorder.writtenTbYear, disk);
         if (!worst) {
             worst = risk;
             continue;

@@ -15,6 +15,13 @@
 namespace sorvanta::model {
 namespace {
 
+constexpr double kDaysPerYear = 365;
+constexpr double kGbPerTb = 1000;
+constexpr double kBytesPerGb = 1e9;
+constexpr double kBytesPerTb = 1e12;
+// The GiB a recorder counts its disks in.
+constexpr double kBytesPerGib = 1024.0 * 1024 * 1024;
+
 // Every array within the count, the spares within theirs, on the most recorders: the disks
 // to buy add up without overflowing.
 static_assert((kMostCountedDisks + kHotSparesMost) * kMostRecorders <
@@ -76,6 +83,12 @@ struct Arrays {
     std::optional<FixedDisks> fixed;
 };
 
+// What the array may fill, the reserve kept free, in whole GiB.
+std::int64_t UsableGib(double usableTb, int reservePercent) {
+    const double bytes = usableTb * kBytesPerTb * (1 - double(reservePercent) / 100);
+    return bytes > 0 ? std::int64_t(std::floor(bytes / kBytesPerGib)) : 0;
+}
+
 // None when the recorder's array would need more disks than a count is written with.
 std::optional<AssignedRecorder> Recorder(const RecorderLoad& load, const Arrays& arrays) {
     AssignedRecorder recorder;
@@ -99,8 +112,73 @@ std::optional<AssignedRecorder> Recorder(const RecorderLoad& load, const Arrays&
         }
         recorder.usableTb =
             UsableCapacity(arrays.layoutIndex, double(recorder.arrayDisks), arrays.diskTb);
+        recorder.usableGib = UsableGib(recorder.usableTb, arrays.reservePercent);
     }
     return recorder;
+}
+
+// Each channel's quota, in whole GiB: the array's usable GiB shared out in proportion to what
+// each camera writes for the days it is asked to keep (each stream's for its own days where
+// they are kept apart), so that every channel keeps the same part of its days, all of them
+// where the array holds them; rounded down, so that the quotas never add up to more.
+void SetQuotas(AssignedRecorder& recorder, std::span<const GroupFigures> figures,
+               std::span<const GroupDays> asked) {
+    if (recorder.usableGib <= 0) {
+        return;
+    }
+    struct Wanted {
+        double main = 0; // GiB a camera, for its days
+        double sub = 0;
+    };
+    std::vector<Wanted> wanted(recorder.shares.size());
+    double total = 0;
+    for (std::size_t s = 0; s < recorder.shares.size(); ++s) {
+        const RecorderShare& share = recorder.shares[s];
+        const GroupFigures& group = figures[std::size_t(share.group)];
+        const GroupDays& days = asked[std::size_t(share.group)];
+        if (group.cameras <= 0) {
+            continue;
+        }
+        // Rolling over together, the main stream's quota holds both streams.
+        const double mainDayGb =
+            days.askedSubDays ? group.dayStorageGb - group.subDayStorageGb : group.dayStorageGb;
+        const double toGib = kBytesPerGb / kBytesPerGib / group.cameras;
+        wanted[s].main = mainDayGb * std::max(days.askedDays, 0) * toGib;
+        if (days.askedSubDays) {
+            wanted[s].sub = group.subDayStorageGb * std::max(*days.askedSubDays, 0) * toGib;
+        }
+        total += (wanted[s].main + wanted[s].sub) * share.cameras;
+    }
+    const double scale = total > 0 ? double(recorder.usableGib) / total : 0;
+    std::int64_t sum = 0;
+    for (std::size_t s = 0; s < recorder.shares.size(); ++s) {
+        RecorderShare& share = recorder.shares[s];
+        share.quotaGib = std::int64_t(std::floor(wanted[s].main * scale));
+        sum += *share.quotaGib * share.cameras;
+        if (asked[std::size_t(share.group)].askedSubDays) {
+            share.subQuotaGib = std::int64_t(std::floor(wanted[s].sub * scale));
+            sum += *share.subQuotaGib * share.cameras;
+        }
+    }
+    // The last digit of a product may round a quota up to the next whole GiB: the largest
+    // gives one back until the sum is within the array.
+    while (sum > recorder.usableGib) {
+        std::int64_t* largest = nullptr;
+        int cameras = 0;
+        for (RecorderShare& share : recorder.shares) {
+            for (std::optional<std::int64_t>* quota : {&share.quotaGib, &share.subQuotaGib}) {
+                if (*quota && **quota > 0 && (largest == nullptr || **quota > *largest)) {
+                    largest = &**quota;
+                    cameras = share.cameras;
+                }
+            }
+        }
+        if (largest == nullptr) {
+            break;
+        }
+        --*largest;
+        sum -= cameras;
+    }
 }
 
 // The packing's shares onto their recorders, each recorder's in the order of the groups, with
@@ -122,9 +200,10 @@ void AddShares(const Packing& packing, std::span<const GroupFigures> figures,
     for (std::size_t i = 0; i < packing.shares.size(); ++i) {
         byGroup[firstOfGroup[std::size_t(packing.shares[i].group)]++] = i;
     }
-    const double kept = 1 - double(arrays.reservePercent) / 100;
+    // A sub-stream kept apart for its main stream's days rolls over alike.
     const auto keptFor = [](const GroupDays& days) {
-        return std::pair{days.askedDays, days.askedSubDays};
+        return std::pair{days.askedDays,
+                         days.askedSubDays != days.askedDays ? days.askedSubDays : std::nullopt};
     };
     for (const std::size_t i : byGroup) {
         const PackedShare& packed = packing.shares[i];
@@ -135,7 +214,8 @@ void AddShares(const Packing& packing, std::span<const GroupFigures> figures,
                             .requiredTb = double(packed.milliTb) / kMilliPerTb,
                             .days = std::nullopt,
                             .subDays = std::nullopt,
-                            .quotaGb = 0};
+                            .quotaGib = std::nullopt,
+                            .subQuotaGib = std::nullopt};
         if (arrays.diskTb > 0) {
             share.days = DaysHeld(days.askedDays, recorder.usableTb, recorder.requiredTb,
                                   arrays.reservePercent);
@@ -143,21 +223,20 @@ void AddShares(const Packing& packing, std::span<const GroupFigures> figures,
                 share.subDays = DaysHeld(*days.askedSubDays, recorder.usableTb, recorder.requiredTb,
                                          arrays.reservePercent);
             }
-            const GroupFigures& group = figures[std::size_t(packed.group)];
-            if (group.cameras > 0) {
-                const double mainGb = group.dayStorageGb - group.subDayStorageGb;
-                double gb = mainGb * std::min(days.askedDays, *share.days);
-                if (share.subDays) {
-                    gb += group.subDayStorageGb * std::min(*days.askedSubDays, *share.subDays);
-                }
-                share.quotaGb = gb / group.cameras / kept;
-            }
         }
-        if (!recorder.shares.empty() &&
-            keptFor(asked[std::size_t(recorder.shares.front().group)]) != keptFor(days)) {
+        // A recorder overwriting its oldest footage first keeps every channel alike: groups
+        // of other days, or a sub-stream kept apart for days of its own, need quotas.
+        if ((!recorder.shares.empty() &&
+             keptFor(asked[std::size_t(recorder.shares.front().group)]) != keptFor(days)) ||
+            keptFor(days).second) {
             recorder.needsQuotas = true;
         }
         recorder.shares.push_back(share);
+    }
+    for (AssignedRecorder& recorder : recorders) {
+        if (recorder.needsQuotas) {
+            SetQuotas(recorder, figures, asked);
+        }
     }
 }
 
@@ -242,10 +321,12 @@ RecorderAssignment AssignRecorders(const SitePlan& plan, std::span<const GroupFi
     std::vector<PackGroup> groups;
     for (std::size_t i = 0; i < groupCount; ++i) {
         const CameraGroup& group = plan.groups[i];
+        // Streams that roll over together are both kept for the longer days: one figure.
+        const bool apart = group.subStream && plan.fields.streamQuotas;
         result.groups.push_back(
-            {.askedDays = group.days,
+            {.askedDays = KeptDays(group, plan.fields.streamQuotas),
              .days = std::nullopt,
-             .askedSubDays = group.subStream ? std::optional(group.subStream->days) : std::nullopt,
+             .askedSubDays = apart ? std::optional(group.subStream->days) : std::nullopt,
              .subDays = std::nullopt});
         const int cameras = std::max(figures[i].cameras, 0);
         groups.push_back({.cameras = cameras,
@@ -444,6 +525,15 @@ RecorderAssignment AssignRecorders(const SitePlan& plan, std::span<const GroupFi
         result.totals.usableTb += recorder.usableTb;
     }
     result.totals.recorders = int(result.recorders.size());
+    // What wears the disks is the footage written, not the stream arriving: the comparison of
+    // the layouts judges the workload by it too.
+    for (const PackedShare& share : packing.shares) {
+        const GroupFigures& group = figures[std::size_t(share.group)];
+        if (group.cameras > 0 && share.cameras > 0) {
+            result.recorders[std::size_t(share.recorder)].writtenTbYear +=
+                group.dayStorageGb / group.cameras * share.cameras * kDaysPerYear / kGbPerTb;
+        }
+    }
     if (detail == Detail::TotalsOnly) {
         return result;
     }

@@ -19,15 +19,11 @@ struct RecorderShare {
     // record one; none without a disk size.
     std::optional<int> days;
     std::optional<int> subDays;
-    // What each of these cameras may fill of the array, GB: what one camera writes a day
-    // times the days it is kept (the asked days, or those held where fewer), each stream's for
-    // its own days, with the reserve; 0 without a disk size. A recorder holding groups of different
-    // days keeps each group's days only with these quotas set on its channels.
-    double quotaGb = 0;
     // The quota each of these channels is set to on the recorder, in the GiB a recorder counts,
     // rounded down: the main stream's (both streams' where they roll over together), and the
-    // sub-stream's where the plan keeps the streams apart. None where the recorder needs no
-    // quotas, or without a disk size.
+    // sub-stream's where the plan keeps the streams apart. The array's usable GiB shared out in
+    // proportion to what each camera writes for its asked days. None where the recorder needs
+    // no quotas, or without a disk size.
     std::optional<std::int64_t> quotaGib;
     std::optional<std::int64_t> subQuotaGib;
 };
@@ -48,7 +44,8 @@ struct AssignedRecorder {
     // What the recorder writes a year, TB: each group's footage (the main stream for its
     // recorded share, the sub-stream whole), before the layout's own writing.
     double writtenTbYear = 0;
-    // Its groups are kept for different days: each channel needs its quota.
+    // Its groups are kept for different days, or a group's sub-stream is kept apart for days
+    // of its own: each channel needs its quota.
     bool needsQuotas = false;
 };
 
@@ -60,11 +57,13 @@ struct AssignedPlace {
     std::int64_t disks = 0; // every array's disks and every hot spare
 };
 
-// The least days the recorders holding a group's cameras keep them.
+// The least days the recorders holding a group's cameras keep them. Where the group's streams
+// roll over together (PlanFields::streamQuotas off), both are kept for the longer of their
+// days: the asked days are those, and the days held are both streams'.
 struct GroupDays {
     int askedDays = 0;
     std::optional<int> days; // none without a disk size or without cameras
-    // The same for the sub-stream, where the group records one.
+    // The same for the sub-stream, where the group records one kept under its own quota.
     std::optional<int> askedSubDays;
     std::optional<int> subDays;
 };

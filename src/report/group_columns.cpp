@@ -209,7 +209,7 @@ GroupColumn DaysHeldColumn() {
             },
             [](const model::GroupFigures&) { return QList<Cell>(2); },
             {},
-            u"录像机阵列能保存的天数；录制子码流的分组写作“主码流/子码流”"_s};
+            u"录像机阵列能保存的天数；子码流按码流分别设置配额的分组写作“主码流/子码流”"_s};
 }
 
 std::vector<GroupColumn> MakeColumns() {

@@ -53,9 +53,11 @@ PlanReport MakePlanReport(const model::SitePlan& site, std::span<const model::Gr
 
     const bool streams = UsesStreams(site.groups);
     document.groups.columns = GroupTableColumns(streams);
+    document.streamQuotas = site.fields.streamQuotas;
     const std::size_t count = std::min(site.groups.size(), figures.size());
     const auto& days = sheet.groupDays;
-    const int decimals = model::SharedBitrateDecimals(site.groups, figures);
+    const int decimals =
+        model::SharedBitrateDecimals(site.groups, figures, site.fields.streamQuotas);
     for (std::size_t i = 0; i < count; ++i) {
         document.groups.rows << GroupRow(
             {site.groups[i], figures[i],
@@ -140,14 +142,17 @@ PlanReport MakePlanReport(const model::SitePlan& site, std::span<const model::Gr
                                  : u"每路码流按所选参数估算。"_s);
     if (events) {
         document.assumptions
-            << u"事件录像的分组按录像时间中事件所占比例计算存储，带宽仍按完整码流计算。"_s;
+            << u"事件录像的分组按录像时间中事件所占比例计算存储和每盘年写入，带宽仍按完整码流计算。"_s;
     }
     if (clips) {
         document.assumptions << u"事件录像按每天事件次数×每次录像秒数折算录像时间占比。"_s;
     }
     if (subStreams) {
+        // What the installer sets on the recorder for the days promised to be true.
         document.assumptions
-            << u"子码流全天录像，计入带宽，按其自身存储天数计算；可存天数写作“主码流/子码流”。"_s;
+            << (site.fields.streamQuotas
+                    ? u"子码流全天录像，计入带宽，按其自身存储天数计算，需在录像机上为主码流和子码流分别设置配额；可存天数写作“主码流/子码流”。"_s
+                    : u"子码流全天录像，计入带宽；主码流与子码流同盘循环覆盖，按较长的存储天数计算，可存天数为两者共同的天数。"_s);
     }
     if (site.fields.reservePercent > 0) {
         document.assumptions << u"每台录像机的阵列预留%1%的空间，其余容量存放录像。"_s.arg(

@@ -50,6 +50,9 @@ struct PlanReport {
     // One row per group, then the total row; without groups the total row is the window's
     // alone, and a sheet has the headings only, the template a spreadsheet fills in.
     Table groups;
+    // Whether each group's sub-stream keeps its own days (model::PlanFields::streamQuotas):
+    // else both streams are kept the longer, which a sheet's 所需容量 works out the same way.
+    bool streamQuotas = false;
     QList<PlanFigure> totals; // cameras, bandwidth, storage a day, required capacity, disk
     Table recorders;          // one row per recorder, or per run of identical ones
     Table layouts;            // the site in each array layout, the plan's own marked

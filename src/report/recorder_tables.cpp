@@ -118,7 +118,7 @@ QList<Row> QuoteRows(const model::Quote& quote, const model::PriceList& prices,
     return rows;
 }
 
-constexpr QStringView kQuotaWords = u"按通道设置录像配额";
+constexpr QStringView kQuotaWords = u"按通道设置录像配额(GiB/路)";
 // A layout without redundancy, which no spare can rebuild onto.
 constexpr QStringView kSparesNotCounted = u"热备盘未计入";
 
@@ -202,7 +202,8 @@ QString GroupName(const model::SitePlan& site, int group) {
                : QString();
 }
 
-// "30天", or with the sub-stream's own days "30天/子码流90天".
+// "30天", or with the sub-stream kept for its own days "30天/子码流90天"; streams that roll over
+// together are kept alike and read as one figure.
 QString StreamDays(int days, std::optional<int> subDays) {
     const QString text = u"%1天"_s.arg(days);
     return subDays ? text + u"/子码流%1天"_s.arg(*subDays) : text;
@@ -251,20 +252,26 @@ QString DaysText(const model::SitePlan& site, const model::AssignedRecorder& rec
     return differ || *isShort ? parts.join(u"，"_s) : *same;
 }
 
-// What each camera of each group may fill, GB, for a recorder that keeps its groups for
-// different days only with quotas on its channels; empty for one that needs none.
-QString QuotaText(const model::SitePlan& site, const model::AssignedRecorder& recorder,
-                  std::string_view separator) {
+// What each channel of each group is set to fill, in the GiB the recorder counts, for a
+// recorder that keeps its groups' days only with quotas on its channels: "半球 1200", with a
+// sub-stream kept apart "半球 1200/子码流387"; empty for one that needs none.
+QString QuotaText(const model::SitePlan& site, const model::AssignedRecorder& recorder) {
     if (!recorder.needsQuotas) {
         return {};
     }
     QStringList parts;
     for (const model::RecorderShare& share : recorder.shares) {
-        const QString figure = FromModel(model::PatternTextDouble(share.quotaGb, 1, separator));
+        if (!share.quotaGib) {
+            continue;
+        }
+        QString figure = QString::number(*share.quotaGib);
+        if (share.subQuotaGib) {
+            figure += u"/子码流%1"_s.arg(*share.subQuotaGib);
+        }
         const QString name = GroupName(site, share.group);
         parts << (name.isEmpty() ? figure : name + u' ' + figure);
     }
-    return kQuotaWords.toString() + u'：' + parts.join(u"，"_s);
+    return parts.isEmpty() ? QString() : kQuotaWords.toString() + u'：' + parts.join(u"，"_s);
 }
 
 // A site has places when a group names one, or its recorders stand in more than one.
@@ -343,7 +350,7 @@ RecorderTables MakeRecorderTables(const model::SitePlan& site,
         {r::kDays.toString(), u"可存天数"_s},
         {r::kLeastDays.toString(), u"最少可存天数"_s, kCsv},
         {r::kLeastDays.toString() + u"InWorkbook"_s, u"可存天数(最少)"_s, kWorkbook},
-        {r::kQuota.toString(), u"录像配额(GB/路)"_s},
+        {r::kQuota.toString(), u"录像配额(GiB/路)"_s},
         {r::kRebuildHours.toString(), u"重建时间(小时)"_s, riskViews},
         {r::kRebuildRisk.toString(), u"重建读错风险(%)"_s, riskViews},
         {r::kWritePerDisk.toString(), u"每盘年写入(TB)"_s, riskViews},
@@ -390,10 +397,10 @@ RecorderTables MakeRecorderTables(const model::SitePlan& site,
         const QString range =
             u"录像机"_s + QString::number(number) +
             (row.count > 1 ? u'–' + QString::number(number + row.count - 1) : QString());
-        const QString quota = QuotaText(site, recorder, separator);
+        const QString quota = QuotaText(site, recorder);
         const RiskCells risk = RiskCellsOf(
             hasArray ? std::optional(model::RiskOf(layout, recorder.arrayDisks, site.fields.diskTb,
-                                                   recorder.bandwidth, site.fields.disk))
+                                                   recorder.writtenTbYear, site.fields.disk))
                      : std::nullopt,
             separator);
         tables.recorders.rows << Row{{

@@ -75,6 +75,34 @@ private Q_SLOTS:
         QCOMPARE(document.BitrateDecimals(), fewNeed);
     }
 
+    // Keeping each stream under its own quota sizes a sub-stream's group for each stream's days,
+    // else both for the longer: one step, undone with the figures it changed. 40 cameras at
+    // 4 Mbit/s kept 30 days, the sub-stream at 1 Mbit/s 90: 194.4 TB together, 90.72 apart.
+    void streamQuotasResizeTheGroups() {
+        model::SitePlan plan;
+        model::CameraGroup group = model::DefaultGroup();
+        group.cameras = 40;
+        group.days = 30;
+        group.hours = 24;
+        group.measuredBitrate = 4;
+        group.subStream = model::SubStream();
+        group.subStream->measuredBitrate = 1;
+        group.subStream->days = 90;
+        plan.groups = {group};
+        document::PlanDocument document;
+        document.Reset(plan);
+        QCOMPARE(document.Figures()[0].requiredTb, 194.4);
+        QCOMPARE(document.Assignment().groups[0].askedDays, 90);
+        model::PlanFields fields = document.Fields();
+        fields.streamQuotas = true;
+        document.ChangeFields(fields);
+        QCOMPARE(document.History().count(), 1);
+        QCOMPARE(document.Figures()[0].requiredTb, 90.72);
+        QCOMPARE(document.Assignment().groups[0].askedSubDays, std::optional<int>(90));
+        document.History().undo();
+        QCOMPARE(document.Figures()[0].requiredTb, 194.4);
+    }
+
     void everyEditUndoesAndRedoes_data() {
         QTest::addColumn<Edit>("edit");
         QTest::addColumn<model::SitePlan>("after");

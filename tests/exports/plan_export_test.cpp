@@ -143,7 +143,7 @@ private Q_SLOTS:
                              u"\r\n"_s + Csv(document.order).headings.join(u',')));
         QVERIFY(!copied.contains(u"足额配置"_s));
         QVERIFY(!csv.contains(u"足额配置"_s));
-        QVERIFY(csv.contains(u"按通道设置录像配额：B栋半球 2291.7，门卫 1187.2"_s));
+        QVERIFY(csv.contains(u"按通道设置录像配额(GiB/路)：B栋半球 2134，门卫 1105"_s));
     }
 
     void copiedTablesSplitIntoColumns() {

@@ -489,7 +489,7 @@ private Q_SLOTS:
         for (const QStringList& row : Shown(document.recorders).rows) {
             QVERIFY2(text.contains(Joined(row)), qPrintable(row.join(u" | "_s)));
         }
-        QVERIFY(text.contains(Squeezed(u"按通道设置录像配额：B栋半球 2291.7，门卫 1187.2"_s)));
+        QVERIFY(text.contains(Squeezed(u"按通道设置录像配额(GiB/路)：B栋半球 2134，门卫 1105"_s)));
 
         // Red on the first page: the shortage and the short days; nothing else there is.
         const QString picture = QDir(folder_->path()).filePath(u"page.png"_s);

@@ -175,7 +175,7 @@ inline sorvanta::report::PlanReport ThreeGroupPlan() {
     document.assumptions = {
         u"容量均按十进制计算（1 GB = 10^9 字节，1 TB = 10^12 字节，1 Mbit = 10^6 位）；TiB 为录像机显示的二进制容量。"_s,
         u"码流标有“实测”的分组按实测码流计算，其余按所选参数估算。"_s,
-        u"事件录像的分组按录像时间中事件所占比例计算存储，带宽仍按完整码流计算。"_s,
+        u"事件录像的分组按录像时间中事件所占比例计算存储和每盘年写入，带宽仍按完整码流计算。"_s,
         u"硬盘数可容纳全部所需容量；主窗口的快速估算不计使用不足5%的最后一块硬盘。"_s,
     };
     document.installerNote = u"本方案有效期30天。\n质保三年，含上门调试。"_s;
@@ -306,8 +306,14 @@ inline sorvanta::report::PlanReport ThreePlacesPlan() {
     model::RecorderAssignment assignment;
     assignment.fits = true;
     for (int number = 1; number <= 3; ++number) {
-        assignment.recorders.push_back(recorder(
-            0, number, {{.group = 0, .cameras = 16, .requiredTb = 40, .days = 30, .subDays = {}}}));
+        assignment.recorders.push_back(recorder(0, number,
+                                                {{.group = 0,
+                                                  .cameras = 16,
+                                                  .requiredTb = 40,
+                                                  .days = 30,
+                                                  .subDays = {},
+                                                  .quotaGib = {},
+                                                  .subQuotaGib = {}}}));
     }
     model::AssignedRecorder mixed = recorder(1, 1,
                                              {{.group = 1,
@@ -315,18 +321,26 @@ inline sorvanta::report::PlanReport ThreePlacesPlan() {
                                                .requiredTb = 10,
                                                .days = 30,
                                                .subDays = {},
-                                               .quotaGb = 2291.68},
+                                               .quotaGib = 2134,
+                                               .subQuotaGib = {}},
                                               {.group = 2,
                                                .cameras = 2,
                                                .requiredTb = 7,
                                                .days = 69,
                                                .subDays = {},
-                                               .quotaGb = 1187.24}});
+                                               .quotaGib = 1105,
+                                               .subQuotaGib = {}}});
     mixed.needsQuotas = true;
     assignment.recorders.push_back(mixed);
     for (int number = 1; number <= 2; ++number) {
-        assignment.recorders.push_back(recorder(
-            2, number, {{.group = 3, .cameras = 12, .requiredTb = 44, .days = 60, .subDays = {}}}));
+        assignment.recorders.push_back(recorder(2, number,
+                                                {{.group = 3,
+                                                  .cameras = 12,
+                                                  .requiredTb = 44,
+                                                  .days = 60,
+                                                  .subDays = {},
+                                                  .quotaGib = {},
+                                                  .subQuotaGib = {}}}));
     }
     assignment.places = {{.location = "A栋", .firstRecorder = 0, .recorders = 3, .disks = 21},
                          {.location = "B栋", .firstRecorder = 3, .recorders = 1, .disks = 7},

@@ -205,7 +205,7 @@ private Q_SLOTS:
                                                u"所需容量(TB)"_s,   u"阵列"_s,
                                                u"可用容量(TB)"_s,   u"可用容量(TiB)"_s,
                                                u"使用率(%)"_s,      u"可存天数"_s,
-                                               u"可存天数(最少)"_s, u"录像配额(GB/路)"_s,
+                                               u"可存天数(最少)"_s, u"录像配额(GiB/路)"_s,
                                                u"重建时间(小时)"_s, u"重建读错风险(%)"_s,
                                                u"每盘年写入(TB)"_s};
         QTest::addRow("layouts") << u"阵列比较"_s << 0
@@ -479,6 +479,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("site");
         QTest::addRow("factory: continuous and events") << u"factory"_s;
         QTest::addRow("sub-streams and clips") << u"two streams"_s;
+        QTest::addRow("sub-streams under quotas of their own") << u"two streams apart"_s;
     }
 
     void groupFiguresAreFormulasOfTheirRow() {
@@ -487,7 +488,9 @@ private Q_SLOTS:
         if (site == u"factory") {
             QVERIFY(OpenPricedFactory(&document));
         } else {
-            document.Reset(testing::TwoStreamSite());
+            model::SitePlan plan = testing::TwoStreamSite();
+            plan.fields.streamQuotas = site == u"two streams apart";
+            document.Reset(plan);
         }
         const report::PlanReport report = report::MakePlanReport(document, ".", kToday);
         QJsonObject book;
@@ -534,19 +537,25 @@ private Q_SLOTS:
             }
             QString streams = b;
             QString subDay;
-            QString subKept;
+            QString required = u"=ROUND((%1*%2)/1000,3)"_s.arg(main, at(days));
             if (of.subStream) {
                 const QString sub = at(letter(u"子码流(Mbit/s)"_s));
+                const QString subDays = at(letter(u"子码流存储天数"_s));
                 streams = u"(%1+%2)"_s.arg(b, sub);
                 subDay = u"+%1*%2*0.45*%3"_s.arg(n, sub, h);
-                subKept = u"+%1*%2*0.45*%3*%4"_s.arg(n, sub, h, at(letter(u"子码流存储天数"_s)));
+                // Each stream its own days under quotas of their own; else both the longer.
+                required = document.Plan().fields.streamQuotas
+                               ? u"=ROUND((%1*%2+%3*%4)/1000,3)"_s.arg(
+                                     main, at(days), u"%1*%2*0.45*%3"_s.arg(n, sub, h), subDays)
+                               : u"=ROUND((%1*%3+%2*%3)/1000,3)"_s.arg(
+                                     main, u"%1*%2*0.45*%3"_s.arg(n, sub, h),
+                                     u"MAX(%1,%2)"_s.arg(at(days), subDays));
                 ++subStreams;
             }
             const QList<std::tuple<QString, QStringView, QString>> figures = {
                 {u"带宽(Mbit/s)"_s, g::kBandwidth, u"=ROUND(%1*%2,2)"_s.arg(n, streams)},
                 {u"每天存储(GB)"_s, g::kDayStorage, u"=ROUND(%1%2,1)"_s.arg(main, subDay)},
-                {u"所需容量(TB)"_s, g::kRequired,
-                 u"=ROUND((%1*%2%3)/1000,3)"_s.arg(main, at(days), subKept)},
+                {u"所需容量(TB)"_s, g::kRequired, required},
             };
             if (model::CountsEvents(of)) {
                 // The clips' share is a formula of its own, which the storage follows.

@@ -191,10 +191,45 @@ private Q_SLOTS:
         QCOMPARE(park.value(u"每天事件次数"_s).toDouble(), 48.0);
         QCOMPARE(park.value(u"每次录像(秒)"_s).toDouble(), 30.0);
         for (const QString& sentence : {u"事件录像按每天事件次数×每次录像秒数折算录像时间占比"_s,
-                                        u"子码流全天录像，计入带宽，按其自身存储天数计算"_s}) {
+                                        u"主码流与子码流同盘循环覆盖，按较长的存储天数计算"_s}) {
             QVERIFY2(pdfText.contains(Squeezed(sentence)), qPrintable(sentence));
             QVERIFY2(copy.contains(sentence), qPrintable(sentence));
         }
+    }
+
+    // The notes say how the recorders keep the two streams, in the words an installer sets
+    // them by, and the car park (main stream 30 days, sub-stream 90) is sized and shown
+    // accordingly: both streams 90 days where they roll over together, each its own apart.
+    void streamsKeptTogetherOrApart_data() {
+        QTest::addColumn<bool>("streamQuotas");
+        QTest::addColumn<QString>("sentence");
+        QTest::addRow("together") << false << u"主码流与子码流同盘循环覆盖，按较长的存储天数计算"_s;
+        QTest::addRow("apart") << true << u"需在录像机上为主码流和子码流分别设置配额"_s;
+    }
+
+    void streamsKeptTogetherOrApart() {
+        QFETCH(bool, streamQuotas);
+        QFETCH(QString, sentence);
+
+        model::SitePlan site = StreamsSite();
+        site.fields.streamQuotas = streamQuotas;
+        document::PlanDocument document;
+        document.Reset(site);
+        const report::PlanReport report =
+            report::MakePlanReport(document, ".", QDate(2026, 12, 13));
+        QVERIFY(report.recordersFit);
+        QVERIFY2(std::any_of(report.assumptions.begin(), report.assumptions.end(),
+                             [&](const QString& each) { return each.contains(sentence); }),
+                 qPrintable(report.assumptions.join(u'\n')));
+        // One figure of days for both streams, or the main stream's and the sub-stream's.
+        const QString held = Shown(report.groups, 0, g::kDaysHeld);
+        QCOMPARE(held.contains(u'/'), streamQuotas);
+        QVERIFY2(held.section(u'/', -1).toInt() >= 90, qPrintable(held));
+        const model::GroupFigures& park = document.Figures()[0];
+        const double mainDay = park.dayStorageGb - park.subDayStorageGb;
+        const double expected =
+            streamQuotas ? mainDay * 30 + park.subDayStorageGb * 90 : park.dayStorageGb * 90;
+        QCOMPARE(std::round(park.requiredTb * 1000), std::round(expected));
     }
 
     // The groups' table, one column more than before, still fits the landscape page.

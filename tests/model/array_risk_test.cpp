@@ -25,7 +25,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("layout");
         QTest::addColumn<int>("disks");
         QTest::addColumn<double>("diskTb");
-        QTest::addColumn<double>("incoming"); // Mbit/s
+        QTest::addColumn<double>("incoming"); // Mbit/s, recorded the whole day
         QTest::addColumn<int>("exponent");
         QTest::addColumn<double>("hours");   // -1: nothing to rebuild
         QTest::addColumn<double>("risk");    // percent; -1: nothing to rebuild
@@ -65,7 +65,7 @@ private Q_SLOTS:
         QFETCH(double, perDisk);
         DiskClass disk;
         disk.ureExponent = exponent;
-        const ArrayRisk got = RiskOf(layout, disks, diskTb, incoming, disk);
+        const ArrayRisk got = RiskOf(layout, disks, diskTb, incoming * kTbYearPerMbit, disk);
         QCOMPARE(got.rebuildHours.has_value(), hours >= 0);
         QCOMPARE(got.losesFootage, hours < 0);
         if (got.rebuildHours) {
@@ -87,13 +87,13 @@ private Q_SLOTS:
         QVERIFY(!RiskOf(kLayoutRaid5, 7, 8, 0, DiskClass{}).secondFailureRiskPercent);
     }
 
-    // 250 Mbit/s in RAID 6 of 6: 250 x 3.942 x 6/4 / 6 = 246.4 TB a year, over a
+    // 250 Mbit/s recorded all day in RAID 6 of 6: 250 x 3.942 x 6/4 / 6 = 246.4 TB a year, over a
     // surveillance disk's 180 and within an enterprise disk's 550.
     void workloadByClass() {
         const auto presets = DiskPresets();
         QCOMPARE(presets.size(), std::size_t(2));
-        QVERIFY(RiskOf(kLayoutRaid6, 6, 8, 250, presets[0].disk).overWorkload);
-        QVERIFY(!RiskOf(kLayoutRaid6, 6, 8, 250, presets[1].disk).overWorkload);
+        QVERIFY(RiskOf(kLayoutRaid6, 6, 8, 250 * kTbYearPerMbit, presets[0].disk).overWorkload);
+        QVERIFY(!RiskOf(kLayoutRaid6, 6, 8, 250 * kTbYearPerMbit, presets[1].disk).overWorkload);
         // The faster rebuild of an enterprise disk: 8 x 10^6 / 150 / 3600 = 14.8 h.
         QCOMPARE(Rounded(*RiskOf(kLayoutRaid6, 6, 8, 250, presets[1].disk).rebuildHours), 14.8);
     }

@@ -75,8 +75,9 @@ private Q_SLOTS:
     void shownBitrateGivesShownFigures() {
         QFETCH(CameraGroup, group);
         QFETCH(QString, bitrate);
-        const GroupFigures figures = CalculateGroup(group);
-        const int decimals = BitrateDecimals(group, figures);
+        // Each stream its own days, as the sheet worked by hand keeps them.
+        const GroupFigures figures = CalculateGroup(group, true);
+        const int decimals = BitrateDecimals(group, figures, true);
         QVERIFY(decimals >= 2 && decimals < kMostBitrateDecimals);
         if (!bitrate.isEmpty()) {
             QCOMPARE(Q(PatternTextDouble(figures.bitrate, decimals)), bitrate);
@@ -125,8 +126,9 @@ private Q_SLOTS:
                 group.subStream = SubStream{};
                 group.subStream->days = std::uniform_int_distribution<int>(1, 365)(random);
             }
-            const GroupFigures figures = CalculateGroup(group);
-            const int decimals = BitrateDecimals(group, figures);
+            // Each stream its own days, as the sheet worked by hand keeps them.
+            const GroupFigures figures = CalculateGroup(group, true);
+            const int decimals = BitrateDecimals(group, figures, true);
             const FigureTexts shown = FormatFigures(figures);
             const ByHand sheet = WorkedByHand(group, figures, decimals);
             const QString what = u"group %1: %2 decimals"_s.arg(i).arg(decimals);

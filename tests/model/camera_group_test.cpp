@@ -180,7 +180,7 @@ private Q_SLOTS:
             group.subStream->measuredBitrate = sub;
             group.subStream->days = subDays;
         }
-        const GroupFigures figures = CalculateGroup(group);
+        const GroupFigures figures = CalculateGroup(group, true); // each stream its own days
         const FigureTexts got = FormatFigures(figures);
         QCOMPARE(Q(RecordingText(group)), recording);
         QCOMPARE((QStringList{Q(got.bandwidth), Q(got.dayStorage), Q(got.required)}), texts);
@@ -210,7 +210,7 @@ private Q_SLOTS:
         const double estimate = CalculateGroup(alone).bitrate;
         QVERIFY(estimate > 0 && estimate < 1);
 
-        const GroupFigures figures = CalculateGroup(group);
+        const GroupFigures figures = CalculateGroup(group, true); // each stream its own days
         QCOMPARE(figures.subBitrate, estimate);
         QVERIFY(qFuzzyCompare(figures.bandwidth, 20 * (2 + estimate)));
         const double subDay = estimate * 10.8 * 20;

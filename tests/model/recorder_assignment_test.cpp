@@ -34,7 +34,7 @@ CameraGroup Group(const QString& name, const QStringList& choices) {
 std::vector<GroupFigures> FiguresOf(const SitePlan& plan) {
     std::vector<GroupFigures> figures;
     for (const CameraGroup& group : plan.groups) {
-        figures.push_back(CalculateGroup(group));
+        figures.push_back(CalculateGroup(group, plan.fields.streamQuotas));
     }
     return figures;
 }
@@ -454,6 +454,7 @@ private Q_SLOTS:
                 }
             }
             plan.fields.separateDays = Between(random, 0, 2) == 0;
+            plan.fields.streamQuotas = Between(random, 0, 1) == 0;
             const std::vector<GroupFigures> figures = FiguresOf(plan);
             const int layout = Between(random, 0, kLayoutCount - 1);
             const RecorderAssignment assignment = AssignRecorders(plan, figures, layout);
@@ -498,6 +499,7 @@ private Q_SLOTS:
                 }
             }
             plan.fields.separateDays = Between(random, 0, 2) == 0;
+            plan.fields.streamQuotas = Between(random, 0, 1) == 0;
             const std::vector<GroupFigures> figures = FiguresOf(plan);
             const int layout = Between(random, 0, kLayoutCount - 1);
             const RecorderAssignment assignment = AssignRecorders(plan, figures, layout);
@@ -511,16 +513,19 @@ private Q_SLOTS:
             }
             ++fitted;
             for (const AssignedRecorder& recorder : assignment.recorders) {
-                double promised = 0;
+                std::int64_t promised = 0;
                 for (const RecorderShare& share : recorder.shares) {
                     const CameraGroup& group = plan.groups[std::size_t(share.group)];
-                    QCOMPARE(share.subDays.has_value(),
-                             group.subStream.has_value() && plan.fields.diskTb > 0);
-                    // Each camera's requirement is rounded to the thousandth of a TB.
-                    promised += share.quotaGb * share.cameras - 1;
+                    // Rolling over together, both streams keep one figure of days.
+                    const bool apart = group.subStream.has_value() && plan.fields.streamQuotas;
+                    QCOMPARE(share.subDays.has_value(), apart && plan.fields.diskTb > 0);
+                    QCOMPARE(share.quotaGib.has_value(),
+                             recorder.needsQuotas && recorder.usableGib > 0);
+                    QCOMPARE(share.subQuotaGib.has_value(), share.quotaGib.has_value() && apart);
+                    promised += (share.quotaGib.value_or(0) + share.subQuotaGib.value_or(0)) *
+                                share.cameras;
                 }
-                // A quota holds its share of the reserve too: together they fill the array.
-                QVERIFY2(promised <= recorder.usableTb * 1000 * (1 + 1e-9) + 1e-6,
+                QVERIFY2(promised <= recorder.usableGib,
                          qPrintable(at + u"quotas over the array"_s));
                 withQuotas += recorder.needsQuotas ? 1 : 0;
             }
@@ -586,10 +591,10 @@ private Q_SLOTS:
                                 .fits = true,
                                 .disks = 3,
                                 .recorders = 1,
-                                .worst = RiskOf(kLayoutJbod, 3, 8, 10, {})};
+                                .worst = RiskOf(kLayoutJbod, 3, 8, 10 * kTbYearPerMbit, {})};
         LayoutOption overWritten = lost;
         overWritten.layoutIndex = kLayoutRaid6;
-        overWritten.worst = RiskOf(kLayoutRaid6, 6, 8, 250, {});
+        overWritten.worst = RiskOf(kLayoutRaid6, 6, 8, 250 * kTbYearPerMbit, {});
         LayoutOption noFit = overWritten;
         noFit.fits = false;
         QCOMPARE(Judge(overWritten), LayoutVerdict::OverWorkload);
@@ -598,10 +603,11 @@ private Q_SLOTS:
         QVERIFY(!Recommend(options));
     }
 
-    // One group on hardware too small for it: both streams keep the same part of their days.
-    // 10 cameras, main 4 Mbit/s for 30 days and sub 1 Mbit/s for 90: 22.68 TB, on one RAID 5
-    // of 3 x 8 TB (16 TB): 16 / 22.68 of 30 is 21 days, of 90 is 63; a camera's quota is
-    // 43.2 x 21 + 10.8 x 63 = 1,587.6 GB.
+    // One group on hardware too small for it, its streams under quotas of their own: both
+    // keep the same part of their days. 10 cameras, main 4 Mbit/s for 30 days and sub 1 Mbit/s
+    // for 90: 22.68 TB, on one RAID 5 of 3 x 8 TB (16 TB, 14,901 GiB): 16 / 22.68 of 30 is 21
+    // days, of 90 is 63; a camera wants 1,206.99 GiB of main stream and 905.25 of sub-stream,
+    // 0.7054 of it held: 851 and 638 GiB.
     void bothStreamsFallShortAlike() {
         SitePlan plan;
         CameraGroup group = DefaultGroup();
@@ -619,6 +625,7 @@ private Q_SLOTS:
         plan.fields.recorder.hotSpares = 0;
         plan.fields.disksPerRecorder = 3;
         plan.fields.recorderCount = 1;
+        plan.fields.streamQuotas = true;
         const RecorderAssignment assignment =
             AssignRecorders(plan, FiguresOf(plan), plan.fields.layoutIndex);
         QVERIFY(assignment.fits);
@@ -628,7 +635,9 @@ private Q_SLOTS:
         QCOMPARE(share.subDays, std::optional<int>(63));
         QCOMPARE(assignment.groups[0].askedSubDays, std::optional<int>(90));
         QCOMPARE(assignment.groups[0].subDays, std::optional<int>(63));
-        QCOMPARE(Q(UpToThreeDecimals(share.quotaGb)), u"1587.6"_s);
+        QCOMPARE(assignment.recorders[0].usableGib, std::int64_t(14901));
+        QCOMPARE(share.quotaGib, std::optional<std::int64_t>(851));
+        QCOMPARE(share.subQuotaGib, std::optional<std::int64_t>(638));
         QCOMPARE(assignment.recorders[0].bandwidth, 50.0);
     }
 
@@ -760,11 +769,19 @@ private Q_SLOTS:
         QCOMPARE(assignment.groups[0].days, std::optional<int>(30));
         QCOMPARE(assignment.groups[1].days, std::optional<int>(92));
         QCOMPARE(assignment.groups[2].days, std::optional<int>(30));
-        // A camera's quota is its GB a day for its days: a dome's 69.486 GB x 30.
-        QCOMPARE(
-            Q(UpToThreeDecimals(shared.shares[0].quotaGb)),
-            Q(UpToThreeDecimals(plan.groups[0].days * CalculateGroup(plan.groups[0]).dayStorageGb /
-                                plan.groups[0].cameras)));
+        // A camera's quota holds at least its GB a day for its days, the array's room shared
+        // out: a dome's 69.486 GB x 30 is 1,941.4 GiB; all of them within the array's 48 TB,
+        // 44,703 GiB.
+        const double domeGib = plan.groups[0].days * CalculateGroup(plan.groups[0]).dayStorageGb /
+                               plan.groups[0].cameras * 1e9 / (1024.0 * 1024 * 1024);
+        QCOMPARE(std::round(domeGib * 10) / 10, 1941.4);
+        QVERIFY(shared.shares[0].quotaGib && double(*shared.shares[0].quotaGib) >= domeGib);
+        QCOMPARE(shared.usableGib, std::int64_t(44703));
+        std::int64_t quotas = 0;
+        for (const RecorderShare& share : shared.shares) {
+            quotas += share.quotaGib.value_or(0) * share.cameras;
+        }
+        QVERIFY(quotas <= shared.usableGib);
     }
 
     // The factory by building: A's 100.06 TB needs 3 arrays of 43.2 TB (21 disks); B's

@@ -620,6 +620,27 @@ private Q_SLOTS:
         QCOMPARE(project::WriteProject(*read.plan), current.readAll());
     }
 
+    // A file of version 7 with sub-streams opens with each group's two streams rolling over
+    // together, as its recorders kept them, and sized so: the sub-stream's 90 days hold both.
+    void version7SubStreamsRollOverTogether() {
+        QFile older(QFINDTESTDATA("version7/two_stream_site.sorvanta"));
+        QVERIFY(older.open(QIODevice::ReadOnly));
+        const project::ProjectReadResult read = project::ReadProject(older.readAll());
+        QVERIFY2(read.plan, qPrintable(Describe(read)));
+        QVERIFY(!read.plan->fields.streamQuotas);
+        QVERIFY(std::any_of(read.plan->groups.begin(), read.plan->groups.end(),
+                            [](const model::CameraGroup& group) {
+                                return group.subStream && group.subStream->days > group.days;
+                            }));
+        const QJsonObject written =
+            QJsonDocument::fromJson(project::WriteProject(*read.plan)).object();
+        QCOMPARE(written.value(project::key::kVersion).toInt(), project::kFormatVersion);
+        const project::ProjectReadResult again =
+            project::ReadProject(QJsonDocument(written).toJson());
+        QVERIFY2(again.plan, qPrintable(Describe(again)));
+        QVERIFY(*again.plan == *read.plan);
+    }
+
     // The disks' class is kept when it is not the start-up one, and a file without it holds
     // the start-up one; a field left out of it holds its own start-up figure.
     void diskClassIsKeptWhenNotTheStartUpOne() {

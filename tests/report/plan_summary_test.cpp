@@ -219,6 +219,37 @@ private Q_SLOTS:
         }
     }
 
+    // A car park of 20 cameras at 4 Mbit/s recording 150 events of 30 s a day, on desktop disks
+    // rated for 55 TB a year: its recorder writes 45 GB a day, not its 80 Mbit/s arriving, so
+    // RAID 5 of 3 reads 8.2 TB a year a disk and RAID 6 of 4 as much, within the rating, and
+    // RAID 6 is recommended.
+    void carParkWornByWhatIsWritten() {
+        model::SitePlan plan;
+        model::CameraGroup park = model::DefaultGroup();
+        park.name = "停车场";
+        park.cameras = 20;
+        park.days = 30;
+        park.hours = 24;
+        park.measuredBitrate = 4;
+        park.eventRecording = true;
+        park.eventsPerDay = 150;
+        park.secondsPerEvent = 30;
+        plan.groups.push_back(park);
+        plan.fields.diskTb = 8;
+        plan.fields.layoutIndex = model::kLayoutRaid5;
+        plan.fields.disk.workloadTbYear = 55;
+        const report::PlanSummary sheet = Summary(plan);
+        QCOMPARE(Shown(sheet.layouts, model::kLayoutRaid5, l::kWritePerDisk), u"8.2"_s);
+        QCOMPARE(Shown(sheet.layouts, model::kLayoutRaid6, l::kWritePerDisk), u"8.2"_s);
+        QVERIFY(sheet.recommendedRow);
+        QCOMPARE(sheet.layoutOptions[std::size_t(*sheet.recommendedRow)].layoutIndex,
+                 int(model::kLayoutRaid6));
+        QVERIFY(!sheet.adviceRule.contains(u"没有布局"_s));
+        QVERIFY2(sheet.adviceNote.endsWith(u"建议RAID6"_s), qPrintable(sheet.adviceNote));
+        QVERIFY2(sheet.riskAssumption.contains(u"每盘年写入约8.2 TB（负载55 TB/年）"_s),
+                 qPrintable(sheet.riskAssumption));
+    }
+
     // Without a disk size there are no arrays: no figures of a failed disk, no rule.
     void noDiskSize() {
         model::SitePlan plan = School(model::kLayoutRaid5, 1);

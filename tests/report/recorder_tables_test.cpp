@@ -46,20 +46,31 @@ model::AssignedRecorder Recorder(int place, int number, std::vector<model::Recor
 model::RecorderAssignment TwoBuildingsAssigned() {
     model::RecorderAssignment assignment;
     assignment.fits = true;
-    const model::RecorderShare domes{
-        .group = 0, .cameras = 16, .requiredTb = 30, .days = 30, .subDays = {}, .quotaGb = 1875};
+    const model::RecorderShare domes{.group = 0,
+                                     .cameras = 16,
+                                     .requiredTb = 30,
+                                     .days = 30,
+                                     .subDays = {},
+                                     .quotaGib = {},
+                                     .subQuotaGib = {}};
     for (int number = 1; number <= 3; ++number) {
         assignment.recorders.push_back(Recorder(0, number, {domes}));
     }
-    model::AssignedRecorder mixed = Recorder(
-        1, 1,
-        {{.group = 0, .cameras = 4, .requiredTb = 9, .days = 30, .subDays = {}, .quotaGb = 2291.68},
-         {.group = 1,
-          .cameras = 2,
-          .requiredTb = 3,
-          .days = 69,
-          .subDays = {},
-          .quotaGb = 1187.24}});
+    model::AssignedRecorder mixed = Recorder(1, 1,
+                                             {{.group = 0,
+                                               .cameras = 4,
+                                               .requiredTb = 9,
+                                               .days = 30,
+                                               .subDays = {},
+                                               .quotaGib = 2134,
+                                               .subQuotaGib = {}},
+                                              {.group = 1,
+                                               .cameras = 2,
+                                               .requiredTb = 3,
+                                               .days = 69,
+                                               .subDays = {},
+                                               .quotaGib = 1105,
+                                               .subQuotaGib = {}}});
     mixed.needsQuotas = true;
     assignment.recorders.push_back(mixed);
     assignment.places = {{.location = "A栋", .firstRecorder = 0, .recorders = 3, .disks = 21},
@@ -178,16 +189,32 @@ private Q_SLOTS:
     }
 
     // A recorder keeping groups for different days says so and gives each group's quota per
-    // camera; one keeping a single group's days needs none.
+    // channel in the GiB a recorder counts, whole; one keeping a single group's days needs
+    // none. A sub-stream kept apart has its own quota beside the main stream's.
+    void quotas_data() {
+        QTest::addColumn<qint64>("gateSubQuota"); // -1: none
+        QTest::addColumn<QString>("quota");
+        QTest::addRow("one stream")
+            << qint64(-1) << u"按通道设置录像配额(GiB/路)：半球 2134，门卫 1105"_s;
+        QTest::addRow("the gate's sub-stream apart")
+            << qint64(300) << u"按通道设置录像配额(GiB/路)：半球 2134，门卫 1105/子码流300"_s;
+    }
+
     void quotas() {
-        const report::Table& table = Tables(TwoBuildings(), TwoBuildingsAssigned()).recorders;
-        QCOMPARE(Shown(table, 1, r::kQuota), u"按通道设置录像配额：半球 2291.7，门卫 1187.2"_s);
-        QCOMPARE(Shown(table, 0, r::kQuota), QString());
-        const report::TextTable csv = report::CsvTable(table);
-        QCOMPARE(CellUnder(csv, 1, u"录像配额(GB/路)"_s), Shown(table, 1, r::kQuota));
-        const report::Table& commas =
-            report::MakeRecorderTables(TwoBuildings(), TwoBuildingsAssigned(), ",").recorders;
-        QCOMPARE(Shown(commas, 1, r::kQuota), u"按通道设置录像配额：半球 2291,7，门卫 1187,2"_s);
+        QFETCH(qint64, gateSubQuota);
+        QFETCH(QString, quota);
+        model::RecorderAssignment assignment = TwoBuildingsAssigned();
+        if (gateSubQuota >= 0) {
+            assignment.recorders[3].shares[1].subQuotaGib = gateSubQuota;
+        }
+        for (const char* separator : {".", ","}) {
+            const report::Table& table =
+                report::MakeRecorderTables(TwoBuildings(), assignment, separator).recorders;
+            QCOMPARE(report::ShownText(table.At(1, r::kQuota), separator), quota);
+            QCOMPARE(report::ShownText(table.At(0, r::kQuota), separator), QString());
+            const report::TextTable csv = report::CsvTable(table);
+            QCOMPARE(CellUnder(csv, 1, u"录像配额(GiB/路)"_s), quota);
+        }
     }
 
     // Each place's recorders and disks in words first, then the totals: a sheet adding up the
@@ -369,6 +396,7 @@ private Q_SLOTS:
         for (model::AssignedRecorder& recorder : assignment.recorders) {
             recorder.arrayDisks = disks;
             recorder.bandwidth = bandwidth;
+            recorder.writtenTbYear = bandwidth * model::kTbYearPerMbit; // recorded all day
         }
         const report::Table& table = Tables(site, assignment).recorders;
         QCOMPARE(Shown(table, 0, r::kRebuildHours), u"22.2"_s);

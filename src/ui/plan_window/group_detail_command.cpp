@@ -84,7 +84,8 @@ void GroupDetailCommand::Open(int row) {
     if (row < 0 || std::size_t(row) >= groups.size()) {
         return;
     }
-    auto* dialog = new GroupDetailDialog(groups[std::size_t(row)], window_);
+    auto* dialog =
+        new GroupDetailDialog(groups[std::size_t(row)], document_.Fields().streamQuotas, window_);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, [this, dialog, row] {
         const std::vector<model::CameraGroup>& now = document_.Plan().groups;

@@ -62,8 +62,9 @@ template <model::ListId List> model::ListEntry<List> EntryOf(const QComboBox* bo
 
 } // namespace
 
-GroupDetailDialog::GroupDetailDialog(const model::CameraGroup& group, QWidget* parent)
-    : QDialog(parent), original_(group) {
+GroupDetailDialog::GroupDetailDialog(const model::CameraGroup& group, bool streamQuotas,
+                                     QWidget* parent)
+    : QDialog(parent), original_(group), streamQuotas_(streamQuotas) {
     setObjectName(u"Dialog_GroupDetail"_s);
     setWindowTitle(u"分组详情 — "_s + QString::fromStdString(group.name));
     // The plan window's face, as its own boxes have it.
@@ -227,7 +228,7 @@ void GroupDetailDialog::Refresh() {
     subBitrate_->setEnabled(sub && measured);
 
     const model::CameraGroup group = Group();
-    const model::GroupFigures figures = model::CalculateGroup(group);
+    const model::GroupFigures figures = model::CalculateGroup(group, streamQuotas_);
     if (sub && !measured) {
         // The estimate in the measured box's place, so that 实测 starts from it.
         const QSignalBlocker quiet(subBitrate_);

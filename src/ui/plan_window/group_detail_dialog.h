@@ -22,7 +22,9 @@ class GroupDetailDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit GroupDetailDialog(const model::CameraGroup& group, QWidget* parent = nullptr);
+    // `streamQuotas` is the plan's: whether the figures shown keep each stream's own days.
+    explicit GroupDetailDialog(const model::CameraGroup& group, bool streamQuotas = false,
+                               QWidget* parent = nullptr);
 
     // The group as the controls now hold it; the one it was opened with while nothing changed.
     model::CameraGroup Group() const;
@@ -36,6 +38,7 @@ private:
     void Refresh();
 
     model::CameraGroup original_;
+    bool streamQuotas_ = false;
     // The measured bitrate as the box showed it on opening, rounded to its decimals: while
     // the box still shows it, the group keeps its own figure.
     double shownBitrate_ = 0;

@@ -41,6 +41,12 @@ GroupTableModel::GroupTableModel(document::PlanDocument& document, QObject* pare
             Q_EMIT dataChanged(index(0, days), index(rowCount() - 1, days));
         }
     });
+    // Whether the streams keep their own days changes every sub-stream's requirement.
+    connect(&document, &Document::FieldsChanged, this, [this] {
+        if (rowCount() > 0) {
+            Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+        }
+    });
     connect(&document, &Document::WasReset, this, [this] { endResetModel(); });
 }
 
