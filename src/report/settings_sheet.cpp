@@ -1,6 +1,7 @@
 #include "report/settings_sheet.h"
 
 #include "model/recorder_rows.h"
+#include "report/group_columns.h"
 #include "report/model_text.h"
 #include "report/recorder_tables.h"
 
@@ -19,7 +20,7 @@ constexpr QStringView kInMainQuota = u"含于主码流配额";
 // The recording as a recorder's schedule is set: "连续", "事件 150次×30秒" or "事件 20%".
 QString RecordingWords(const model::CameraGroup& group) {
     if (!group.eventRecording) {
-        return u"连续"_s;
+        return csv::kContinuous.toString();
     }
     if (model::CountsEvents(group)) {
         return u"事件 %1次×%2秒"_s.arg(*group.eventsPerDay).arg(*group.secondsPerEvent);
@@ -35,6 +36,11 @@ Cell DaysCell(const std::optional<int>& days, const std::optional<int>& asked) {
     Cell cell = Cell::Whole(*days, u"天"_s);
     cell.isShort = asked && *days < *asked;
     return cell;
+}
+
+// A figure where the group has one, else nothing.
+Cell WholeOr(const std::optional<int>& value) {
+    return value ? Cell::Whole(*value) : Cell::Blank();
 }
 
 Cell GibCell(const std::optional<std::int64_t>& gib) {
@@ -55,6 +61,14 @@ SettingsSheet::SettingsSheet(const model::SitePlan& site,
             Group words;
             words.name = FromModel(group.name);
             words.recording = RecordingWords(group);
+            words.events = group.eventRecording;
+            if (model::CountsEvents(group)) {
+                words.eventsPerDay = group.eventsPerDay;
+                words.secondsPerEvent = group.secondsPerEvent;
+            } else if (group.eventRecording) {
+                words.eventShare =
+                    std::clamp(group.eventShare, model::kEventShareLeast, model::kEventShareMost);
+            }
             if (i < assignment.groups.size()) {
                 words.askedDays = assignment.groups[i].askedDays;
                 words.askedSubDays = assignment.groups[i].askedSubDays;
@@ -116,14 +130,26 @@ SettingsSheet::SettingsSheet(const model::SitePlan& site,
 
 const QList<Column>& SettingsSheet::Columns() {
     namespace s = settings_column;
+    // clang-format off
     static const QList<Column> kColumns = {
-        {s::kLocation.toString(), u"位置"_s},     {s::kRecorder.toString(), u"录像机"_s},
-        {s::kChannel.toString(), u"通道"_s},      {s::kGroup.toString(), u"分组"_s},
-        {s::kStream.toString(), u"码流"_s},       {s::kRecording.toString(), u"录像方式"_s},
-        {s::kQuota.toString(), u"配额(GiB)"_s},   {s::kDays.toString(), u"保存天数"_s},
-        {s::kLayout.toString(), u"阵列"_s},       {s::kDisks.toString(), u"硬盘(块)"_s},
-        {s::kSpares.toString(), u"热备盘(块)"_s}, {s::kUsableGib.toString(), u"可用容量(GiB)"_s},
+        {s::kLocation.toString(), u"位置"_s},
+        {s::kRecorder.toString(), u"录像机"_s},
+        {s::kChannel.toString(), u"通道"_s},
+        {s::kGroup.toString(), u"分组"_s},
+        {s::kStream.toString(), u"码流"_s},
+        {s::kRecording.toString(), u"录像方式"_s, kWindow},
+        {s::kRecordingMode.toString(), csv::kRecording.toString(), kSheets},
+        {s::kEventShare.toString(), csv::kEventShare.toString(), kSheets},
+        {s::kEventsPerDay.toString(), csv::kEventsPerDay.toString(), kSheets},
+        {s::kSecondsPerEvent.toString(), csv::kSecondsPerEvent.toString(), kSheets},
+        {s::kQuota.toString(), u"配额(GiB)"_s},
+        {s::kDays.toString(), u"保存天数"_s},
+        {s::kLayout.toString(), u"阵列"_s},
+        {s::kDisks.toString(), u"硬盘(块)"_s},
+        {s::kSpares.toString(), u"热备盘(块)"_s},
+        {s::kUsableGib.toString(), u"可用容量(GiB)"_s},
     };
+    // clang-format on
     return kColumns;
 }
 
@@ -166,6 +192,10 @@ Row SettingsSheet::RecorderRow(const Recorder& recorder) const {
         Cell::Blank(),
         Cell::Blank(),
         Cell::Blank(),
+        Cell::Blank(),
+        Cell::Blank(),
+        Cell::Blank(),
+        Cell::Blank(),
         array ? Cell::Text(recorder.layout) : Cell::NoFigure(),
         array ? Cell::Whole(recorder.disks) : Cell::NoFigure(),
         array ? Cell::Whole(recorder.spares) : Cell::NoFigure(),
@@ -195,7 +225,11 @@ Row SettingsSheet::ChannelRow(const Run& run, qsizetype offset) const {
         Cell::Text(group.name),
         Cell::Text(sub ? u"子码流"_s : u"主码流"_s),
         // The sub-stream records the whole of its group's hours, whatever the main stream's mode.
-        Cell::Text(sub ? u"连续"_s : group.recording),
+        Cell::Text(sub ? csv::kContinuous.toString() : group.recording),
+        Cell::Text(!sub && group.events ? csv::kEvents.toString() : csv::kContinuous.toString()),
+        WholeOr(sub ? std::nullopt : group.eventShare),
+        WholeOr(sub ? std::nullopt : group.eventsPerDay),
+        WholeOr(sub ? std::nullopt : group.secondsPerEvent),
         quota,
         sub ? DaysCell(share.subDays, group.askedSubDays)
             : DaysCell(share.days, std::optional<int>(group.askedDays)),

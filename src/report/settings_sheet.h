@@ -21,8 +21,13 @@ inline constexpr QStringView kChannel = u"channel";     // 1…n within the reco
 inline constexpr QStringView kGroup = u"group";         // the group's name
 inline constexpr QStringView kStream = u"stream";       // 主码流 or 子码流
 inline constexpr QStringView kRecording = u"recording"; // 连续, 事件 N次×S秒, 事件 N%
-inline constexpr QStringView kQuota = u"quota";         // GiB, or 不需配额
-inline constexpr QStringView kDays = u"days";           // the days the array holds
+// The same in a sheet's columns, each figure a number: 连续 or 事件, then the share or the clips.
+inline constexpr QStringView kRecordingMode = u"recordingMode";
+inline constexpr QStringView kEventShare = u"eventShare";
+inline constexpr QStringView kEventsPerDay = u"eventsPerDay";
+inline constexpr QStringView kSecondsPerEvent = u"secondsPerEvent";
+inline constexpr QStringView kQuota = u"quota"; // GiB, or 不需配额
+inline constexpr QStringView kDays = u"days";   // the days the array holds
 // The recorder's array, on the recorder's own row ahead of its channels.
 inline constexpr QStringView kLayout = u"layout";
 inline constexpr QStringView kDisks = u"disks";
@@ -60,6 +65,10 @@ private:
     struct Group {
         QString name;
         QString recording;
+        bool events = false;
+        std::optional<int> eventShare; // an event group without clips
+        std::optional<int> eventsPerDay;
+        std::optional<int> secondsPerEvent;
         int askedDays = 0;
         std::optional<int> askedSubDays;
     };

@@ -110,9 +110,11 @@ model::RecorderAssignment HandAssigned(bool streamsApart) {
 
 // A row as the window shows it, cell by cell under the sheet's columns.
 QStringList Shown(const report::Row& row) {
+    report::Table table;
+    table.columns = report::SettingsSheet::Columns();
     QStringList cells;
-    for (const report::Cell& cell : row.cells) {
-        cells << report::ShownText(cell, ".");
+    for (const qsizetype column : report::ColumnsIn(table, report::kWindow)) {
+        cells << report::ShownText(row.cells.value(column), ".");
     }
     return cells;
 }

@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QJsonArray>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTableView>
 #include <QTest>
@@ -88,6 +89,44 @@ QString AsInSheet(const QString& shown, const QString& noFigure) {
         text.chop(2);
     }
     return text;
+}
+
+// The window's headings as a sheet's: 录像方式 split into the mode and its figures.
+const QStringList kRecordingInSheets = {u"录像方式"_s, u"事件占比(%)"_s, u"每天事件次数"_s,
+                                        u"每次录像(秒)"_s};
+
+QStringList HeadingsInSheets(const QStringList& headings) {
+    QStringList out;
+    for (const QString& heading : headings) {
+        out << (heading == u"录像方式"_s ? kRecordingInSheets : QStringList{heading});
+    }
+    return out;
+}
+
+// A window's row as a sheet's: "事件 150次×30秒" the mode 事件 and its clips, "事件 20%" the mode
+// and its share, every other cell as AsInSheet gives it.
+QStringList RowInSheets(const QStringList& headings, const QStringList& row,
+                        const QString& noFigure) {
+    static const QRegularExpression clips(u"^事件 (\\d+)次×(\\d+)秒$"_s);
+    static const QRegularExpression share(u"^事件 (\\d+)%$"_s);
+    QStringList out;
+    for (qsizetype column = 0; column < row.size(); ++column) {
+        const QString& cell = row.at(column);
+        if (headings.at(column) != u"录像方式"_s) {
+            out << AsInSheet(cell, noFigure);
+            continue;
+        }
+        const QRegularExpressionMatch clip = clips.match(cell);
+        const QRegularExpressionMatch percent = share.match(cell);
+        if (clip.hasMatch()) {
+            out << u"事件"_s << QString() << clip.captured(1) << clip.captured(2);
+        } else if (percent.hasMatch()) {
+            out << u"事件"_s << percent.captured(1) << QString() << QString();
+        } else {
+            out << cell << QString() << QString() << QString();
+        }
+    }
+    return out;
 }
 
 // The lines of a part of the text, from the line under its heading to the first empty line.
@@ -207,22 +246,17 @@ private Q_SLOTS:
         }
         // The CSV and the workbook: the same figures, plain.
         QStringList csv = PartLines(documents.csv, u"录像机设置表"_s, u"\r\n"_s);
-        QCOMPARE(csv.value(0), headings.join(u','));
+        const QStringList sheetHeadings = HeadingsInSheets(headings);
+        QCOMPARE(csv.value(0), sheetHeadings.join(u','));
         csv.removeFirst();
         QCOMPARE(csv.size(), rows.size());
-        const QList<QStringList> sheet =
-            SheetTexts(SheetNamed(documents.workbook, u"录像机设置表"_s), int(headings.size()));
-        QCOMPARE(sheet.value(0), headings);
+        const QList<QStringList> sheet = SheetTexts(
+            SheetNamed(documents.workbook, u"录像机设置表"_s), int(sheetHeadings.size()));
+        QCOMPARE(sheet.value(0), sheetHeadings);
         QCOMPARE(sheet.size(), rows.size() + 1);
         for (qsizetype row = 0; row < rows.size(); ++row) {
-            QStringList plain;
-            QStringList inWorkbook;
-            for (const QString& cell : rows.at(row)) {
-                plain << AsInSheet(cell, QString());
-                inWorkbook << AsInSheet(cell, u"—"_s);
-            }
-            QCOMPARE(csv.at(row), plain.join(u','));
-            QCOMPARE(sheet.at(row + 1), inWorkbook);
+            QCOMPARE(csv.at(row), RowInSheets(headings, rows.at(row), QString()).join(u','));
+            QCOMPARE(sheet.at(row + 1), RowInSheets(headings, rows.at(row), u"—"_s));
         }
         // The PDF: the appendix, each row cell after cell as the window shows it.
         QVERIFY(documents.pdfText.contains(Squeezed(u"附：录像机设置表"_s)));
