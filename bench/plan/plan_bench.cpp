@@ -3,8 +3,10 @@
 //
 //   bench_plan [--pdf-dir <folder>]
 //
-// With --pdf-dir it keeps there the PDFs of a three-group site and of the largest one, to be
-// looked at. Runs on Qt's offscreen platform unless QT_QPA_PLATFORM says otherwise.
+// With --pdf-dir it keeps there the PDFs of a three-group site and of the largest one, and a
+// site of two places with its recorder settings sheet appended beside a picture of the sheet's
+// page in the window, to be looked at. Runs on Qt's offscreen platform unless QT_QPA_PLATFORM says
+// otherwise.
 #include "common/resident_memory.h"
 #include "exports/plan_pdf.h"
 #include "model/model.h"
@@ -14,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QTabBar>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -126,14 +129,32 @@ struct EditFigures {
     double repaintMs = 0; // the edit and a repaint of the whole window
 };
 
+// Shows the page of the site's tabs of that title.
+bool ShowSitePage(ui::PlanWindow& window, const QString& title) {
+    auto* tabs = window.findChild<QTabBar*>(u"TabBar_Site"_s);
+    for (int tab = 0; tabs != nullptr && tab < tabs->count(); ++tab) {
+        if (tabs->tabText(tab) == title) {
+            tabs->setCurrentIndex(tab);
+            return true;
+        }
+    }
+    return false;
+}
+
 // Edits the cameras of the middle group back and forth as the table's editor does, through
 // the view's model, and times each edit until the window's totals and layouts are refreshed
-// (it refreshes them before setData returns).
-EditFigures TimeEdits(int groups, int edits, const QString& folder, int places = 0) {
+// (it refreshes them before setData returns). With `settings`, the page of the recorder
+// settings sheet is the one shown, which the window keeps to the plan at each edit.
+EditFigures TimeEdits(int groups, int edits, const QString& folder, int places = 0,
+                      bool settings = false) {
     ui::PlanWindow window(Services(folder));
     window.Update(StartUpInputs());
     window.PlanDocument().Reset(Site(groups, places));
     window.show();
+    if (settings && !ShowSitePage(window, u"录像机设置表"_s)) {
+        std::fprintf(stderr, "the plan window has no page 录像机设置表\n");
+        std::exit(1);
+    }
     auto* view = window.findChild<QTableView*>(u"Table_Groups"_s);
     auto* total = window.findChild<QLineEdit*>(u"Text_TotalCameras"_s);
     if (view == nullptr || total == nullptr) {
@@ -264,6 +285,41 @@ void KeepSmallSite(const QString& keep) {
     std::printf("kept: %s and the PDF of the largest site beside it\n", qPrintable(path));
 }
 
+// A site of two places with the settings sheet appended to its PDF, and the sheet's page of
+// the window as a picture.
+void KeepSettingsSheet(const QString& keep) {
+    ui::PlanWindow window(Services(keep));
+    window.Update(StartUpInputs());
+    model::SitePlan site = Site(12, 2);
+    site.groups[3].subStream = model::SubStream();
+    site.groups[3].subStream->days = 90;
+    site.groups[4].eventsPerDay = 150;
+    site.groups[4].secondsPerEvent = 30;
+    site.fields.recorder.channels = 16;
+    site.fields.diskTb = 8;
+    site.fields.layoutIndex = model::kLayoutRaid5;
+    site.fields.settingsAppendix = true;
+    window.PlanDocument().Reset(site);
+    window.resize(1400, 900);
+    window.show();
+    if (!ShowSitePage(window, u"录像机设置表"_s)) {
+        std::fprintf(stderr, "the plan window has no page 录像机设置表\n");
+        std::exit(1);
+    }
+    const QString pdf = QDir(keep).filePath(u"plan-settings-sheet.pdf"_s);
+    const QString picture = QDir(keep).filePath(u"plan-settings-sheet.png"_s);
+    QString error;
+    if (!exports::WritePlanPdf(pdf, window.Report(), &error)) {
+        std::fprintf(stderr, "the PDF was not written: %s\n", qPrintable(error));
+        std::exit(1);
+    }
+    if (!window.grab().save(picture, "PNG")) {
+        std::fprintf(stderr, "the picture was not written\n");
+        std::exit(1);
+    }
+    std::printf("kept: %s and %s\n", qPrintable(pdf), qPrintable(picture));
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -305,6 +361,11 @@ int main(int argc, char* argv[]) {
         const EditFigures placed = TimeEdits(1000, 100, folder.path(), 100);
         std::printf("%8s %10.3f %10.3f %14.2f %13s %16.2f   (20,000 cameras in 100 places)\n",
                     "1000", placed.medianMs, placed.p90Ms, placed.medianMs, "", placed.repaintMs);
+        const EditFigures sheet = TimeEdits(1000, 100, folder.path(), 100, true);
+        std::printf("%8s %10.3f %10.3f %14.2f %13s %16.2f   (the same, the settings sheet "
+                    "shown: %s)\n",
+                    "1000", sheet.medianMs, sheet.p90Ms, sheet.medianMs, "", sheet.repaintMs,
+                    sheet.medianMs <= kFrameMs ? "within the frame" : "OVER the frame");
     }
     const EditFigures& largest = figures.back();
     bool linear = true;
@@ -322,6 +383,7 @@ int main(int argc, char* argv[]) {
     TimePdf(1000, 3, folder.path(), keep);
     if (!keep.isEmpty()) {
         KeepSmallSite(keep);
+        KeepSettingsSheet(keep);
     }
     MemoryPerGroup(folder.path());
     return 0;

@@ -74,6 +74,7 @@ QString PlanClipboardText(const report::PlanReport& document) {
     const report::TextTable order = report::ShownTable(document.order, separator);
     const report::TextTable groups = report::ShownTable(document.groups, separator);
     const report::TextTable recorders = report::ShownTable(document.recorders, separator);
+    const report::TextTable settings = report::ShownTable(document.settings, separator);
     QString text = TextLine(document.title);
     for (const report::PlanFigure& figure : document.header) {
         text += FigureLine(figure);
@@ -94,6 +95,9 @@ QString PlanClipboardText(const report::PlanReport& document) {
     }
     if (!recorders.rows.isEmpty()) {
         text += u'\n' + kRecordersPart.toString() + u'\n' + TabLines(recorders);
+    }
+    if (!settings.rows.isEmpty()) {
+        text += u'\n' + kSettingsPart.toString() + u'\n' + TabLines(settings);
     }
     text += u'\n' + kLayoutsPart.toString() + u'\n' +
             TabLines(MarkedLayouts(report::ShownTable(document.layouts, separator)));
@@ -125,6 +129,7 @@ QString PlanClipboardText(const report::PlanReport& document) {
 QByteArray PlanCsv(const report::PlanReport& document) {
     const report::TextTable groups = report::CsvTable(document.groups);
     const report::TextTable recorders = report::CsvTable(document.recorders);
+    const report::TextTable settings = report::CsvTable(document.settings);
     const report::TextTable order = report::CsvTable(document.order);
     QString text = CsvLine({document.title});
     for (const report::PlanFigure& figure : document.header) {
@@ -136,6 +141,9 @@ QByteArray PlanCsv(const report::PlanReport& document) {
     if (!groups.rows.isEmpty()) {
         if (!recorders.rows.isEmpty()) {
             text += u"\r\n"_s + CsvLine({kRecordersPart.toString()}) + CsvLines(recorders);
+        }
+        if (!settings.rows.isEmpty()) {
+            text += u"\r\n"_s + CsvLine({kSettingsPart.toString()}) + CsvLines(settings);
         }
         if (!order.rows.isEmpty()) {
             text += u"\r\n"_s + CsvLine({kOrderPart.toString()});

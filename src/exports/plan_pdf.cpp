@@ -17,6 +17,7 @@
 #include <QPdfWriter>
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace sorvanta::exports {
 namespace {
@@ -137,6 +138,13 @@ public:
         recorders_.MarkShort(ShortCells(document.recorders));
         layouts_.MarkShort(ShortCells(document.layouts));
         chosen_.MarkShort(ShortCells(ChosenLayout(document.layouts)));
+        // Set only when asked for: a large site's sheet runs to tens of thousands of rows.
+        if (document.settingsAppendix && !document.settings.rows.isEmpty()) {
+            settings_.emplace(report::ShownTable(document.settings, document.separator),
+                              PlanFont(kTablePt), &writer, writer.width(), PdfTable::Fit::Full,
+                              kSmallestTablePt);
+            settings_->MarkShort(ShortCells(document.settings));
+        }
     }
 
     int Set(QPainter* painter, int pageCount) {
@@ -191,6 +199,9 @@ public:
         Signatures();
         if (document_.comparisonAppendix && layouts_.RowCount() > 0) {
             Appendix();
+        }
+        if (settings_) {
+            SettingsAppendix();
         }
         return page_;
     }
@@ -320,6 +331,15 @@ private:
         if (!document_.adviceNote.isEmpty()) {
             Paragraph(document_.adviceNote, PlanFont(kBodyPt, true), kShort);
         }
+    }
+
+    // What the installer sets each recorder to, from a page of its own after the rest: the
+    // customer's part of the plan ends with the signatures.
+    void SettingsAppendix() {
+        NewPage();
+        Heading(kSettingsAppendixPart, 0);
+        y_ += HeadingHeight();
+        Table(*settings_, false);
     }
 
     void NewPage() {
@@ -504,6 +524,7 @@ private:
     PdfTable layouts_;
     PdfTable order_;
     PdfTable recorders_;
+    std::optional<PdfTable> settings_;
     QPainter* painter_ = nullptr;
     int page_ = 0;
     int pageCount_ = 0;

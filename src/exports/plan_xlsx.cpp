@@ -70,6 +70,11 @@ void RecorderSheet(XlsxSheet& sheet, const report::PlanReport& plan) {
     }
 }
 
+// What each recorder is set to, recorder by recorder; only headings where nothing fits.
+void SettingsSheet(XlsxSheet& sheet, const report::PlanReport& plan) {
+    sheet.Put(XlsxPlace(plan.settings, 0));
+}
+
 void LayoutSheet(XlsxSheet& sheet, const report::PlanReport& plan) {
     const QString mark = u"√"_s;
     int row = sheet.Put(XlsxPlace(plan.layouts, 0), {}, {u"所选"_s}) + 1;
@@ -115,11 +120,13 @@ lxw_error WriteWorkbook(const QString& path, const QString& scratch,
     XlsxSheet groups(book, u"分组"_s, &formats, &failure);
     XlsxSheet recorders(book, u"录像机"_s, &formats, &failure);
     XlsxSheet layouts(book, u"阵列比较"_s, &formats, &failure);
+    XlsxSheet settings(book, u"录像机设置表"_s, &formats, &failure);
     OrderSheet(order, plan);
     GroupSheet(groups, plan);
     RecorderSheet(recorders, plan);
     LayoutSheet(layouts, plan);
-    for (XlsxSheet* sheet : {&order, &groups, &recorders, &layouts}) {
+    SettingsSheet(settings, plan);
+    for (XlsxSheet* sheet : {&order, &groups, &recorders, &layouts, &settings}) {
         sheet->FitColumns();
     }
     // Closing writes the file and frees the workbook, whatever went wrong before.

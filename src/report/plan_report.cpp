@@ -96,6 +96,8 @@ PlanReport MakePlanReport(const model::SitePlan& site, std::span<const model::Gr
     document.recorderNotes = recorders.notes;
     document.recordersFit = sheet.recordersFit;
     document.comparisonAppendix = site.fields.comparisonAppendix;
+    document.settings = sheet.settings.ToTable();
+    document.settingsAppendix = site.fields.settingsAppendix;
 
     const model::RecorderLimits& limits = site.fields.recorder;
     using Id = model::PlanFieldId;

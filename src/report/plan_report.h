@@ -73,6 +73,10 @@ struct PlanReport {
     // The customer's PDF shows the chosen layout; with this, the layouts compared in an
     // appendix.
     bool comparisonAppendix = false;
+    // 录像机设置表: every recorder one by one, its array, then its channels in order; for the
+    // installer, and with settingsAppendix in an appendix of the PDF too.
+    Table settings;
+    bool settingsAppendix = false;
 };
 
 // The plan to hand over, of a plan whose groups have these figures, on the day given.

@@ -117,6 +117,7 @@ PlanSummary MakePlanSummary(const model::SitePlan& site,
             : (chosen ? *chosen
                       : *(chosen = model::AssignRecorders(site, figures, site.fields.layoutIndex)));
     sheet.recorderTables = MakeRecorderTables(site, own, separator);
+    sheet.settings = SettingsSheet(site, own);
     sheet.groupDays = own.groups;
     sheet.recordersFit = own.fits;
     sheet.recorders = sheet.recorderTables.count;

@@ -4,6 +4,7 @@
 #include "model/layout_advice.h"
 #include "model/site_plan.h"
 #include "report/recorder_tables.h"
+#include "report/settings_sheet.h"
 #include "report/table.h"
 
 #include <QList>
@@ -44,6 +45,8 @@ struct PlanSummary {
     QString countNote;
     // The recorders one by one and the order list, in the plan's layout.
     RecorderTables recorderTables;
+    // What each of those recorders is set to, channel by channel, made row by row when read.
+    SettingsSheet settings;
     // Per group, in the plan's order, the days its cameras' recorders hold.
     std::vector<model::GroupDays> groupDays;
     bool recordersFit = false;

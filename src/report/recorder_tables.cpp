@@ -606,4 +606,8 @@ Row LayoutComparisonRow(int layoutIndex, const model::SitePlan& site,
              risk.rebuildHours, risk.rebuildRisk, risk.writePerDisk, Cell::Blank()}};
 }
 
+QString RecorderPlace(const model::RecorderAssignment& assignment, int place) {
+    return HasPlaces(assignment) ? PlaceName(assignment, place) : QString();
+}
+
 } // namespace sorvanta::report

@@ -91,6 +91,10 @@ Row LayoutComparisonRow(int layoutIndex, const model::SitePlan& site,
                         const model::RecorderAssignment& assignment,
                         const std::optional<model::ArrayRisk>& worst, std::string_view separator);
 
+// The place a recorder of the assignment stands in, as the recorders' table names it; empty
+// for a site without places.
+QString RecorderPlace(const model::RecorderAssignment& assignment, int place);
+
 // The name of a recorder's limit as the plan's notes give it: 路数, 接入带宽 or 盘位.
 QString LimitName(model::BindingLimit limit);
 

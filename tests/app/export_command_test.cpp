@@ -244,7 +244,7 @@ private Q_SLOTS:
         QCOMPARE(Bytes(folder.filePath(u"command.xlsx"_s)), workbook);
         QJsonObject book;
         QVERIFY(plan_test::ReadXlsx(folder.filePath(u"command.xlsx"_s), &book));
-        QCOMPARE(book.value(u"sheets"_s).toArray().size(), 4);
+        QCOMPARE(book.value(u"sheets"_s).toArray().size(), 5);
         QCOMPARE(plan_test::CellAt(plan_test::SheetNamed(book, u"采购清单"_s), 0, 1)
                      .value(u"value"_s)
                      .toString(),

@@ -151,7 +151,8 @@ private Q_SLOTS:
         for (const QJsonValue sheet : book.value(u"sheets"_s).toArray()) {
             names << sheet.toObject().value(u"name"_s).toString();
         }
-        QCOMPARE(names, QStringList({u"采购清单"_s, u"分组"_s, u"录像机"_s, u"阵列比较"_s}));
+        QCOMPARE(names, QStringList({u"采购清单"_s, u"分组"_s, u"录像机"_s, u"阵列比较"_s,
+                                     u"录像机设置表"_s}));
 
         const QJsonObject order = SheetNamed(book, u"采购清单"_s);
         const QStringList labels{u"客户"_s, u"项目"_s, u"编制人"_s, u"日期"_s};

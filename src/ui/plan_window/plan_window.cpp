@@ -28,6 +28,7 @@
 #include "ui/plan_window/price_list_dialog.h"
 #include "ui/plan_window/project_actions.h"
 #include "ui/plan_window/recorder_model_box.h"
+#include "ui/plan_window/settings_table_model.h"
 #include "ui/plan_window/suggested_path.h"
 #include "ui/plan_window/tool_bar_command.h"
 
@@ -143,7 +144,7 @@ void PlanWindow::SetFocusOrder() {
     for (const FieldBoxEntry& entry : DiskBoxes()) {
         chain << boxOf(entry);
     }
-    chain << layouts_;
+    chain << layouts_ << settingsTable_;
     for (const FieldBoxEntry& entry : HardwareBoxes()) {
         chain << boxOf(entry);
     }
@@ -504,6 +505,26 @@ void PlanWindow::Refresh() {
     adviceNote_->setVisible(!sheet_.adviceNote.isEmpty());
     ShareNotesRow(layoutNotes_);
     ShareNotesRow(recorderNotes_);
+    // A hidden sheet is emptied, once, rather than kept to the plan at every edit.
+    if (siteTabs_->currentIndex() != settingsPage_ && settings_->rowCount() > 0) {
+        settings_->SetSheet({});
+    }
+    settingsCurrent_ = false;
+    ShowSettings();
+}
+
+void PlanWindow::ShowSettings() {
+    if (settingsCurrent_ || siteTabs_->currentIndex() != settingsPage_) {
+        return;
+    }
+    const bool first = settings_->rowCount() == 0;
+    settings_->SetSheet(sheet_.settings);
+    settingsCurrent_ = true;
+    // Fitted when the page is first filled, to the rows in view: later edits keep the widths
+    // the user sees.
+    if (first) {
+        settingsTable_->resizeColumnsToContents();
+    }
 }
 
 void PlanWindow::Fill(QTableWidget* table, const report::TextTable& shown) {

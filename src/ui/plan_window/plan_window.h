@@ -35,6 +35,7 @@ class ElidedLine;
 class GroupTableModel;
 class ProjectActions;
 class RecorderModelBox;
+class SettingsTableModel;
 
 // The window "FangAn": the plan document of a whole site, shown and edited. It says what
 // "加入方案" adds as a group from the main window's current choices; the groups' totals, the plan's
@@ -117,6 +118,9 @@ private:
     void Combo_DiskClass_Click(int index);
     void SetFocusOrder();
     void Refresh();
+    // Fills the settings sheet's table from the plan, where its page is shown and the plan
+    // changed since it was last filled.
+    void ShowSettings();
     void Button_AddGroup_Click();
     void Button_RemoveGroup_Click();
     void Button_DuplicateGroup_Click();
@@ -165,6 +169,10 @@ private:
     QTableWidget* layouts_ = nullptr;
     QTableWidget* recorderTable_ = nullptr;
     QTabBar* siteTabs_ = nullptr;
+    QTableView* settingsTable_ = nullptr;
+    SettingsTableModel* settings_ = nullptr;
+    int settingsPage_ = -1;       // the settings sheet's tab
+    bool settingsCurrent_ = true; // its table shows the plan as it stands
     QTableWidget* order_ = nullptr;
     QLineEdit* totalDisks_ = nullptr;
     QLineEdit* recorders_ = nullptr;

@@ -14,6 +14,7 @@
 #include "ui/plan_window/plan_widgets.h"
 #include "ui/plan_window/plan_window.h"
 #include "ui/plan_window/recorder_model_box.h"
+#include "ui/plan_window/settings_table_model.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -179,7 +180,30 @@ QWidget* PlanWindow::BuildSiteTabs() {
     layoutsColumn->addLayout(layoutNotes_);
     siteTabs_->addTab(u"阵列比较"_s);
     pages->addWidget(layoutsPage);
+
+    // What the installer sets each recorder to, channel by channel: read from the sheet a
+    // row at a time, and filled only while its page is shown.
+    auto* settingsPage = new QWidget;
+    auto* settingsColumn = Compact(new QVBoxLayout(settingsPage));
+    settingsTable_ = new QTableView;
+    settingsTable_->setObjectName(u"Table_RecorderSettings"_s);
+    settingsTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    settingsTable_->setTabKeyNavigation(false);
+    settingsTable_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    settingsTable_->setMinimumHeight(70);
+    settingsTable_->verticalHeader()->hide();
+    settingsTable_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    settingsTable_->verticalHeader()->setDefaultSectionSize(
+        settingsTable_->verticalHeader()->minimumSectionSize() + 4);
+    settingsTable_->horizontalHeader()->setResizeContentsPrecision(20);
+    settingsTable_->horizontalHeader()->setStretchLastSection(true);
+    settings_ = new SettingsTableModel(settingsTable_);
+    settingsTable_->setModel(settings_);
+    settingsColumn->addWidget(settingsTable_, 1);
+    siteTabs_->addTab(u"录像机设置表"_s);
+    settingsPage_ = pages->addWidget(settingsPage);
     connect(siteTabs_, &QTabBar::currentChanged, pages, &QStackedWidget::setCurrentIndex);
+    connect(siteTabs_, &QTabBar::currentChanged, this, &PlanWindow::ShowSettings);
     return site;
 }
 
