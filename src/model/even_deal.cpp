@@ -220,8 +220,7 @@ private:
                         std::find_if(onRecorder_[y].begin(), onRecorder_[y].end(),
                                      [&](std::size_t t) { return packing_.shares[t].group == g; });
                     RecorderLoad load = ofG != onRecorder_[y].end()
-                                            ? With(LoadWithout(y, *ofG), group,
-                                                   std::max(most, packing_.shares[*ofG].cameras))
+                                            ? With(LoadWithout(y, *ofG), group, most)
                                             : packing_.recorders[y];
                     load.cameras += whole.cameras;
                     load.bandwidth += whole.cameras * GroupOf(s).bitrate;
