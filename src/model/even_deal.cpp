@@ -1,5 +1,7 @@
 #include "model/even_deal.h"
 
+#include "model/whole_packing.h"
+
 #include <algorithm>
 #include <numeric>
 #include <optional>
@@ -41,20 +43,30 @@ public:
         }
     }
 
-    void Even(int g) {
+    // True when it changed the group's deal.
+    bool Even(int g) {
         const std::vector<std::size_t>& shares = sharesOf_[std::size_t(g)];
         if (shares.size() < 2 || IsEven(g)) {
-            return;
+            return false;
         }
         // Moving whole groups aside only where it gives the even deal; otherwise as even as
         // the room as it is allows.
         for (const bool moves : {true, false}) {
             saved_ = {};
+            std::vector<int> before;
+            for (const std::size_t s : shares) {
+                before.push_back(packing_.shares[s].cameras);
+            }
             if (Deal(g, moves)) {
-                return;
+                return !saved_.recorders.empty() &&
+                       !std::equal(shares.begin(), shares.end(), before.begin(),
+                                   [&](std::size_t s, int cameras) {
+                                       return packing_.shares[s].cameras == cameras;
+                                   });
             }
             Revert();
         }
+        return false;
     }
 
 private:
@@ -310,9 +322,66 @@ void EvenDeals(Packing& packing, std::span<const PackGroup> groups, std::span<co
         return;
     }
     Evening evening(packing, groups, classOf, limits, disksOf);
-    for (std::size_t g = 0; g < groups.size(); ++g) {
-        evening.Even(int(g));
+    // A group evened frees room beside another dealt before it: a few passes, while one
+    // changes.
+    constexpr int kPasses = 4;
+    bool changed = true;
+    for (int pass = 0; pass < kPasses && changed; ++pass) {
+        changed = false;
+        for (std::size_t g = 0; g < groups.size(); ++g) {
+            changed = evening.Even(int(g)) || changed;
+        }
     }
+}
+
+int UnevenGroups(const Packing& packing, std::span<const PackGroup> groups) {
+    std::vector<std::pair<int, int>> range(groups.size(), {-1, -1}); // fewest, most
+    for (const PackedShare& share : packing.shares) {
+        auto& [fewest, most] = range[std::size_t(share.group)];
+        fewest = fewest < 0 ? share.cameras : std::min(fewest, share.cameras);
+        most = std::max(most, share.cameras);
+    }
+    return int(std::count_if(range.begin(), range.end(),
+                             [](const auto& each) { return each.second - each.first > 1; }));
+}
+
+Packing EvenestPacking(Packing packed, std::span<const PackGroup> groups,
+                       std::span<const int> members, const PackLimits& limits,
+                       const DisksOfLoad& disksOf) {
+    const std::vector<int> oneClass(packed.recorders.size(), 0);
+    EvenDeals(packed, groups, oneClass, limits, disksOf);
+    const int uneven = UnevenGroups(packed, groups);
+    if (uneven == 0) {
+        return packed;
+    }
+    Packing anew = PackWholeGroups(groups, members, int(packed.recorders.size()), limits);
+    if (!anew.fits || anew.recorders.size() != packed.recorders.size()) {
+        return packed;
+    }
+    EvenDeals(anew, groups, oneClass, limits, disksOf);
+    std::vector<int> sharesBefore(groups.size());
+    std::vector<int> sharesAfter(groups.size());
+    for (const PackedShare& share : packed.shares) {
+        ++sharesBefore[std::size_t(share.group)];
+    }
+    for (const PackedShare& share : anew.shares) {
+        ++sharesAfter[std::size_t(share.group)];
+    }
+    for (const int g : members) {
+        if (sharesBefore[std::size_t(g)] == 1 && sharesAfter[std::size_t(g)] != 1) {
+            return packed;
+        }
+    }
+    std::int64_t disksBefore = 0;
+    std::int64_t disksAfter = 0;
+    for (std::size_t r = 0; r < packed.recorders.size(); ++r) {
+        if (anew.recorders[r].cameras == 0) {
+            return packed;
+        }
+        disksBefore += disksOf(packed.recorders[r]);
+        disksAfter += disksOf(anew.recorders[r]);
+    }
+    return disksAfter <= disksBefore && UnevenGroups(anew, groups) < uneven ? anew : packed;
 }
 
 } // namespace sorvanta::model

@@ -24,4 +24,16 @@ using DisksOfLoad = std::function<std::int64_t(const RecorderLoad&)>;
 void EvenDeals(Packing& packing, std::span<const PackGroup> groups, std::span<const int> classOf,
                const PackLimits& limits, const DisksOfLoad& disksOf);
 
+// The groups a packing splits with shares more than one camera apart.
+int UnevenGroups(const Packing& packing, std::span<const PackGroup> groups);
+
+// One class's packing (PackWholeGroups with the fewest recorders, its shares counted from 0),
+// dealt evenly. Where a group stays uneven, the same number of recorders packed anew with
+// the whole groups first, its larger groups dealt around them, and dealt evenly: kept where
+// fewer groups stay uneven, no recorder is empty, every group still whole that was, and the
+// disks add up to no more.
+Packing EvenestPacking(Packing packed, std::span<const PackGroup> groups,
+                       std::span<const int> members, const PackLimits& limits,
+                       const DisksOfLoad& disksOf);
+
 } // namespace sorvanta::model

@@ -333,6 +333,20 @@ RecorderAssignment AssignRecorders(const SitePlan& plan, std::span<const GroupFi
         return result;
     }
 
+    // Arrays are counted per recorder from its requirement: the even deal may not add a
+    // disk. Where the plan fixes them every recorder has the same.
+    const DisksOfLoad disksOf = [&](const RecorderLoad& load) -> std::int64_t {
+        if (arrays.diskTb <= 0 || arrays.fixed || load.cameras <= 0) {
+            return 0;
+        }
+        const auto counts = CountDisks(
+            layoutIndex,
+            ReservedRequirement(double(load.milliTb) / kMilliPerTb, arrays.reservePercent),
+            arrays.diskTb);
+        // An array past the count is refused below whatever the deal: never chosen.
+        return counts ? std::int64_t(counts->exact) + arrays.spares
+                      : std::numeric_limits<std::int64_t>::max() / (kMostRecorders + 1);
+    };
     Packing packing;
     RecorderOwners owners; // each recorder's place and class
     if (!count) {
@@ -342,11 +356,16 @@ RecorderAssignment AssignRecorders(const SitePlan& plan, std::span<const GroupFi
         }
         for (std::size_t c = 0; c < classes.size(); ++c) {
             const RecorderClass& each = classes[c];
-            Packing part = PackWholeGroups(groups, each.members, 0, limits,
-                                           int(packing.recorders.size()), bound.ofClass[c]);
+            Packing part = PackWholeGroups(groups, each.members, 0, limits, 0, bound.ofClass[c]);
             if (!part.fits) {
                 Refuse(result, part.failing);
                 return result;
+            }
+            if (dealing == Dealing::Even) {
+                part = EvenestPacking(std::move(part), groups, each.members, limits, disksOf);
+            }
+            for (PackedShare& share : part.shares) {
+                share.recorder += int(packing.recorders.size());
             }
             Append(std::move(part), each.place, int(c), packing, owners);
             if (packing.recorders.size() > std::size_t(kMostRecorders)) {
@@ -421,21 +440,7 @@ RecorderAssignment AssignRecorders(const SitePlan& plan, std::span<const GroupFi
             }
         }
     }
-    if (dealing == Dealing::Even) {
-        // Arrays are counted per recorder from its requirement: the even deal may not add a
-        // disk. Where the plan fixes them every recorder has the same.
-        const DisksOfLoad disksOf = [&](const RecorderLoad& load) -> std::int64_t {
-            if (arrays.diskTb <= 0 || arrays.fixed || load.cameras <= 0) {
-                return 0;
-            }
-            const auto counts = CountDisks(
-                layoutIndex,
-                ReservedRequirement(double(load.milliTb) / kMilliPerTb, arrays.reservePercent),
-                arrays.diskTb);
-            // An array past the count is refused below whatever the deal: never chosen.
-            return counts ? std::int64_t(counts->exact) + arrays.spares
-                          : std::numeric_limits<std::int64_t>::max() / (kMostRecorders + 1);
-        };
+    if (dealing == Dealing::Even && count) {
         EvenDeals(packing, groups, owners.ofClass, limits, disksOf);
     }
 

@@ -376,7 +376,10 @@ private Q_SLOTS:
     // disks than the packing's own deal, and every split group even unless the even deal
     // breaks a limit or costs a disk there.
     void randomSitesDealEvenly() {
-        const unsigned seed = 20261214;
+        // EVEN_DEAL_SEED draws other sites.
+        bool given = false;
+        const int asked = qEnvironmentVariableIntValue("EVEN_DEAL_SEED", &given);
+        const unsigned seed = given ? unsigned(asked) : 20261214U;
         std::mt19937 random(seed);
         Tally tally;
         int fitted = 0;
@@ -405,8 +408,8 @@ private Q_SLOTS:
         QVERIFY2(fewerDisks > 0, "no site took fewer disks dealt evenly");
         // Left uneven only where the room or the disks forbid it (checked above): where
         // whole groups fill the room an even deal needs beside a group's last cameras, or the
-        // uneven deal's arrays round up to fewer disks. Most of the packing's uneven deals go.
-        QVERIFY2(tally.uneven * 2 <= unevenPacked,
+        // uneven deal's arrays round up to fewer disks. Two in three of the packing's go.
+        QVERIFY2(tally.uneven * 3 <= unevenPacked,
                  qPrintable(u"%1 of %2"_s.arg(tally.uneven).arg(unevenPacked)));
     }
 };
