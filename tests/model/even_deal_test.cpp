@@ -280,6 +280,9 @@ QString Broken(const SitePlan& plan, std::span<const GroupFigures> figures, int 
         if (holders[g] < 2) {
             continue;
         }
+        if (SharesOf(packed, int(g)).size() == 1) {
+            return u"group %1 split though one recorder held it whole"_s.arg(g);
+        }
         ++tally.split;
         const QList<int> shares = SharesOf(even, int(g));
         const int least = figures[g].cameras / holders[g];
