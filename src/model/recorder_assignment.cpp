@@ -2,6 +2,7 @@
 
 #include "model/array_capacity.h"
 #include "model/disk_count.h"
+#include "model/even_deal.h"
 #include "model/recorder_classes.h"
 #include "model/recorder_packing.h"
 #include "model/recorder_ranges.h"
@@ -292,17 +293,28 @@ RecorderLoad LoadOf(const RecorderClass& each, std::span<const PackGroup> groups
     return load;
 }
 
-// Appends one class's packing to the site's, and its recorders' place to `places`.
-void Append(Packing&& part, int place, Packing& site, std::vector<int>& places) {
+// The recorders' place and class, by recorder.
+struct RecorderOwners {
+    std::vector<int> place;
+    std::vector<int> ofClass;
+
+    void Add(std::size_t recorders, int toPlace, int toClass) {
+        place.insert(place.end(), recorders, toPlace);
+        ofClass.insert(ofClass.end(), recorders, toClass);
+    }
+};
+
+// Appends one class's packing to the site's, and its recorders' place and class to `owners`.
+void Append(Packing&& part, int place, int ofClass, Packing& site, RecorderOwners& owners) {
     site.recorders.insert(site.recorders.end(), part.recorders.begin(), part.recorders.end());
     site.shares.insert(site.shares.end(), part.shares.begin(), part.shares.end());
-    places.insert(places.end(), part.recorders.size(), place);
+    owners.Add(part.recorders.size(), place, ofClass);
 }
 
 } // namespace
 
 RecorderAssignment AssignRecorders(const SitePlan& plan, std::span<const GroupFigures> figures,
-                                   int layoutIndex, Detail detail) {
+                                   int layoutIndex, Detail detail, Dealing dealing) {
     RecorderAssignment result;
     const std::size_t groupCount = std::min(plan.groups.size(), figures.size());
     figures = figures.first(groupCount);
@@ -402,8 +414,22 @@ RecorderAssignment AssignRecorders(const SitePlan& plan, std::span<const GroupFi
         return result;
     }
 
+    // Arrays are counted per recorder from its requirement: the even deal may not add a
+    // disk. Where the plan fixes them every recorder has the same.
+    const DisksOfLoad disksOf = [&](const RecorderLoad& load) -> std::int64_t {
+        if (arrays.diskTb <= 0 || arrays.fixed || load.cameras <= 0) {
+            return 0;
+        }
+        const auto counts = CountDisks(
+            layoutIndex,
+            ReservedRequirement(double(load.milliTb) / kMilliPerTb, arrays.reservePercent),
+            arrays.diskTb);
+        // An array past the count is refused below whatever the deal: never chosen.
+        return counts ? std::int64_t(counts->exact) + arrays.spares
+                      : std::numeric_limits<std::int64_t>::max() / (kMostRecorders + 1);
+    };
     Packing packing;
-    std::vector<int> placeOf; // each recorder's place
+    RecorderOwners owners; // each recorder's place and class
     if (!count) {
         if (result.lowerBound == 0) {
             result.problem = AssignmentProblem::TooManyRecorders;
@@ -411,13 +437,18 @@ RecorderAssignment AssignRecorders(const SitePlan& plan, std::span<const GroupFi
         }
         for (std::size_t c = 0; c < classes.size(); ++c) {
             const RecorderClass& each = classes[c];
-            Packing part = PackWholeGroups(groups, each.members, 0, limits,
-                                           int(packing.recorders.size()), bound.ofClass[c]);
+            Packing part = PackWholeGroups(groups, each.members, 0, limits, 0, bound.ofClass[c]);
             if (!part.fits) {
                 Refuse(result, part.failing);
                 return result;
             }
-            Append(std::move(part), each.place, packing, placeOf);
+            if (dealing == Dealing::Even) {
+                part = EvenestPacking(std::move(part), groups, each.members, limits, disksOf);
+            }
+            for (PackedShare& share : part.shares) {
+                share.recorder += int(packing.recorders.size());
+            }
+            Append(std::move(part), each.place, int(c), packing, owners);
             if (packing.recorders.size() > std::size_t(kMostRecorders)) {
                 result.problem = AssignmentProblem::TooManyRecorders;
                 return result;
@@ -425,7 +456,7 @@ RecorderAssignment AssignRecorders(const SitePlan& plan, std::span<const GroupFi
         }
         if (packing.recorders.empty()) {
             packing.recorders.emplace_back(); // a site without cameras: one recorder, empty
-            placeOf.push_back(0);
+            owners.Add(1, 0, 0);
         }
     } else {
         const int asked = std::clamp(*count, kRecorderCountLeast, kMostRecorders);
@@ -446,7 +477,7 @@ RecorderAssignment AssignRecorders(const SitePlan& plan, std::span<const GroupFi
                 Refuse(result, split != BindingLimit::None ? split : packing.failing);
                 return result;
             }
-            placeOf.assign(packing.recorders.size(), 0);
+            owners.Add(packing.recorders.size(), 0, 0);
         } else if (needed > asked) {
             result.problem = AssignmentProblem::CountBelowPlaces;
             result.lowerBound = std::min(needed, kMostRecorders + 1);
@@ -482,13 +513,16 @@ RecorderAssignment AssignRecorders(const SitePlan& plan, std::span<const GroupFi
                     Refuse(result, part.failing);
                     return result;
                 }
-                Append(std::move(part), classes[c].place, packing, placeOf);
+                Append(std::move(part), classes[c].place, int(c), packing, owners);
             }
             while (int(packing.recorders.size()) < asked) {
                 packing.recorders.emplace_back(); // a site without cameras
-                placeOf.push_back(0);
+                owners.Add(1, 0, 0);
             }
         }
+    }
+    if (dealing == Dealing::Even && count) {
+        EvenDeals(packing, groups, owners.ofClass, limits, disksOf);
     }
 
     std::vector<AssignedRecorder> recorders;
@@ -506,9 +540,9 @@ RecorderAssignment AssignRecorders(const SitePlan& plan, std::span<const GroupFi
     result.recorders = std::move(recorders);
     for (std::size_t r = 0; r < result.recorders.size(); ++r) {
         AssignedRecorder& recorder = result.recorders[r];
-        if (r == 0 || placeOf[r] != placeOf[r - 1]) {
+        if (r == 0 || owners.place[r] != owners.place[r - 1]) {
             const auto of = std::find_if(classes.begin(), classes.end(), [&](const auto& each) {
-                return each.place == placeOf[r];
+                return each.place == owners.place[r];
             });
             result.places.push_back({.location = of != classes.end() ? of->location : "",
                                      .firstRecorder = int(r),

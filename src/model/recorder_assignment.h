@@ -133,8 +133,13 @@ struct RecorderAssignment {
 // Without a disk size only channels and bandwidth count and there are no arrays.
 // With Detail::TotalsOnly the recorders' shares and the groups' days are left out: what a
 // comparison of the layouts reads, at a fraction of the work for a large site.
+// A group split over k recorders is dealt ⌊n/k⌋ or ⌈n/k⌉ cameras on each where the limits
+// and the disks allow it (EvenDeals); Dealing::AsPacked leaves the packing's own deal, what
+// the even deal is measured against.
 enum class Detail { Full, TotalsOnly };
+enum class Dealing { Even, AsPacked };
 RecorderAssignment AssignRecorders(const SitePlan& plan, std::span<const GroupFigures> figures,
-                                   int layoutIndex, Detail detail = Detail::Full);
+                                   int layoutIndex, Detail detail = Detail::Full,
+                                   Dealing dealing = Dealing::Even);
 
 } // namespace sorvanta::model

@@ -346,7 +346,8 @@ private Q_SLOTS:
         QCOMPARE(rows.at(6), QStringList{u"摄像头分组"_s});
         QCOMPARE(rows.at(7), CsvGroupHeadingsForTest());
     }
-    // 40 cameras on 8 TB disks in RAID 5 arrays of 7 beside a hot spare: the copy and the CSV
+    // 40 cameras on 8 TB disks in RAID 5, dealt 20/20 onto arrays of 5 beside a hot spare
+    // (not 31/9 onto arrays of 7 and 3, the same 12 disks): the copy and the CSV
     // carry what a failed disk costs each layout and recorder, the rule, and the note that
     // the plan's own layout breaks it.
     void failedDiskCostIsHandedOver() {
@@ -364,7 +365,7 @@ private Q_SLOTS:
         const PlanReport document = report::MakePlanReport(plan, figures, ".", QDate(2026, 12, 13));
         QVERIFY(document.adviceRule.startsWith(u"推荐规则（按规格书的最坏情况）"_s));
         QVERIFY2(document.adviceNote.startsWith(
-                     u"RAID5 使用8 TB硬盘，重建约22小时，重建读错风险约97%"_s),
+                     u"RAID5 使用8 TB硬盘，重建约22小时，重建读错风险约92%"_s),
                  qPrintable(document.adviceNote));
         const QString copied = PlanClipboardText(document);
         const QList<QStringList> rows = CsvRows(PlanCsv(document));
@@ -372,7 +373,7 @@ private Q_SLOTS:
             QVERIFY2(copied.contains(line + u'\n'), qPrintable(line));
             QVERIFY2(rows.contains(QStringList{line}), qPrintable(line));
         }
-        QVERIFY(copied.contains(u"所选布局RAID5：重建约22.2小时，重建读错风险约97.9%"_s));
+        QVERIFY(copied.contains(u"所选布局RAID5：重建约22.2小时，重建读错风险约92.3%"_s));
         for (const QString& heading :
              {u"重建时间(小时)"_s, u"重建读错风险(%)"_s, u"每盘年写入(TB)"_s}) {
             QVERIFY2(Shown(document.layouts).headings.contains(heading), qPrintable(heading));

@@ -950,12 +950,12 @@ private Q_SLOTS:
     }
 
     // A fixed number of disks on 2 recorders for the 62 cameras on 32 channels, whatever the
-    // disks hold: the domes go a camera at a time to the less used, beside the bullets (18,
-    // 67.991 TB) and beside the PTZ and the entrance (22, the 32 channels: 57.299 TB); the
-    // domes keep the first recorder's days. RAID 5 of 6 with a spare: 4 x 8 = 32 TB, 32 /
-    // 67.991 = 0.4707: 14 days of 30, 28 of 60. RAID 10 of 6 with a spare: the odd fifth disk
-    // stands by too, 4 in the array, 16 TB: 0.2353, 7 and 14 days. JBOD takes no spare: 6
-    // disks, 48 TB: 0.7060, 21 and 42 days.
+    // disks hold: the domes are dealt evenly, 20 beside the bullets (20 x 2.0846 + 30.469 =
+    // 72.160 TB) and 20 beside the PTZ and the entrance (53.130 TB); the domes keep the first
+    // recorder's days. RAID 5 of 6 with a spare: 4 x 8 = 32 TB, 32 / 72.160 = 0.4435: 13 days
+    // of 30, 26 of 60. RAID 10 of 6 with a spare: the odd fifth disk stands by too, 4 in the
+    // array, 16 TB: 0.2217, 6 and 13 days. JBOD takes no spare: 6 disks, 48 TB: 0.6652, 19 and
+    // 39 days.
     void disksPerRecorder_data() {
         QTest::addColumn<int>("layout");
         QTest::addColumn<int>("disksEach");
@@ -964,12 +964,12 @@ private Q_SLOTS:
         QTest::addColumn<int>("spares");
         QTest::addColumn<int>("domeDays");
         QTest::addColumn<int>("bulletDays");
-        QTest::addRow("RAID 5") << int(kLayoutRaid5) << 6 << AssignmentProblem::None << 5 << 1 << 14
-                                << 28;
+        QTest::addRow("RAID 5") << int(kLayoutRaid5) << 6 << AssignmentProblem::None << 5 << 1 << 13
+                                << 26;
         QTest::addRow("RAID 10, odd")
-            << int(kLayoutRaid10) << 6 << AssignmentProblem::None << 4 << 2 << 7 << 14;
-        QTest::addRow("JBOD") << int(kLayoutJbod) << 6 << AssignmentProblem::None << 6 << 0 << 21
-                              << 42;
+            << int(kLayoutRaid10) << 6 << AssignmentProblem::None << 4 << 2 << 6 << 13;
+        QTest::addRow("JBOD") << int(kLayoutJbod) << 6 << AssignmentProblem::None << 6 << 0 << 19
+                              << 39;
         QTest::addRow("over the bays")
             << int(kLayoutRaid5) << 9 << AssignmentProblem::DisksOverBays << 0 << 0 << 0 << 0;
         // 3 less the spare is 2, and RAID 6 needs 4.
@@ -1000,6 +1000,8 @@ private Q_SLOTS:
         for (const AssignedRecorder& recorder : assignment.recorders) {
             QCOMPARE(int(recorder.arrayDisks), array);
             QCOMPARE(recorder.hotSpares, spares);
+            QCOMPARE(recorder.shares.front().group, 0);
+            QCOMPARE(recorder.shares.front().cameras, 20);
         }
         QCOMPARE(assignment.groups[0].days, std::optional<int>(domeDays));
         QCOMPARE(assignment.groups[1].days, std::optional<int>(bulletDays));

@@ -160,8 +160,9 @@ private Q_SLOTS:
             }
             places << recorders.item(row, 0)->text();
         }
-        QCOMPARE(places, (QStringList{u"A栋"_s, u"A栋"_s, u"B栋"_s, u"B栋"_s, u"门卫室"_s}));
-        QCOMPARE(recorders.item(4, shown.headings.indexOf(u"可存天数"_s))->text(), u"102天"_s);
+        // A's 48 domes dealt 16/16/16: three recorders alike, one row.
+        QCOMPARE(places, (QStringList{u"A栋"_s, u"B栋"_s, u"B栋"_s, u"门卫室"_s}));
+        QCOMPARE(recorders.item(3, shown.headings.indexOf(u"可存天数"_s))->text(), u"102天"_s);
         QCOMPARE(TextOf(window, u"Text_Recorders"_s), u"6"_s);
         QCOMPARE(TextOf(window, u"Text_TotalDisks"_s), u"38"_s);
     }
