@@ -43,31 +43,13 @@ inline constexpr QLatin1StringView kRecorder{"recorder"};
 // The object that holds the disks' class (model::FieldPlace::Disk); a file may leave it out.
 inline constexpr QLatin1StringView kDisk{"disk"};
 // The price list the plan is quoted with (model::PriceList), since version 7; a plan without
-// one leaves it out.
+// one leaves it out. The object's own keys are price_list_object.cpp's, beside its writer and
+// its reader.
 inline constexpr QLatin1StringView kPrices{"prices"};
 } // namespace key
 
 // The first version that holds the price list.
 inline constexpr int kPricesSince = 7;
-
-// The keys within the price list: its three lists and the tax, and their entries' fields.
-namespace price_key {
-inline constexpr QLatin1StringView kRecorders{"recorders"};
-inline constexpr QLatin1StringView kDisks{"disks"};
-inline constexpr QLatin1StringView kLines{"lines"};
-inline constexpr QLatin1StringView kTaxPercent{"taxPercent"};
-inline constexpr QLatin1StringView kModel{"model"};
-inline constexpr QLatin1StringView kChannels{"channels"};
-inline constexpr QLatin1StringView kBandwidth{"bandwidth"};
-inline constexpr QLatin1StringView kBays{"bays"};
-inline constexpr QLatin1StringView kTb{"tb"};
-inline constexpr QLatin1StringView kName{"name"};
-inline constexpr QLatin1StringView kUnit{"unit"};
-inline constexpr QLatin1StringView kPer{"per"};
-inline constexpr QLatin1StringView kQuantity{"quantity"};
-// No price is null: a kind quoted without one.
-inline constexpr QLatin1StringView kPrice{"price"};
-} // namespace price_key
 
 // The key of a plan's field in project files.
 inline QLatin1StringView FieldKey(model::PlanFieldId id) {

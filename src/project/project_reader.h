@@ -3,7 +3,6 @@
 #include "model/site_plan.h"
 
 #include <QByteArray>
-#include <QJsonObject>
 #include <QString>
 #include <optional>
 
@@ -20,10 +19,5 @@ struct ProjectReadResult {
 // number inside its editor's range. A plan it gives writes back to bytes that read to the
 // same plan.
 ProjectReadResult ReadProject(const QByteArray& bytes);
-
-// The price list a "prices" object holds (PriceListObject's), checked as a file's is: false,
-// with the first problem in `problem`, for a list with a value out of its range or a field of
-// its own.
-bool ReadPriceListObject(const QJsonObject& object, model::PriceList* prices, QString* problem);
 
 } // namespace sorvanta::project

@@ -2,6 +2,7 @@
 
 #include "model/group_field.h"
 #include "model/sub_stream_field.h"
+#include "project/price_list_object.h"
 #include "project/project_format.h"
 
 #include <QJsonArray>
@@ -104,44 +105,7 @@ std::optional<QJsonValue> FieldValue(const model::PlanField& field,
                                                      : QJsonValue(*number);
 }
 
-QJsonValue BasisText(model::PriceBasis basis) {
-    const std::string_view key = model::BasisKey(basis);
-    return QString::fromLatin1(key.data(), qsizetype(key.size()));
-}
-
 } // namespace
-
-// A fixed line's quantity is written for every line, so that a line switched to a basis and
-// back keeps it.
-QJsonObject PriceListObject(const model::PriceList& prices) {
-    namespace pk = price_key;
-    QJsonArray recorders;
-    for (const model::RecorderPrice& kind : prices.recorders) {
-        recorders.append(QJsonObject{{pk::kModel, Text(kind.model)},
-                                     {pk::kChannels, kind.channels},
-                                     {pk::kBandwidth, kind.bandwidth},
-                                     {pk::kBays, kind.bays},
-                                     {pk::kPrice, NumberOrNull(kind.price)}});
-    }
-    QJsonArray disks;
-    for (const model::DiskPrice& disk : prices.disks) {
-        disks.append(QJsonObject{{pk::kModel, Text(disk.model)},
-                                 {pk::kTb, disk.tb},
-                                 {pk::kPrice, NumberOrNull(disk.price)}});
-    }
-    QJsonArray lines;
-    for (const model::PriceLine& line : prices.lines) {
-        lines.append(QJsonObject{{pk::kName, Text(line.name)},
-                                 {pk::kUnit, Text(line.unit)},
-                                 {pk::kPer, BasisText(line.per)},
-                                 {pk::kQuantity, line.quantity},
-                                 {pk::kPrice, NumberOrNull(line.price)}});
-    }
-    return {{pk::kRecorders, recorders},
-            {pk::kDisks, disks},
-            {pk::kLines, lines},
-            {pk::kTaxPercent, prices.taxPercent}};
-}
 
 QByteArray WriteProject(const model::SitePlan& plan) {
     QJsonArray groups;

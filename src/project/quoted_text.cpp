@@ -1,5 +1,7 @@
 #include "project/quoted_text.h"
 
+#include <QLocale>
+
 namespace sorvanta::project {
 namespace {
 
@@ -16,6 +18,10 @@ QString Quoted(QString text) {
         text = text.left(cut) + u'…';
     }
     return u'“' + text + u'”';
+}
+
+QString NumberText(double value) {
+    return QString::number(value, 'g', QLocale::FloatingPointShortest);
 }
 
 } // namespace sorvanta::project

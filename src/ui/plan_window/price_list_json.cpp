@@ -1,7 +1,6 @@
 #include "ui/plan_window/price_list_json.h"
 
-#include "project/project_reader.h"
-#include "project/project_writer.h"
+#include "project/price_list_object.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
