@@ -54,16 +54,14 @@ double Quantile(std::vector<double> values, double q) {
 // The main window's start-up choices, on 8 TB disks in RAID 6, as it hands them over.
 ui::PlanInputs StartUpInputs() {
     ui::PlanInputs inputs;
-    std::string result;
     const auto ids = model::ParameterLists();
     for (std::size_t i = 0; i < ids.size(); ++i) {
         const auto& list = model::GetOptionList(ids[i]);
         const std::string text = list.texts.at(std::size_t(list.defaultIndex));
-        result = model::ApplyListChoice(inputs.state, ids[i], text).value_or(result);
+        model::ApplyListChoice(inputs.state, ids[i], text);
         inputs.choices[i] = QString::fromStdString(text);
     }
     model::CalculateDiskCount(inputs.state, "8", 5);
-    inputs.requiredCapacity = QString::fromStdString(result);
     inputs.layoutIndex = 5;
     return inputs;
 }

@@ -42,7 +42,6 @@ public:
 
     // The main window; exists from Start on.
     ui::MainWindow& Window() { return *window_; }
-    ui::OneWindow<ui::SponsorWindow>& SponsorOpener() { return sponsor_; }
     ui::PlanWindowOpener& PlanOpener() { return planOpener_; }
     document::PlanDocument& Plan() { return plan_; }
 

@@ -65,13 +65,6 @@ std::int64_t ToFen(double yuan) {
     return std::llround(yuan * 100);
 }
 
-RecorderLimits LimitsOf(const RecorderPrice& kind, int hotSpares) {
-    return {.channels = kind.channels,
-            .bandwidth = kind.bandwidth,
-            .bays = kind.bays,
-            .hotSpares = hotSpares};
-}
-
 std::vector<BindingLimit> LimitsBeyond(const RecorderPrice& kind, const RecorderLimits& planned) {
     std::vector<BindingLimit> beyond;
     if (!planned.channels || *planned.channels > kind.channels) {

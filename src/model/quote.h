@@ -66,9 +66,6 @@ std::optional<Quote> MakeQuote(const PlanFields& fields, const QuoteCounts& coun
 // A price in yuan as fen, to the nearest fen.
 std::int64_t ToFen(double yuan);
 
-// The limits a recorder kind sets: its channels, bandwidth and bays.
-RecorderLimits LimitsOf(const RecorderPrice& kind, int hotSpares);
-
 // The kind's limits that recorders planned with `planned` may go beyond, in the order above: a
 // limit the plan sets higher than the kind's, or leaves open.
 std::vector<BindingLimit> LimitsBeyond(const RecorderPrice& kind, const RecorderLimits& planned);

@@ -15,7 +15,6 @@ struct PlanInputs {
     // The eight parameter lists' texts as the lists show them: cameras, days, hours, codec,
     // resolution, quality, activity, frames.
     std::array<QString, model::kParameterCount> choices;
-    QString requiredCapacity; // as the result box shows it
     model::EstimationState state;
     int layoutIndex = -1; // the array layout list's selected index, -1 for none
 };

@@ -235,7 +235,6 @@ PlanInputs MainWindow::CurrentPlanInputs() const {
     for (std::size_t i = 0; i < parameterLists_.size() && i < inputs.choices.size(); ++i) {
         inputs.choices[i] = parameterLists_[i].second->currentText();
     }
-    inputs.requiredCapacity = result_->text();
     inputs.state = state_;
     inputs.layoutIndex = array_->currentIndex();
     return inputs;

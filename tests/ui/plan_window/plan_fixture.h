@@ -68,16 +68,14 @@ inline MainWindowChoices StartUpChoices() {
 
 inline sorvanta::ui::PlanInputs InputsFor(const MainWindowChoices& choices) {
     sorvanta::ui::PlanInputs inputs;
-    std::string result;
     const auto ids = sorvanta::model::ParameterLists();
     for (std::size_t i = 0; i < ids.size(); ++i) {
         const std::string text = choices.lists.at(qsizetype(i)).toStdString();
-        result = sorvanta::model::ApplyListChoice(inputs.state, ids[i], text).value_or(result);
+        sorvanta::model::ApplyListChoice(inputs.state, ids[i], text);
         inputs.choices[i] = choices.lists.at(qsizetype(i));
     }
     sorvanta::model::CalculateDiskCount(inputs.state, choices.diskSize.toStdString(),
                                         choices.layout);
-    inputs.requiredCapacity = QString::fromStdString(result);
     inputs.layoutIndex = choices.layout;
     return inputs;
 }
