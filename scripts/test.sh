@@ -30,6 +30,7 @@ stage_names=()
 stage_seconds=()
 stage=
 stage_start=$SECONDS
+stage_log=
 ccache_logs=
 
 # StageStart <name>: the wall time of what follows, until StageEnd, is the stage's.
@@ -37,17 +38,19 @@ StageStart() {
     stage=$1
     stage_start=$SECONDS
     echo "== $stage =="
+    stage_log=
     if [ -n "$ccache_logs" ]; then
-        export CCACHE_STATSLOG="$ccache_logs/${#stage_names[@]}.log"
+        stage_log="$ccache_logs/${#stage_names[@]}.log"
+        export CCACHE_STATSLOG=$stage_log
     fi
 }
 
 StageEnd() {
     local took=$((SECONDS - stage_start)) cache=
-    if [ -n "$ccache_logs" ] && [ -s "$CCACHE_STATSLOG" ]; then
+    if [ -n "$stage_log" ] && [ -s "$stage_log" ]; then
         # One result per compilation in the stage's log: a hit in either mode, or a miss.
-        cache=" (ccache: $(grep -cE '^(direct|preprocessed)_cache_hit$' "$CCACHE_STATSLOG") hits,"
-        cache+=" $(grep -c '^cache_miss$' "$CCACHE_STATSLOG") misses)"
+        cache=" (ccache: $(grep -cE '^(direct|preprocessed)_cache_hit$' "$stage_log") hits,"
+        cache+=" $(grep -c '^cache_miss$' "$stage_log") misses)"
     fi
     echo "stage $stage: $took s$cache"
     stage_names+=("$stage")
