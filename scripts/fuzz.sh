@@ -80,17 +80,12 @@ for corpus in "$seeds"/*/; do
     targets+=("$target")
 done
 
-# Runs "$1" for each target, at most $jobs at once, and waits for all of them. Each writes its
-# outcome into files of its own under $work, never into a variable of this shell.
-ForEachTarget() {
-    local step=$1 target
-    for target in "${targets[@]}"; do
-        while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do
-            wait -n || true
-        done
-        "$step" "$target" &
+# Waits until fewer than $jobs targets run. Each writes its outcome into files of its own under
+# $work, never into a variable of this shell.
+WaitForACore() {
+    while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do
+        wait -n || true
     done
-    wait
 }
 
 # Every seed of the target once, whole, within what is left of the seeds' budget.
@@ -116,14 +111,14 @@ SeedPass() {
         echo 1 >"$work/$target.status"
         return
     fi
-    local started=$SECONDS
+    local began=$SECONDS
     timeout --kill-after=10 "$left" "$exe" "${limits[@]}" "${seed_timeout[@]}" \
         -artifact_prefix="$artifacts" "${inputs[@]}" >"$log" 2>&1 || status=$?
     if [ "$status" -eq 124 ] || [ "$status" -eq 137 ]; then
         echo "$target: its seeds were not through when the seeds' budget of ${seed_budget} s" \
             "ran out" | tee -a "$log"
     fi
-    echo "$target: seeds done in $((SECONDS - started)) s, status $status"
+    echo "$target: seeds done in $((SECONDS - began)) s, status $status"
     echo "$status" >"$work/$target.status"
 }
 
@@ -145,9 +140,41 @@ Mutate() {
     echo "$status" >"$work/$target.status"
 }
 
+# Every seed pass starts before any mutations do, so that none waits behind them and the budget
+# measures the seeds alone; those that take longest first (the typed text's blanks, then the
+# 10,000 groups), so that the other cores go on to the quick ones and then to mutations.
 seed_deadline=$(($(date +%s) + seed_budget))
-ForEachTarget SeedPass
-ForEachTarget Mutate
+declare -A started=()
+for target in fuzz_typed_text fuzz_project fuzz_group_import "${targets[@]}"; do
+    if [[ " ${targets[*]} " != *" $target "* ]] || [ -n "${started[$target]:-}" ]; then
+        continue # not asked for, or already started
+    fi
+    started[$target]=1
+    WaitForACore
+    SeedPass "$target" &
+done
+# Each target's mutations as soon as its seeds are through and a core is free.
+pending=("${targets[@]}")
+while [ ${#pending[@]} -gt 0 ]; do
+    WaitForACore
+    next=
+    for i in "${!pending[@]}"; do
+        if [ -s "$work/${pending[$i]}.status" ]; then
+            next=${pending[$i]}
+            unset 'pending[i]'
+            break
+        fi
+    done
+    if [ -z "$next" ]; then
+        if [ -z "$(jobs -rp)" ]; then
+            break # a seed pass ended without its outcome: counted as failed below
+        fi
+        wait -n || true # a seed pass still runs
+        continue
+    fi
+    Mutate "$next" &
+done
+wait
 
 passed=0
 failed=0
