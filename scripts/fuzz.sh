@@ -118,7 +118,7 @@ SeedPass() {
         echo "$target: its seeds were not through when the seeds' budget of ${seed_budget} s" \
             "ran out" | tee -a "$log"
     fi
-    echo "$target: seeds done in $((SECONDS - began)) s, status $status"
+    echo "$target: seed pass ended after $((SECONDS - began)) s, status $status"
     echo "$status" >"$work/$target.status"
 }
 
