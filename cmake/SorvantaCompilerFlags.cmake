@@ -8,6 +8,11 @@ if(SORVANTA_SANITIZE)
                           -fno-omit-frame-pointer)
         add_compile_options(${_sorvanta_san})
         add_link_options(${_sorvanta_san})
+        # A Debug build under the sanitizers runs at -O1: every check stays (the frame pointer
+        # keeps the reports' stacks whole), and the tests that walk many random sites take
+        # less than half the time they take at -O0, the compiler's default that CMake's Debug
+        # flags leave in place. The other build types keep their own optimisation.
+        add_compile_options($<$<CONFIG:Debug>:-O1>)
     endif()
 endif()
 

@@ -10,13 +10,23 @@ if ! command -v "$compiler" >/dev/null; then
 fi
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
-status=0
-for source in "$root"/src/model/*.cpp; do
+
+# One file; a failure leaves its mark in $out, since the files go one per core at once.
+CompileForWindows() {
+    local source=$1
     if ! "$compiler" -std=c++20 -Wall -Wextra -Wpedantic -Werror -I"$root/src" \
         -c "$source" -o "$out/$(basename "$source" .cpp).o"; then
         echo "FAILED for Windows: ${source#"$root"/}" >&2
-        status=1
+        touch "$out/failed"
     fi
+}
+
+for source in "$root"/src/model/*.cpp; do
+    while [ "$(jobs -rp | wc -l)" -ge "$(nproc)" ]; do
+        wait -n || true
+    done
+    CompileForWindows "$source" &
 done
-[ "$status" -eq 0 ] && echo "model compiles for Windows with $compiler"
-exit "$status"
+wait
+[ -e "$out/failed" ] && exit 1
+echo "model compiles for Windows with $compiler"

@@ -1,6 +1,7 @@
 #include "update/build_settings.h"
 
 #include "sorvanta/build_info.h"
+#include "sorvanta/update_address.h"
 
 #include <QString>
 
