@@ -43,6 +43,17 @@ std::vector<PackGroup> PackGroupsOf(std::span<const GroupFigures> figures) {
     return groups;
 }
 
+// What any layout's assignment starts from: the groups' asked days, and what the layout itself
+// decides.
+RecorderAssignment Started(const SitePlan& plan, std::span<const CameraGroup> groups,
+                           int layoutIndex) {
+    RecorderAssignment result;
+    result.sparesNotCounted = plan.fields.recorder.hotSpares > 0 && !TakesHotSpares(layoutIndex);
+    result.totals.failuresSurvived = FailuresSurvived(layoutIndex);
+    result.groups = AskedDays(groups, plan.fields.streamQuotas);
+    return result;
+}
+
 // True, with the refusal in `result`, where there is one.
 bool Refused(RecorderAssignment& result, const Refusal& refusal) {
     result.problem = refusal.problem;
@@ -50,8 +61,32 @@ bool Refused(RecorderAssignment& result, const Refusal& refusal) {
     return refusal.problem != AssignmentProblem::None;
 }
 
-// The packing's recorders with their arrays, place by place, and the totals; false, with
-// nothing added, where an array would need more disks than a count is written with.
+// The same for the packing's refusal; the count below the places says how many they need.
+bool Refused(RecorderAssignment& result, const SitePacking& site) {
+    if (site.refusal.problem == AssignmentProblem::CountBelowPlaces) {
+        result.lowerBound = site.neededForPlaces;
+    }
+    return Refused(result, site.refusal);
+}
+
+// The bound the count search starts from, in `result` with the limit that decides it; with
+// Detail::Full, what the places and the days kept apart cost beside it.
+ClassBounds AddBounds(RecorderAssignment& result, std::span<const RecorderClass> classes,
+                      std::span<const CameraGroup> groups, std::span<const GroupFigures> figures,
+                      const PlanFields& fields, const RecorderArrays& arrays, Detail detail) {
+    const RecorderLimits limits = BoundLimits(fields, arrays);
+    ClassBounds bound = SummedBound(classes, figures, arrays, limits);
+    result.lowerBound = bound.recorders;
+    result.binding = bound.binding;
+    if (detail == Detail::Full) {
+        AddWiderBounds(result, groups, figures, arrays, limits, fields.separateDays);
+    }
+    return bound;
+}
+
+// The packing's recorders with their arrays, place by place, and the totals: it fits. False,
+// with ArrayTooLarge and nothing added, where an array would need more disks than a count is
+// written with: without the count it would read as none, and the plan as needing no disks.
 bool AddRecorders(RecorderAssignment& result, const SitePacking& site, const RecorderArrays& arrays,
                   std::span<const RecorderClass> classes) {
     std::vector<AssignedRecorder> recorders;
@@ -59,10 +94,12 @@ bool AddRecorders(RecorderAssignment& result, const SitePacking& site, const Rec
     for (const RecorderLoad& load : site.packing.recorders) {
         std::optional<AssignedRecorder> recorder = RecorderOf(load, arrays);
         if (!recorder) {
+            result.problem = AssignmentProblem::ArrayTooLarge;
             return false;
         }
         recorders.push_back(std::move(*recorder));
     }
+    result.fits = true;
     result.recorders = std::move(recorders);
     for (std::size_t r = 0; r < result.recorders.size(); ++r) {
         AssignedRecorder& recorder = result.recorders[r];
@@ -109,24 +146,14 @@ RecorderAssignment AssignRecorders(const SitePlan& plan, std::span<const GroupFi
     figures = figures.first(groupCount);
     const std::span<const CameraGroup> siteGroups(plan.groups.data(), groupCount);
     const PlanFields& fields = plan.fields;
-    RecorderAssignment result;
-    result.sparesNotCounted = fields.recorder.hotSpares > 0 && !TakesHotSpares(layoutIndex);
-    result.totals.failuresSurvived = FailuresSurvived(layoutIndex);
-    result.groups = AskedDays(siteGroups, fields.streamQuotas);
+    RecorderAssignment result = Started(plan, siteGroups, layoutIndex);
     RecorderArrays arrays = ArraysFor(fields, layoutIndex);
     if (Refused(result, {.problem = FixDisks(fields, arrays), .over = BindingLimit::None})) {
         return result;
     }
-
     const std::vector<RecorderClass> classes = ClassesOf(siteGroups, fields.separateDays);
-    const RecorderLimits boundLimits = BoundLimits(fields, arrays);
-    const ClassBounds bound = SummedBound(classes, figures, arrays, boundLimits);
-    result.lowerBound = bound.recorders;
-    result.binding = bound.binding;
-    if (detail == Detail::Full) {
-        AddWiderBounds(result, siteGroups, figures, arrays, boundLimits, fields.separateDays);
-    }
-
+    const ClassBounds bound =
+        AddBounds(result, classes, siteGroups, figures, fields, arrays, detail);
     const std::vector<PackGroup> groups = PackGroupsOf(figures);
     const SiteLimits limits = PackLimitsFor(fields, arrays, groups);
     if (Refused(result, limits.refusal)) {
@@ -139,17 +166,9 @@ RecorderAssignment AssignRecorders(const SitePlan& plan, std::span<const GroupFi
             ? PackToCount(groups, classes, bound, *fields.recorderCount, limits.limits, evenly,
                           DisksOf(arrays))
             : PackFewest(groups, classes, bound, limits.limits, evenly, DisksOf(arrays));
-    if (site.refusal.problem == AssignmentProblem::CountBelowPlaces) {
-        result.lowerBound = site.neededForPlaces;
-    }
-    if (Refused(result, site.refusal)) {
+    if (Refused(result, site) || !AddRecorders(result, site, arrays, classes)) {
         return result;
     }
-    if (!AddRecorders(result, site, arrays, classes)) {
-        result.problem = AssignmentProblem::ArrayTooLarge;
-        return result;
-    }
-    result.fits = true;
     AddWritten(result.recorders, site.packing, figures);
     if (detail == Detail::Full) {
         AddShares(site.packing, figures, result.groups, arrays, result.recorders);
