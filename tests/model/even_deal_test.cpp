@@ -301,8 +301,6 @@ QString Broken(const SitePlan& plan, std::span<const GroupFigures> figures, int 
     return {};
 }
 
-} // namespace
-
 // Where two worst risks differ, what differs; empty where they are the same.
 QString RiskDiffers(const std::optional<ArrayRisk>& a, const std::optional<ArrayRisk>& b) {
     if (a.has_value() != b.has_value()) {
@@ -355,6 +353,8 @@ bool CamerasMoved(const RecorderAssignment& a, const RecorderAssignment& b) {
                            return x.channels == y.channels;
                        });
 }
+
+} // namespace
 
 class EvenDealTest : public QObject {
     Q_OBJECT
