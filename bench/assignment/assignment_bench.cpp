@@ -1,7 +1,9 @@
 // The time to put a site's cameras onto recorders in all six layouts, as the plan compares
 // them after every edit: sites of 10, 100 and 1,000 groups of 20 cameras each, on 64
 // channels, 8 bays with a hot spare, 8 TB disks. Medians of repeated runs, and how the time
-// grows with the groups.
+// grows with the groups. Twice: every layout in full, and as the plan's comparison asks for
+// them, its own layout in full and the others' totals alone, with RAID 6 once more without
+// the hot spare.
 //
 //   bench_assignment
 #include "model/model.h"
@@ -9,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <span>
 #include <vector>
 
 namespace {
@@ -63,9 +66,27 @@ model::SitePlan Site(int groups) {
 struct Figures {
     int groups = 0;
     double medianMs = 0;
+    double comparisonMs = 0;
     int recorders[model::kLayoutCount] = {};
     int bounds[model::kLayoutCount] = {};
 };
+
+// The plan's comparison: its own layout in full, the others' totals only.
+int Compare(const model::SitePlan& site, std::span<const model::GroupFigures> figures) {
+    int recorders = 0;
+    for (int layout = 0; layout < model::kLayoutCount; ++layout) {
+        recorders += model::AssignRecorders(site, figures, layout,
+                                            layout == site.fields.layoutIndex
+                                                ? model::Detail::Full
+                                                : model::Detail::TotalsOnly)
+                         .totals.recorders;
+    }
+    model::SitePlan spareless = site;
+    spareless.fields.recorder.hotSpares = 0;
+    return recorders + model::AssignRecorders(spareless, figures, model::kLayoutRaid6,
+                                              model::Detail::TotalsOnly)
+                           .totals.recorders;
+}
 
 Figures TimeSixLayouts(int groups, int runs) {
     const model::SitePlan site = Site(groups);
@@ -75,19 +96,29 @@ Figures TimeSixLayouts(int groups, int runs) {
     }
     Figures result{.groups = groups};
     std::vector<double> times;
+    std::vector<double> comparisons;
+    int counted = 0;
     for (int run = 0; run < runs + 3; ++run) {
-        const auto start = Clock::now();
+        auto start = Clock::now();
         for (int layout = 0; layout < model::kLayoutCount; ++layout) {
             const model::RecorderAssignment assignment =
                 model::AssignRecorders(site, figures, layout);
             result.recorders[layout] = int(assignment.recorders.size());
             result.bounds[layout] = assignment.lowerBound;
         }
+        const double fullMs = Milliseconds(Clock::now() - start);
+        start = Clock::now();
+        counted += Compare(site, figures);
         if (run >= 3) { // the first few warm the caches
-            times.push_back(Milliseconds(Clock::now() - start));
+            times.push_back(fullMs);
+            comparisons.push_back(Milliseconds(Clock::now() - start));
         }
     }
+    if (counted <= 0) {
+        std::printf("no recorders counted\n");
+    }
     result.medianMs = Median(times);
+    result.comparisonMs = Median(comparisons);
     return result;
 }
 
@@ -97,9 +128,9 @@ int main() {
     std::printf("all six layouts assigned, groups of %d cameras, 64 channels, 8 bays + 1 spare, "
                 "8 TB disks; medians\n",
                 kCamerasEach);
-    std::printf("%8s %8s %12s %14s   recorders (lower bound) JBOD RAID0 RAID1 RAID5 RAID10 "
-                "RAID6\n",
-                "groups", "cameras", "six (ms)", "growth/groups");
+    std::printf("%8s %8s %12s %14s %16s   recorders (lower bound) JBOD RAID0 RAID1 RAID5 "
+                "RAID10 RAID6\n",
+                "groups", "cameras", "six (ms)", "growth/groups", "comparison (ms)");
     std::vector<Figures> all;
     for (const int groups : {10, 100, 1000}) {
         all.push_back(TimeSixLayouts(groups, groups >= 1000 ? 51 : 201));
@@ -112,6 +143,7 @@ int main() {
         } else {
             std::printf("%14s  ", "");
         }
+        std::printf("%16.3f  ", f.comparisonMs);
         for (int layout = 0; layout < model::kLayoutCount; ++layout) {
             std::printf(" %d (%d)", f.recorders[layout], f.bounds[layout]);
         }

@@ -97,10 +97,10 @@ struct RecorderAssignment {
     // The fewest recorders were each place's cameras split evenly over that place's recorders
     // (each days' apart with separateDays), as SizeRecorders counts them with the reserve,
     // summed over the places; 0 when no count up to kMostRecorders does. The limit that
-    // decides it.
+    // decides it. The search for the count starts from it, whatever the detail asked.
     int lowerBound = 0;
     // The same bound for the site as one place, and for the places without separateDays:
-    // what the places and the separate days cost.
+    // what the places and the separate days cost. Only with Detail::Full; 0 otherwise.
     int siteBound = 0;
     int placeBound = 0;
     BindingLimit binding = BindingLimit::None;
@@ -131,8 +131,13 @@ struct RecorderAssignment {
 // - no recorder count: the fewest recorders found, never below the bound;
 //   a recorder count: exactly that many, a recorder left empty only for want of cameras.
 // Without a disk size only channels and bandwidth count and there are no arrays.
-// With Detail::TotalsOnly the recorders' shares and the groups' days are left out: what a
-// comparison of the layouts reads, at a fraction of the work for a large site.
+// Detail::Full gives everything, for the plan's own layout. Detail::TotalsOnly gives what a
+// comparison of the layouts reads, at a fraction of the work for a large site: fits, the
+// problem, lowerBound, the totals, and each recorder's array and what it writes (the layout's
+// worst risk, WorstRisk). It leaves out the recorders' shares, the groups' days, siteBound
+// and placeBound; and without a disk size, where no recorder has an array, the even deal,
+// which moves cameras between recorders but changes no total: the recorders' channels,
+// bandwidth and writing are then the packing's own deal.
 // A group split over k recorders is dealt ⌊n/k⌋ or ⌈n/k⌉ cameras on each where the limits
 // and the disks allow it (EvenDeals); Dealing::AsPacked leaves the packing's own deal, what
 // the even deal is measured against.

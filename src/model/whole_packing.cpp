@@ -1,5 +1,6 @@
 #include "model/whole_packing.h"
 
+#include "model/packing_order.h"
 #include "model/room_index.h"
 
 #include <algorithm>
@@ -28,14 +29,6 @@ struct Bin {
     std::vector<Piece> pieces;
     bool alone = false;
 };
-
-// How heavily a recorder is used, the heaviest limit first; without limits, by its
-// bandwidth and then its cameras, so that spreading still evens them out.
-using Heaviness = std::tuple<double, double, int>;
-
-Heaviness HeavinessOf(const RecorderLoad& load, const PackLimits& limits) {
-    return {ShareOfLimits(load, limits), load.bandwidth, load.cameras};
-}
 
 RecorderLoad LoadOf(const Piece& piece) {
     return {.cameras = piece.cameras,
@@ -157,6 +150,16 @@ void FillEmpty(std::span<const PackGroup> groups, const PackLimits& limits,
     }
 }
 
+Piece WholePiece(std::span<const PackGroup> groups, int index) {
+    const PackGroup& group = groups[std::size_t(index)];
+    return {.group = index,
+            .from = 0,
+            .cameras = group.cameras,
+            .milli = group.milliTb,
+            .bitrate = group.bitrate,
+            .alone = false};
+}
+
 // A try at exactly `count` recorders: the groups one recorder holds go whole, heaviest first
 // (first fit, or with `spread` onto the least used); then each larger group, heaviest first,
 // is dealt evenly over as few of the recorders with the most room for it as take it all (with
@@ -167,24 +170,9 @@ public:
         : groups_(groups), limits_(limits), bins_(std::size_t(count)),
           rooms_(std::size_t(count), limits) {}
 
-    bool Place(std::span<const int> members, bool spread) {
-        std::vector<int> whole;
-        std::vector<int> large;
-        for (const int index : members) {
-            const PackGroup& group = groups_[std::size_t(index)];
-            if (group.cameras <= 0) {
-                continue;
-            }
-            const Room alone = RoomFor(RecorderLoad{}, group, 0, 0, group.cameras, limits_);
-            (alone.cameras == group.cameras ? whole : large).push_back(index);
-        }
-        const auto heavier = [&](int a, int b) {
-            return HeavinessOf(WholeLoad(a), limits_) > HeavinessOf(WholeLoad(b), limits_);
-        };
-        std::stable_sort(whole.begin(), whole.end(), heavier);
-        std::stable_sort(large.begin(), large.end(), heavier);
-        for (const int index : whole) {
-            const Piece piece = WholePiece(index);
+    bool Place(const PlacingOrder& order, bool spread) {
+        for (const int index : order.whole) {
+            const Piece piece = WholePiece(groups_, index);
             std::size_t chosen = bins_.size();
             if (spread) {
                 for (std::size_t b = 0; b < bins_.size(); ++b) {
@@ -203,7 +191,7 @@ public:
             }
             PutAt(chosen, piece);
         }
-        for (const int index : large) {
+        for (const int index : order.large) {
             if (!Deal(index, spread)) {
                 return false;
             }
@@ -217,18 +205,6 @@ private:
     void PutAt(std::size_t at, const Piece& piece) {
         Put(bins_[at], piece);
         rooms_.Set(at, bins_[at].load);
-    }
-
-    RecorderLoad WholeLoad(int index) const { return LoadOf(WholePiece(index)); }
-
-    Piece WholePiece(int index) const {
-        const PackGroup& group = groups_[std::size_t(index)];
-        return {.group = index,
-                .from = 0,
-                .cameras = group.cameras,
-                .milli = group.milliTb,
-                .bitrate = group.bitrate,
-                .alone = false};
     }
 
     bool Deal(int index, bool spread) {
@@ -373,10 +349,10 @@ Packing PackWholeGroups(std::span<const PackGroup> groups, std::span<const int> 
             shared.push_back(piece);
         }
     }
-    std::stable_sort(shared.begin(), shared.end(), [&](const Piece& a, const Piece& b) {
-        return HeavinessOf(LoadOf(a), limits) > HeavinessOf(LoadOf(b), limits);
-    });
+    SortHeaviestFirst(shared,
+                      [&](const Piece& piece) { return HeavinessOf(LoadOf(piece), limits); });
     FirstFit(shared, limits, bins);
+    const PlacingOrder placing = OrderOf(groups, members, limits);
     if (recorders == 0) {
         // The fewest that a try fits, by halving between the bound and the first fit's count.
         int failing = std::max(bound, 1) - 1;
@@ -384,7 +360,7 @@ Packing PackWholeGroups(std::span<const PackGroup> groups, std::span<const int> 
         while (fitting - failing > 1) {
             const int middle = failing + (fitting - failing + 1) / 2;
             Attempt attempt(groups, limits, middle);
-            if (attempt.Place(members, false)) {
+            if (attempt.Place(placing, false)) {
                 bins = std::move(attempt.Bins());
                 fitting = middle;
             } else {
@@ -395,9 +371,9 @@ Packing PackWholeGroups(std::span<const PackGroup> groups, std::span<const int> 
     } else {
         Attempt spread(groups, limits, recorders);
         Attempt tight(groups, limits, recorders);
-        if (spread.Place(members, true)) {
+        if (spread.Place(placing, true)) {
             bins = std::move(spread.Bins());
-        } else if (tight.Place(members, false)) {
+        } else if (tight.Place(placing, false)) {
             bins = std::move(tight.Bins());
         } else if (int(bins.size()) > recorders) {
             return packing;

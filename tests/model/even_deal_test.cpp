@@ -3,6 +3,7 @@
 // worked out by hand, then random sites.
 #include "model/array_capacity.h"
 #include "model/disk_count.h"
+#include "model/layout_advice.h"
 #include "model/model.h"
 #include "model/recorder_assignment.h"
 
@@ -300,6 +301,59 @@ QString Broken(const SitePlan& plan, std::span<const GroupFigures> figures, int 
     return {};
 }
 
+// Where two worst risks differ, what differs; empty where they are the same.
+QString RiskDiffers(const std::optional<ArrayRisk>& a, const std::optional<ArrayRisk>& b) {
+    if (a.has_value() != b.has_value()) {
+        return u"a risk on one side only"_s;
+    }
+    if (!a) {
+        return {};
+    }
+    if (a->rebuildHours != b->rebuildHours || a->rebuildRiskPercent != b->rebuildRiskPercent ||
+        a->secondFailureRiskPercent != b->secondFailureRiskPercent) {
+        return u"rebuild risks differ"_s;
+    }
+    if (a->losesFootage != b->losesFootage || a->overWorkload != b->overWorkload ||
+        a->writeTbPerDiskYear != b->writeTbPerDiskYear) {
+        return u"writing per disk %1 and %2"_s.arg(a->writeTbPerDiskYear)
+            .arg(b->writeTbPerDiskYear);
+    }
+    return {};
+}
+
+// Where the totals-only assignment tells a comparison of the layouts anything other than the
+// full one, what; empty where it tells the same.
+QString TotalsDiffer(const RecorderAssignment& totals, const RecorderAssignment& full,
+                     const SitePlan& plan, int layout) {
+    if (totals.fits != full.fits || totals.problem != full.problem || totals.over != full.over ||
+        totals.lowerBound != full.lowerBound) {
+        return u"fits %1 against %2, problem %3 against %4"_s.arg(totals.fits)
+            .arg(full.fits)
+            .arg(int(totals.problem))
+            .arg(int(full.problem));
+    }
+    const AssignmentTotals& a = totals.totals;
+    const AssignmentTotals& b = full.totals;
+    if (a.recorders != b.recorders || a.disks != b.disks || a.hotSpares != b.hotSpares ||
+        a.usableTb != b.usableTb || a.failuresSurvived != b.failuresSurvived) {
+        return u"totals: %1 recorders, %2 disks against %3, %4"_s.arg(a.recorders)
+            .arg(a.disks)
+            .arg(b.recorders)
+            .arg(b.disks);
+    }
+    return RiskDiffers(WorstRisk(totals, layout, plan.fields.diskTb, plan.fields.disk),
+                       WorstRisk(full, layout, plan.fields.diskTb, plan.fields.disk));
+}
+
+// Whether any recorder's cameras differ between two assignments of as many recorders.
+bool CamerasMoved(const RecorderAssignment& a, const RecorderAssignment& b) {
+    return a.fits && b.fits && a.recorders.size() == b.recorders.size() &&
+           !std::equal(a.recorders.begin(), a.recorders.end(), b.recorders.begin(),
+                       [](const AssignedRecorder& x, const AssignedRecorder& y) {
+                           return x.channels == y.channels;
+                       });
+}
+
 } // namespace
 
 class EvenDealTest : public QObject {
@@ -414,6 +468,36 @@ private Q_SLOTS:
         // uneven deal's arrays round up to fewer disks. Two in three of the packing's go.
         QVERIFY2(tally.uneven * 3 <= unevenPacked,
                  qPrintable(u"%1 of %2"_s.arg(tally.uneven).arg(unevenPacked)));
+    }
+
+    // Random sites: a comparison of the layouts, asked for the totals alone, reads what the
+    // full assignment says: whether it fits and why not, its totals and its worst array.
+    void totalsOnlyTellTheComparisonTheSame() {
+        std::mt19937 random(20261215U);
+        int fitted = 0;
+        int fewerDisks = 0;       // the even deal changed a total: it cannot be left out
+        int movedWithoutDisk = 0; // the even deal moved cameras where no recorder has an array
+        for (int site = 0; site < 400; ++site) {
+            const SitePlan plan = RandomSite(random);
+            const int layout = Between(random, 0, kLayoutCount - 1);
+            const std::vector<GroupFigures> figures = FiguresOf(plan);
+            const RecorderAssignment full = AssignRecorders(plan, figures, layout);
+            const RecorderAssignment totals =
+                AssignRecorders(plan, figures, layout, Detail::TotalsOnly);
+            const QString differs = TotalsDiffer(totals, full, plan, layout);
+            QVERIFY2(differs.isEmpty(), qPrintable(u"site %1: "_s.arg(site) + differs));
+            const RecorderAssignment packed =
+                AssignRecorders(plan, figures, layout, Detail::Full, Dealing::AsPacked);
+            fitted += full.fits ? 1 : 0;
+            fewerDisks += full.fits && full.totals.disks < packed.totals.disks ? 1 : 0;
+            movedWithoutDisk += plan.fields.diskTb <= 0 && CamerasMoved(full, packed) ? 1 : 0;
+        }
+        qInfo("%d sites fitted, %d with fewer disks dealt evenly, %d without a disk size dealt "
+              "otherwise",
+              fitted, fewerDisks, movedWithoutDisk);
+        QVERIFY2(fitted >= 250, qPrintable(QString::number(fitted)));
+        QVERIFY2(fewerDisks > 0, "no site whose totals the even deal changes");
+        QVERIFY2(movedWithoutDisk > 0, "no site without disks whose cameras the even deal moves");
     }
 };
 
