@@ -149,3 +149,26 @@ function(sorvanta_check_includes)
         endforeach()
     endforeach()
 endfunction()
+
+# sorvanta_check_calls(<library> REASON <why> CALLS <name>...): stops the configure step where
+# a source or header of <library> calls one of the model's functions named (as
+# "model::<name>("). The plan's figures are worked out once, by the analysis the document
+# owns; the libraries that word them, write them and show them read that analysis and never
+# work a figure out again.
+function(sorvanta_check_calls library)
+    cmake_parse_arguments(ARG "" "REASON" "CALLS" ${ARGN})
+    if(NOT TARGET ${library})
+        return()
+    endif()
+    list(JOIN ARG_CALLS "|" names)
+    get_target_property(dir ${library} SOURCE_DIR)
+    file(GLOB files ${dir}/*.cpp ${dir}/*.h)
+    foreach(file IN LISTS files)
+        file(STRINGS ${file} calls REGEX "model::(${names})\\(")
+        if(calls)
+            list(GET calls 0 first)
+            string(STRIP "${first}" first)
+            message(FATAL_ERROR "${file} calls the model's computing (${first}): ${ARG_REASON}")
+        endif()
+    endforeach()
+endfunction()

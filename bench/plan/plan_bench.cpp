@@ -8,6 +8,7 @@
 // page in the window, to be looked at. Runs on Qt's offscreen platform unless QT_QPA_PLATFORM says
 // otherwise.
 #include "common/resident_memory.h"
+#include "document/plan_document.h"
 #include "exports/plan_pdf.h"
 #include "model/model.h"
 #include "ui/plan_window/plan_window.h"
@@ -189,6 +190,33 @@ EditFigures TimeEdits(int groups, int edits, const QString& folder, int places =
         }
     }
     return {groups, Median(times), Quantile(times, 0.9), Median(repaints)};
+}
+
+// Types the customer's name into the plan of 1,000 groups in 100 places a character at a time,
+// as its box hands each change on, and times each until the window has taken it, without the
+// repaint: a change of words works no figure out again.
+void TimeNameEdits(const QString& folder) {
+    ui::PlanWindow window(Services(folder));
+    window.Update(StartUpInputs());
+    document::PlanDocument& document = window.PlanDocument();
+    document.Reset(Site(1000, 100));
+    window.show();
+    window.grab();
+    std::vector<double> times;
+    const std::string letters = "华东机械厂三栋厂区";
+    for (int i = 0; i < 105; ++i) {
+        model::PlanFields fields = document.Fields();
+        fields.customer = i % 2 == 0 ? fields.customer + "厂" : letters;
+        const auto start = Clock::now();
+        document.ChangeFields(fields, model::PlanFieldId::Customer);
+        const auto taken = Clock::now();
+        if (i >= 5) {
+            times.push_back(Milliseconds(taken - start));
+        }
+    }
+    std::printf("a customer's name typed, 1000 groups in 100 places: %.3f ms a character "
+                "(p90 %.3f ms), without the repaint\n",
+                Median(times), Quantile(times, 0.9));
 }
 
 // Resident memory in bytes, after returning freed heap to the system.
@@ -378,6 +406,7 @@ int main(int argc, char* argv[]) {
                 largest.p90Ms <= kFrameMs ? "within" : "OVER",
                 largest.repaintMs <= kFrameMs ? "within" : "OVER");
 
+    TimeNameEdits(folder.path());
     TimePdf(1000, 3, folder.path(), keep);
     if (!keep.isEmpty()) {
         KeepSmallSite(keep);

@@ -1,5 +1,6 @@
 #include "document/plan_document.h"
 
+#include "analysis/figure_fields.h"
 #include "document/plan_commands.h"
 #include "model/bitrate_decimals.h"
 #include "project/project_file.h"
@@ -100,8 +101,7 @@ void PlanDocument::ChangeFields(const model::PlanFields& fields,
 
 void PlanDocument::Reset(model::SitePlan plan, const QString& path) {
     Q_EMIT AboutToReset();
-    assignment_.reset();
-    bitrateDecimals_.reset();
+    FiguresChange();
     plan_ = std::move(plan);
     figures_.clear();
     figures_.reserve(plan_.groups.size());
@@ -134,11 +134,26 @@ int PlanDocument::BitrateDecimals() const {
     return *bitrateDecimals_;
 }
 
-const model::RecorderAssignment& PlanDocument::Assignment() const {
-    if (!assignment_) {
-        assignment_ = model::AssignRecorders(plan_, figures_, plan_.fields.layoutIndex);
+const analysis::PlanAnalysis& PlanDocument::Analysis() const {
+    if (!analysis_) {
+        analysis_ = analysis::Analyse(plan_, figures_, BitrateDecimals(), assign_);
     }
-    return *assignment_;
+    return *analysis_;
+}
+
+const model::RecorderAssignment& PlanDocument::Assignment() const {
+    return Analysis().own.assignment;
+}
+
+void PlanDocument::SetAssigner(analysis::Assigner assign) {
+    assign_ = std::move(assign);
+    FiguresChange();
+}
+
+void PlanDocument::FiguresChange() {
+    analysis_.reset();
+    bitrateDecimals_.reset();
+    ++generation_;
 }
 
 bool PlanDocument::Open(const QString& path, QString* error) {
@@ -169,8 +184,7 @@ bool PlanDocument::ChangedOnDisk() const {
 }
 
 void PlanDocument::DoInsert(int at, const std::vector<model::CameraGroup>& groups) {
-    assignment_.reset();
-    bitrateDecimals_.reset();
+    FiguresChange();
     const int last = at + int(groups.size()) - 1;
     Q_EMIT GroupsAboutToBeInserted(at, last);
     plan_.groups.insert(plan_.groups.begin() + at, groups.begin(), groups.end());
@@ -190,8 +204,7 @@ void PlanDocument::DoInsert(int at, const std::vector<model::CameraGroup>& group
 }
 
 std::vector<model::CameraGroup> PlanDocument::DoRemove(int at, int count) {
-    assignment_.reset();
-    bitrateDecimals_.reset();
+    FiguresChange();
     Q_EMIT GroupsAboutToBeRemoved(at, at + count - 1);
     const auto first = plan_.groups.begin() + at;
     std::vector<model::CameraGroup> removed(std::make_move_iterator(first),
@@ -205,8 +218,7 @@ std::vector<model::CameraGroup> PlanDocument::DoRemove(int at, int count) {
 }
 
 void PlanDocument::DoChange(int row, const model::CameraGroup& group) {
-    assignment_.reset();
-    bitrateDecimals_.reset();
+    FiguresChange();
     plan_.groups[std::size_t(row)] = group;
     figures_[std::size_t(row)] = model::CalculateGroup(group, plan_.fields.streamQuotas);
     decimals_[std::size_t(row)] =
@@ -216,8 +228,9 @@ void PlanDocument::DoChange(int row, const model::CameraGroup& group) {
 }
 
 void PlanDocument::DoFields(const model::PlanFields& fields) {
-    assignment_.reset();
-    bitrateDecimals_.reset();
+    if (!analysis::SameFigures(plan_.fields, fields)) {
+        FiguresChange();
+    }
     const bool streamsChanged = fields.streamQuotas != plan_.fields.streamQuotas;
     plan_.fields = fields;
     if (streamsChanged) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "analysis/assigner.h"
+#include "analysis/plan_analysis.h"
 #include "model/plan_field.h"
 #include "model/recorder_assignment.h"
 #include "model/site_plan.h"
@@ -29,12 +31,20 @@ public:
     // Each group's figures, in the groups' order.
     const std::vector<model::GroupFigures>& Figures() const { return figures_; }
     model::GroupFigures Total() const;
-    // The plan's cameras on recorders, in the plan's layout; worked out when first asked for
-    // after a change, so that a run of edits pays for it once.
+    // Everything worked out from the plan: the site in every layout, the recommendation, the
+    // plan's own recorders and the quote. Worked out when first asked for after a change that
+    // affects figures, so that a run of edits pays for it once and a change of words (the
+    // customer's name, say) never; every reader of the plan's figures reads this one.
+    const analysis::PlanAnalysis& Analysis() const;
+    // Counts the changes that affect figures: an analysis read before holds while it stays.
+    quint64 FiguresGeneration() const { return generation_; }
+    // The plan's cameras on recorders, in the plan's layout: the analysis's.
     const model::RecorderAssignment& Assignment() const;
     // The decimals the groups' bitrates are shown with, alike in every row; worked out when
     // first asked for after a change.
     int BitrateDecimals() const;
+    // What puts the cameras on recorders for the analysis; a test counts the runs with its own.
+    void SetAssigner(analysis::Assigner assign);
 
     QUndoStack& History() { return history_; }
     const QUndoStack& History() const { return history_; }
@@ -105,10 +115,14 @@ private:
     std::vector<model::CameraGroup> DoRemove(int at, int count);
     void DoChange(int row, const model::CameraGroup& group);
     void DoFields(const model::PlanFields& fields);
+    // The figures worked out before no longer hold.
+    void FiguresChange();
 
     model::SitePlan plan_;
     std::vector<model::GroupFigures> figures_;
-    mutable std::optional<model::RecorderAssignment> assignment_;
+    analysis::Assigner assign_ = analysis::ModelAssigner();
+    mutable std::optional<analysis::PlanAnalysis> analysis_;
+    quint64 generation_ = 0;
     std::vector<int> decimals_; // each group's bitrate decimals, beside its figures
     mutable std::optional<int> bitrateDecimals_;
     QUndoStack history_;

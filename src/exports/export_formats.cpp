@@ -10,10 +10,6 @@
 #include <array>
 
 namespace sorvanta::exports {
-namespace {
-
-// The texts the copy, the CSV and the PDF are made from, with the decimal point the window
-// uses.
 report::PlanReport ReportOf(const ExportSource& source) {
     report::PlanReport report =
         report::MakePlanReport(source.document, model::kDefaultSeparator, source.today);
@@ -21,6 +17,8 @@ report::PlanReport ReportOf(const ExportSource& source) {
     report.installerNote = source.installerNote;
     return report;
 }
+
+namespace {
 
 QByteArray MakePdf(const ExportSource& source, QString* cause) {
     return PlanPdf(ReportOf(source), cause);

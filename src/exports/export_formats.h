@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/plan_document.h"
+#include "report/plan_report.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -30,6 +31,10 @@ struct ExportSource {
     // line.
     QString installerNote = {};
 };
+
+// The report every export of the source is made from, with the decimal point the window uses:
+// the document's analysis in words.
+report::PlanReport ReportOf(const ExportSource& source);
 
 // The plan window's command that asks for a path and saves the export there.
 struct SaveCommand {

@@ -105,12 +105,13 @@ lxw_error WriteWorkbook(const QString& path, const QString& scratch,
     QByteArray title = XlsxText(u"视频监控存储方案"_s);
     QByteArray subject = XlsxText(plan.site);
     QByteArray author = XlsxText(plan.author);
-    QByteArray company = XlsxText(plan.customer);
+    // The file's 单位 is the customer's: the workbook is made for them.
+    QByteArray customer = XlsxText(plan.customer);
     lxw_doc_properties properties{};
     properties.title = title.data();
     properties.subject = subject.data();
     properties.author = author.data();
-    properties.company = company.data();
+    properties.company = customer.data();
     const QDate day = plan.today.isValid() ? plan.today : QDate(2000, 1, 1);
     properties.created = time_t(QDateTime(day, QTime(0, 0), Qt::UTC).toSecsSinceEpoch());
     failure = workbook_set_properties(book, &properties);

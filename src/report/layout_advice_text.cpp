@@ -34,8 +34,9 @@ QString RiskTooHighWords(const model::ArrayRisk& worst) {
 
 // Why a layout that survives a failed disk is not recommended; empty for one that loses its
 // footage, whose cells say so already, or one without figures.
-QString ReasonOf(const model::LayoutOption& option) {
-    switch (model::Judge(option)) {
+QString ReasonOf(const analysis::LayoutFigures& layout) {
+    const model::LayoutOption& option = layout.option;
+    switch (layout.verdict) {
     case model::LayoutVerdict::NoFit:
         return ShortLayoutName(option) + u"无法满足录像机限制"_s;
     case model::LayoutVerdict::RiskTooHigh:
@@ -60,11 +61,11 @@ QString ShortLayoutName(const model::LayoutOption& option) {
     return option.withoutSpares ? name + u"（无热备）"_s : name;
 }
 
-QString AdviceRule(std::span<const model::LayoutOption> options,
+QString AdviceRule(std::span<const analysis::LayoutFigures> layouts,
                    std::optional<std::size_t> recommended) {
     bool judged = false;
-    for (const model::LayoutOption& option : options) {
-        judged = judged || option.worst.has_value();
+    for (const analysis::LayoutFigures& layout : layouts) {
+        judged = judged || layout.option.worst.has_value();
     }
     if (!judged) {
         return {};
@@ -76,8 +77,8 @@ QString AdviceRule(std::span<const model::LayoutOption> options,
         return rule;
     }
     QStringList reasons;
-    for (const model::LayoutOption& option : options) {
-        const QString reason = ReasonOf(option);
+    for (const analysis::LayoutFigures& layout : layouts) {
+        const QString reason = ReasonOf(layout);
         if (!reason.isEmpty()) {
             reasons << reason;
         }
@@ -88,9 +89,11 @@ QString AdviceRule(std::span<const model::LayoutOption> options,
     return rule + u"没有布局满足推荐规则："_s + reasons.join(u"；"_s) + u"。"_s;
 }
 
-QString AdviceNote(const model::LayoutOption& own, const model::LayoutOption* recommended,
-                   double diskTb, const model::DiskClass& disk, std::string_view separator) {
-    const model::LayoutVerdict verdict = model::Judge(own);
+QString AdviceNote(const analysis::LayoutFigures& layout,
+                   const analysis::LayoutFigures* recommended, double diskTb,
+                   const model::DiskClass& disk, std::string_view separator) {
+    const model::LayoutVerdict verdict = layout.verdict;
+    const model::LayoutOption& own = layout.option;
     if (verdict == model::LayoutVerdict::Passes || verdict == model::LayoutVerdict::NoFit ||
         verdict == model::LayoutVerdict::NoArrays) {
         return {};
@@ -110,7 +113,7 @@ QString AdviceNote(const model::LayoutOption& own, const model::LayoutOption* re
             FromModel(model::PlainTextDouble(disk.workloadTbYear, separator)));
     }
     if (recommended != nullptr) {
-        parts << u"建议"_s + ShortLayoutName(*recommended);
+        parts << u"建议"_s + ShortLayoutName(recommended->option);
     }
     return parts.join(u"，"_s);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/plan_analysis.h"
 #include "document/plan_document.h"
 #include "model/camera_group.h"
 #include "model/quote.h"
@@ -79,10 +80,15 @@ struct PlanReport {
     bool settingsAppendix = false;
 };
 
-// The plan to hand over, of a plan whose groups have these figures, on the day given.
+// The plan to hand over, in the words of its analysis, on the day given.
+PlanReport MakePlanReport(const analysis::PlanAnalysis& analysis, const model::SitePlan& plan,
+                          std::string_view separator, QDate today);
+// The same for a plan whose groups have these figures, analysed here; with `assignment`, the
+// plan's cameras on recorders in its own layout as the caller has them.
 PlanReport MakePlanReport(const model::SitePlan& plan, std::span<const model::GroupFigures> figures,
                           std::string_view separator, QDate today,
                           const model::RecorderAssignment* assignment = nullptr);
+// The same for the document's plan, with the analysis it keeps.
 PlanReport MakePlanReport(const document::PlanDocument& document, std::string_view separator,
                           QDate today);
 

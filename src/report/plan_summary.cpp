@@ -2,7 +2,6 @@
 
 #include "model/disk_count.h"
 #include "model/layout_table.h"
-#include "model/recorder_assignment.h"
 #include "report/layout_advice_text.h"
 #include "report/model_text.h"
 
@@ -35,95 +34,56 @@ QString CountNoteOf(const model::PlanFields& fields) {
 
 } // namespace
 
-PlanSummary MakePlanSummary(const model::SitePlan& site,
-                            std::span<const model::GroupFigures> figures,
-                            std::string_view separator,
-                            const model::RecorderAssignment* assignment) {
-    PlanSummary sheet;
-    sheet.diskSize = FromModel(model::PlanDiskSizeText(site.fields.diskTb, separator));
+PlanSummary MakePlanSummary(const analysis::PlanAnalysis& analysis, const model::SitePlan& site,
+                            std::string_view separator) {
+    PlanSummary summary;
+    summary.diskSize = FromModel(model::PlanDiskSizeText(site.fields.diskTb, separator));
     // A plan is its groups: without any, every total is nought.
-    const model::GroupFigures total = model::TotalOf(figures);
-    const model::FigureTexts texts = model::FormatFigures(total, separator);
-    sheet.totalCameras = QString::number(total.cameras);
-    sheet.bandwidth = FromModel(texts.bandwidth);
-    sheet.dayStorage = FromModel(texts.dayStorage);
-    sheet.requiredCapacity = FromModel(texts.required);
+    const model::FigureTexts texts = model::FormatFigures(analysis.total, separator);
+    summary.totalCameras = QString::number(analysis.total.cameras);
+    summary.bandwidth = FromModel(texts.bandwidth);
+    summary.dayStorage = FromModel(texts.dayStorage);
+    summary.requiredCapacity = FromModel(texts.required);
 
-    // The whole site in every layout, each with its own recorders: no row describes an array
-    // that no recorder builds.
     const double diskTb = site.fields.diskTb;
     const model::DiskClass& disk = site.fields.disk;
-    sheet.layouts.columns = LayoutComparisonColumns(diskTb > 0);
-    const auto addRow = [&](int layout, const model::SitePlan& plan,
-                            const model::RecorderAssignment& inLayout, bool withoutSpares) {
-        model::LayoutOption option{.layoutIndex = layout,
-                                   .withoutSpares = withoutSpares,
-                                   .fits = inLayout.fits,
-                                   .disks = inLayout.totals.disks,
-                                   .recorders = inLayout.totals.recorders,
-                                   .worst = inLayout.fits
-                                                ? model::WorstRisk(inLayout, layout, diskTb, disk)
-                                                : std::nullopt};
-        sheet.layouts.rows.append(
-            LayoutComparisonRow(layout, plan, inLayout, option.worst, separator));
-        sheet.layoutOptions.push_back(std::move(option));
-    };
-    std::optional<model::RecorderAssignment> chosen;
-    for (int layout = 0; layout < model::kLayoutCount; ++layout) {
-        if (layout == site.fields.layoutIndex && assignment != nullptr) {
-            addRow(layout, site, *assignment, false);
-            continue;
-        }
-        // Another layout's row reads only the totals, which come without the shares' work.
-        model::RecorderAssignment inLayout = model::AssignRecorders(
-            site, figures, layout,
-            layout == site.fields.layoutIndex ? model::Detail::Full : model::Detail::TotalsOnly);
-        addRow(layout, site, inLayout, false);
-        if (layout == site.fields.layoutIndex) {
-            chosen = std::move(inLayout);
-        }
+    summary.layouts.columns = LayoutComparisonColumns(diskTb > 0);
+    const std::optional<std::size_t> recommended = analysis.recommended;
+    for (std::size_t at = 0; at < analysis.layouts.size(); ++at) {
+        const analysis::LayoutFigures& row = analysis.layouts[at];
+        summary.layouts.rows.append(
+            LayoutComparisonRow({row, diskTb > 0, recommended == at, separator}));
+        summary.layoutOptions.push_back(row.option);
     }
-    // The bays a hot spare takes may hold a second parity disk instead, which rebuilds
-    // without a read error at all: the comparison shows what that saves.
-    if (site.fields.recorder.hotSpares > 0) {
-        model::SitePlan spareless = site;
-        spareless.fields.recorder.hotSpares = 0;
-        addRow(model::kLayoutRaid6, spareless,
-               model::AssignRecorders(spareless, figures, model::kLayoutRaid6,
-                                      model::Detail::TotalsOnly),
-               true);
-        sheet.layouts.rows.back().cells[0] = Cell::Text(u"RAID6 无热备"_s);
+    if (analysis.ownRow) {
+        summary.layouts.markedRow = int(*analysis.ownRow);
     }
-    if (site.fields.layoutIndex >= 0 && site.fields.layoutIndex < model::kLayoutCount) {
-        sheet.layouts.markedRow = site.fields.layoutIndex;
-    }
-    const std::optional<std::size_t> recommended = model::Recommend(sheet.layoutOptions);
     if (recommended) {
-        sheet.recommendedRow = qsizetype(*recommended);
-        const qsizetype column = sheet.layouts.ColumnOf(layout_column::kRecommended);
-        sheet.layouts.rows[*sheet.recommendedRow].cells[column] = Cell::Text(u"推荐"_s);
+        summary.recommendedRow = qsizetype(*recommended);
     }
-    sheet.adviceRule = AdviceRule(sheet.layoutOptions, recommended);
-    if (sheet.layouts.markedRow >= 0) {
-        const model::LayoutOption& own = sheet.layoutOptions[std::size_t(sheet.layouts.markedRow)];
-        sheet.adviceNote =
-            AdviceNote(own, recommended ? &sheet.layoutOptions[*recommended] : nullptr, diskTb,
+    summary.adviceRule = AdviceRule(analysis.layouts, recommended);
+    if (analysis.ownRow) {
+        const analysis::LayoutFigures& own = analysis.layouts[*analysis.ownRow];
+        summary.adviceNote =
+            AdviceNote(own, recommended ? &analysis.layouts[*recommended] : nullptr, diskTb,
                        disk, separator);
-        sheet.riskAssumption = RiskAssumption(own, disk, separator);
+        summary.riskAssumption = RiskAssumption(own.option, disk, separator);
     }
-    const model::RecorderAssignment& own =
-        assignment != nullptr
-            ? *assignment
-            : (chosen ? *chosen
-                      : *(chosen = model::AssignRecorders(site, figures, site.fields.layoutIndex)));
-    sheet.recorderTables = MakeRecorderTables(site, own, separator);
-    sheet.settings = SettingsSheet(site, own);
-    sheet.groupDays = own.groups;
-    sheet.recordersFit = own.fits;
-    sheet.recorders = sheet.recorderTables.count;
-    sheet.recorderNote = sheet.recorderTables.notes.join(u"；"_s);
-    sheet.countNote = CountNoteOf(site.fields);
-    return sheet;
+    const analysis::OwnRecorders& own = analysis.own;
+    summary.recorderTables = MakeRecorderTables(site, own, separator);
+    summary.settings = SettingsSheet(site, own.assignment);
+    summary.groupDays = own.assignment.groups;
+    summary.recordersFit = own.assignment.fits;
+    summary.recorders = summary.recorderTables.count;
+    summary.recorderNote = summary.recorderTables.notes.join(u"；"_s);
+    summary.countNote = CountNoteOf(site.fields);
+    return summary;
+}
+
+PlanSummary MakePlanSummary(const model::SitePlan& site,
+                            std::span<const model::GroupFigures> figures,
+                            std::string_view separator) {
+    return MakePlanSummary(analysis::Analyse(site, figures), site, separator);
 }
 
 } // namespace sorvanta::report

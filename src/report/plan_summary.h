@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/plan_analysis.h"
 #include "model/camera_group.h"
 #include "model/layout_advice.h"
 #include "model/site_plan.h"
@@ -17,8 +18,8 @@
 
 namespace sorvanta::report {
 
-// The texts of a plan's figures, made once from the plan; the window and every export read
-// these, so a figure reads the same everywhere.
+// The texts of a plan's figures, worded once from its analysis; the window and every export
+// read these, so a figure reads the same everywhere.
 struct PlanSummary {
     // The totals of the plan's groups; nought without groups.
     QString totalCameras;
@@ -55,11 +56,12 @@ struct PlanSummary {
 // Under the layout table: how its arrays were sized, for a plan with hot spares.
 const QString& CountNote();
 
-// The figures of a plan whose groups have these figures, in the groups' order. `assignment`
-// is the plan's cameras on recorders in its own layout, where the caller has it already.
+// The words of a plan's figures, as its analysis has them.
+PlanSummary MakePlanSummary(const analysis::PlanAnalysis& analysis, const model::SitePlan& plan,
+                            std::string_view separator);
+// The same for a plan whose groups have these figures, in the groups' order, analysed here.
 PlanSummary MakePlanSummary(const model::SitePlan& plan,
                             std::span<const model::GroupFigures> figures,
-                            std::string_view separator,
-                            const model::RecorderAssignment* assignment = nullptr);
+                            std::string_view separator);
 
 } // namespace sorvanta::report

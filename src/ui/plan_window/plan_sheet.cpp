@@ -14,11 +14,10 @@ model::CameraGroup ChosenGroup(const PlanInputs& inputs) {
 }
 
 PlanSheet MakePlanSheet(const PlanInputs& inputs, const model::SitePlan& site,
-                        std::span<const model::GroupFigures> figures,
-                        const model::RecorderAssignment* assignment) {
+                        const analysis::PlanAnalysis& analysis) {
     PlanSheet sheet;
     static_cast<report::PlanSummary&>(sheet) =
-        report::MakePlanSummary(site, figures, model::kDefaultSeparator, assignment);
+        report::MakePlanSummary(analysis, site, model::kDefaultSeparator);
     sheet.added = QString::fromStdString(model::GroupChoicesText(ChosenGroup(inputs)));
     sheet.bitrate = QString::fromStdString(
         model::CalculateStreamFigures(inputs.state, model::kDefaultSeparator).bitrate);

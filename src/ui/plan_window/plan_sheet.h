@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/plan_analysis.h"
 #include "model/camera_group.h"
 #include "model/site_plan.h"
 #include "report/plan_summary.h"
@@ -26,7 +27,6 @@ model::CameraGroup ChosenGroup(const PlanInputs& inputs);
 
 // The plan's figures beside the main window's current choices.
 PlanSheet MakePlanSheet(const PlanInputs& inputs, const model::SitePlan& site,
-                        std::span<const model::GroupFigures> figures,
-                        const model::RecorderAssignment* assignment = nullptr);
+                        const analysis::PlanAnalysis& analysis);
 
 } // namespace sorvanta::ui

@@ -472,7 +472,7 @@ void PlanWindow::ShowFields() {
 }
 
 void PlanWindow::Refresh() {
-    sheet_ = MakePlanSheet(inputs_, document_.Plan(), document_.Figures(), &document_.Assignment());
+    sheet_ = MakePlanSheet(inputs_, document_.Plan(), document_.Analysis());
     addPreview_->setText(
         u"加入方案将添加：%1，每路码流%2 Mbit/s"_s.arg(sheet_.added, sheet_.bitrate));
     ShowValue(totalCameras_, sheet_.totalCameras);
@@ -632,13 +632,10 @@ model::SitePlan PlanWindow::NewPlan() const {
 }
 
 report::PlanReport PlanWindow::Report() const {
-    report::PlanReport report =
-        report::MakePlanReport(document_, model::kDefaultSeparator, services_.today());
-    if (services_.logo) {
-        report.logo = services_.logo();
-    }
-    report.installerNote = InstallerNote();
-    return report;
+    return exports::ReportOf({.document = document_,
+                              .today = services_.today(),
+                              .logo = services_.logo ? services_.logo() : QByteArray(),
+                              .installerNote = InstallerNote()});
 }
 
 QString PlanWindow::InstallerNote() const {
