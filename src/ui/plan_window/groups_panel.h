@@ -6,6 +6,7 @@
 
 #include <QGroupBox>
 #include <functional>
+#include <vector>
 
 class QAction;
 class QLabel;

@@ -57,7 +57,8 @@ public:
     // A new plan: the main window's current choices as "分组1", its disk size and layout.
     model::SitePlan NewPlan() const;
 
-    // The report the copy is made from, as the CSV, the PDF and the workbook are.
+    // The report the copy is made from, with the settings' logo and installer's note; each
+    // export makes the same report from the document.
     report::PlanReport Report() const;
 
     // The suggested export path: "<customer>-yyyyMMdd.<suffix>", or "Sorvanta方案-…" without

@@ -20,7 +20,14 @@ bool ReportTableModel::SetTable(const report::Table& table) {
         }
         shortRows << isShort;
     }
-    const bool changed = shown.rows != shown_.rows || shown.headings != shown_.headings;
+    // A cell is new or its text changed; rows or columns only taken away keep the widths.
+    bool changed = false;
+    for (qsizetype row = 0; row < shown.rows.size() && !changed; ++row) {
+        const QStringList& cells = shown.rows.at(row);
+        for (qsizetype column = 0; column < cells.size() && !changed; ++column) {
+            changed = cells.at(column) != shown_.rows.value(row).value(column);
+        }
+    }
     const bool marksChanged = shortRows != shortRows_;
     Reshape(int(shown.rows.size()), int(shown.headings.size()));
     const bool headingsChanged = shown.headings != shown_.headings;

@@ -19,8 +19,10 @@ class ReportTableModel : public QAbstractTableModel {
 public:
     explicit ReportTableModel(QObject* parent = nullptr);
 
-    // True where a text the window shows changed, so that the view fits its columns again
-    // only then: an edit of a large site changes a few of hundreds of rows.
+    // True where a cell the window shows is new or its text changed, so that the view fits
+    // its columns again only then: an edit of a large site changes a few of hundreds of rows,
+    // and a table that only loses rows (none left where the site cannot be met) keeps the
+    // widths the user sees.
     bool SetTable(const report::Table& table);
     // The chosen layout's row among those shown; -1 for none.
     int MarkedRow() const { return shown_.markedRow; }

@@ -62,7 +62,7 @@ private Q_SLOTS:
     }
 
     // The same shape again: no row is taken or added, so the view keeps its widths and place;
-    // only a changed text asks for the columns to be fitted again.
+    // only a new or changed text asks for the columns to be fitted again.
     void aNewTableKeepsTheRows() {
         ui::ReportTableModel shown;
         shown.SetTable(Recorders(10, true));
@@ -80,7 +80,8 @@ private Q_SLOTS:
         report::Table fewer = Recorders(40, false);
         fewer.rows.removeAt(1);
         fewer.markedRow = -1;
-        QVERIFY(shown.SetTable(fewer));
+        // Only taken away: the widths stay.
+        QVERIFY(!shown.SetTable(fewer));
         QCOMPARE(removed.count(), 1);
         QCOMPARE(shown.rowCount(), 1);
         QCOMPARE(shown.MarkedRow(), -1);
