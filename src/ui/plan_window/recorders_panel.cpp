@@ -50,9 +50,9 @@ RecordersPanel::RecordersPanel(document::PlanDocument& document, PlanFieldForm& 
     settingsPage_ = pages->addWidget(BuildSettingsPage());
     connect(tabs_, &QTabBar::currentChanged, pages, &QStackedWidget::setCurrentIndex);
     connect(tabs_, &QTabBar::currentChanged, this, &RecordersPanel::ShowSettings);
-    // Enter on the current row chooses it as a click does.
     connect(layouts_, &QAbstractItemView::clicked, this,
             [this](const QModelIndex& index) { Table_Layouts_Click(index.row()); });
+    // Enter on the current row chooses it as a click does.
     connect(layouts_, &QAbstractItemView::activated, this,
             [this](const QModelIndex& index) { Table_Layouts_Click(index.row()); });
 }
