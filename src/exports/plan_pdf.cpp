@@ -5,6 +5,7 @@
 #include "exports/plan_pdf_table.h"
 #include "exports/raised_digits.h"
 #include "project/file_writer.h"
+#include "report/marks.h"
 #include "report/recorder_tables.h"
 
 #include <QBuffer>
@@ -52,7 +53,7 @@ constexpr qsizetype kLeastLinesOfPiece = 3;
 const QColor kText(0x1A, 0x1A, 0x1A);
 const QColor kHeadingColour(0x1F, 0x38, 0x64);
 const QColor kQuiet(0x59, 0x59, 0x59);
-const QColor kShort(0xB0, 0x00, 0x00); // days short of the asked ones, as the window marks them
+const QColor kShort(report::kWarningRgb); // days short of the asked ones, as the window marks them
 
 // TrueType faces only: the PDF writer embeds those as text, while it draws the outlines of
 // other faces as shapes that no reader can search or copy.

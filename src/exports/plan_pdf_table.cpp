@@ -1,6 +1,7 @@
 #include "exports/plan_pdf_table.h"
 
 #include "exports/raised_digits.h"
+#include "report/marks.h"
 
 #include <QFontMetricsF>
 #include <QPaintDevice>
@@ -16,7 +17,7 @@ namespace {
 const QColor kRuleColour(0x59, 0x59, 0x59);
 const QColor kHeadingShade(0xE4, 0xE9, 0xF0);
 const QColor kStrongShade(0xF2, 0xF2, 0xF2);
-const QColor kShortColour(0xB0, 0x00, 0x00); // as the window marks them
+const QColor kShortColour(report::kWarningRgb); // as the window marks them
 
 // Paddings and rules in ems and points of the table's font.
 constexpr double kSidePaddingEm = 0.4;

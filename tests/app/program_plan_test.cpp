@@ -9,7 +9,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -50,13 +50,17 @@ void ClickPlanLabel(Program& program) {
     QTest::mouseClick(Find<QLabel>(MainWindowOf(program), u"Lab_FangAn"), Qt::LeftButton);
 }
 
-QTableWidget* Layouts(const QWidget& plan) {
-    return Find<QTableWidget>(plan, u"Table_Layouts");
+QTableView* Layouts(const QWidget& plan) {
+    return Find<QTableView>(plan, u"Table_Layouts");
+}
+
+// The text of a cell of the layouts' comparison.
+QString LayoutCell(const QWidget& plan, int row, int column) {
+    return Layouts(plan)->model()->index(row, column).data().toString();
 }
 
 QString DiskCount(const QWidget& plan, int row) {
-    const QTableWidgetItem* item = Layouts(plan)->item(row, 2); // 硬盘(块)
-    return item != nullptr ? item->text() : QString();
+    return LayoutCell(plan, row, 2); // 硬盘(块)
 }
 
 QList<int> SelectedRows(const QWidget& plan) {
@@ -85,7 +89,7 @@ void CheckPlanMatchesMainWindow(QWidget& main, const QWidget& plan) {
     const int layout = Find<QComboBox>(main, u"Combo_Array")->currentIndex();
     QCOMPARE(SelectedRows(plan), QList<int>{layout});
     // "3 (约 2.73 TiB)": TB first, then what a recorder displays.
-    const double usable = Layouts(plan)->item(layout, 2)->text().section(u' ', 0, 0).toDouble();
+    const double usable = LayoutCell(plan, layout, 2).section(u' ', 0, 0).toDouble();
     QVERIFY2(usable >= TextOf(main, u"Text_Result").toDouble(),
              qPrintable(DiskCount(plan, layout)));
     if (layout != 4) {
@@ -119,7 +123,7 @@ private Q_SLOTS:
         QCOMPARE(TextOf(*plan, u"Text_DiskSize"), u"1"_s);
         // 2.031 TB: three disks of 1 TB, where the main window's quick count says two.
         const QStringList counts = {u"3"_s, u"3"_s, u"6"_s, u"4"_s, u"6"_s, u"5"_s};
-        QCOMPARE(Layouts(*plan)->rowCount(), counts.size());
+        QCOMPARE(Layouts(*plan)->model()->rowCount(), counts.size());
         for (int row = 0; row < counts.size(); ++row) {
             QCOMPARE(DiskCount(*plan, row), counts.at(row));
         }
@@ -218,8 +222,7 @@ private Q_SLOTS:
             layouts->setCurrentIndex(layout);
             Q_EMIT layouts->activated(layout);
             QCOMPARE(SelectedRows(*plan), QList<int>{layout});
-            const double usable =
-                Layouts(*plan)->item(layout, 2)->text().section(u' ', 0, 0).toDouble();
+            const double usable = LayoutCell(*plan, layout, 2).section(u' ', 0, 0).toDouble();
             QVERIFY(usable >= TextOf(*plan, u"Text_Result").toDouble());
         }
     }

@@ -17,15 +17,19 @@ struct FieldBoxEntry {
     QString toolTip;
 };
 
-// The recorders and disks, two to a row, in reading order (the Tab order too).
+// 录像机与硬盘: the plan's disk and layout and the recorders' limits, two to a row in reading
+// order (the Tab order too); the yes-or-no fields side by side after them.
 std::span<const FieldBoxEntry> HardwareBoxes();
 
-// The disks' class, in a row beside the layouts' comparison it decides the risks of.
+// The disks' data-sheet figures, in a row after the disks' class above the layouts' comparison,
+// whose risks they decide.
 std::span<const FieldBoxEntry> DiskBoxes();
 
-// The hand-over row, left to right.
-// The recorder model and the layouts' appendix, beside the order's figures.
+// Under the order list, after the recorders' count: the recorder model (the disks to buy
+// follow it) and the PDF's two appendices.
 std::span<const FieldBoxEntry> OrderBoxes();
+
+// The hand-over row at the window's foot, left to right.
 std::span<const FieldBoxEntry> HandOverBoxes();
 
 // The field's name, unit and the like as the window shows them.

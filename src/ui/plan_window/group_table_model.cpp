@@ -2,6 +2,7 @@
 
 #include "model/number_text.h"
 #include "report/group_columns.h"
+#include "report/marks.h"
 
 #include <QBrush>
 #include <algorithm>
@@ -83,7 +84,7 @@ QVariant GroupTableModel::data(const QModelIndex& index, int role) const {
     }
     if (role == Qt::ForegroundRole) {
         // Days below the asked ones read in red.
-        return Cell(index.row(), column).isShort ? QVariant(QBrush(QColor(0xb0, 0, 0)))
+        return Cell(index.row(), column).isShort ? QVariant(QBrush(QColor(report::kWarningRgb)))
                                                  : QVariant();
     }
     if (role == Qt::TextAlignmentRole && column.kind != K::Text) {

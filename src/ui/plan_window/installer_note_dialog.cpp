@@ -1,7 +1,9 @@
 #include "ui/plan_window/installer_note_dialog.h"
 
 #include "project/field_problem_text.h"
+#include "report/marks.h"
 
+#include <QColor>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -94,7 +96,7 @@ void InstallerNoteDialog::Check() {
     held_ = text;
     if (!refusal.isEmpty()) {
         count_->setText(refusal);
-        count_->setStyleSheet(u"color: #b00000;"_s);
+        count_->setStyleSheet(u"color: %1;"_s.arg(QColor(report::kWarningRgb).name()));
         return;
     }
     count_->setText(u"%1/%2字"_s.arg(text.toUcs4().size()).arg(kInstallerNoteMostCharacters));

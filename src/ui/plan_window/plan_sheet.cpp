@@ -18,10 +18,14 @@ PlanSheet MakePlanSheet(const PlanInputs& inputs, const model::SitePlan& site,
     PlanSheet sheet;
     static_cast<report::PlanSummary&>(sheet) =
         report::MakePlanSummary(analysis, site, model::kDefaultSeparator);
+    PutChoices(sheet, inputs);
+    return sheet;
+}
+
+void PutChoices(PlanSheet& sheet, const PlanInputs& inputs) {
     sheet.added = QString::fromStdString(model::GroupChoicesText(ChosenGroup(inputs)));
     sheet.bitrate = QString::fromStdString(
         model::CalculateStreamFigures(inputs.state, model::kDefaultSeparator).bitrate);
-    return sheet;
 }
 
 } // namespace sorvanta::ui

@@ -25,6 +25,9 @@ struct PlanSheet : report::PlanSummary {
 // starts from.
 model::CameraGroup ChosenGroup(const PlanInputs& inputs);
 
+// The main window's choices in the sheet's words: what 加入方案 adds.
+void PutChoices(PlanSheet& sheet, const PlanInputs& inputs);
+
 // The plan's figures beside the main window's current choices.
 PlanSheet MakePlanSheet(const PlanInputs& inputs, const model::SitePlan& site,
                         const analysis::PlanAnalysis& analysis);

@@ -1,14 +1,16 @@
 #include "ui/plan_window/plan_widgets.h"
 
 #include "ui/plan_window/elided_line.h"
+#include "ui/plan_window/report_table_model.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
-#include <QTableWidget>
+#include <QTableView>
 #include <algorithm>
 
 namespace sorvanta::ui {
@@ -78,9 +80,10 @@ void ShareNotesRow(QHBoxLayout* row) {
     }
 }
 
-QTableWidget* ReadingTable(const QString& name) {
-    auto* table = new QTableWidget;
+QTableView* ReadingTable(const QString& name) {
+    auto* table = new QTableView;
     table->setObjectName(name);
+    table->setModel(new ReportTableModel(table));
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setTabKeyNavigation(false);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -97,6 +100,22 @@ QTableWidget* ReadingTable(const QString& name) {
     table->horizontalHeader()->setMaximumSectionSize(360);
     table->horizontalHeader()->setStretchLastSection(true);
     return table;
+}
+
+void ShowTable(QTableView* view, const report::Table& table) {
+    auto* shown = qobject_cast<ReportTableModel*>(view->model());
+    view->setUpdatesEnabled(false);
+    if (shown->SetTable(table)) {
+        view->resizeColumnsToContents();
+    }
+    view->setUpdatesEnabled(true);
+    view->clearSelection();
+    const int marked = shown->MarkedRow();
+    if (marked >= 0 && marked < shown->rowCount()) {
+        view->selectionModel()->select(shown->index(marked, 0),
+                                       QItemSelectionModel::ClearAndSelect |
+                                           QItemSelectionModel::Rows);
+    }
 }
 
 } // namespace sorvanta::ui

@@ -6,8 +6,12 @@ class QGridLayout;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
-class QTableWidget;
+class QTableView;
 class QWidget;
+
+namespace sorvanta::report {
+struct Table;
+} // namespace sorvanta::report
 
 namespace sorvanta::ui {
 
@@ -19,6 +23,13 @@ QLineEdit* ReadOnlyBox(const QString& name, bool total = false);
 void ShowValue(QLineEdit* box, const QString& text);
 
 QLineEdit* InputBox(const QString& name, const QString& placeholder);
+
+// The boxes' rows close together, so that the groups keep the height on a laptop's screen.
+template <typename Layout> Layout* Compact(Layout* layout) {
+    layout->setContentsMargins(8, 4, 8, 4);
+    layout->setSpacing(3);
+    return layout;
+}
 
 // "路数：".
 QLabel* Prompt(const QString& text);
@@ -33,7 +44,12 @@ void AddFigureRow(QGridLayout* grid, const QString& prompt, QWidget* box, const 
 QHBoxLayout* NotesRow(QLabel* first, QLabel* second);
 void ShareNotesRow(QHBoxLayout* row);
 
-// A table to read: no editing, Tab leaves it, rows as tall as the window's face needs.
-QTableWidget* ReadingTable(const QString& name);
+// A table of the plan's to read, over a ReportTableModel: no editing, Tab leaves it, rows as
+// tall as the window's face needs.
+QTableView* ReadingTable(const QString& name);
+
+// The plan's table in a reading table: its columns fitted where a text changed, and its
+// marked row (the plan's layout) the one selected.
+void ShowTable(QTableView* view, const report::Table& table);
 
 } // namespace sorvanta::ui

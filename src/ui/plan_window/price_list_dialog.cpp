@@ -1,8 +1,10 @@
 #include "ui/plan_window/price_list_dialog.h"
 
+#include "report/marks.h"
 #include "ui/plan_window/price_cell_delegate.h"
 #include "ui/plan_window/price_tables.h"
 
+#include <QColor>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -56,7 +58,7 @@ PriceListDialog::PriceListDialog(const model::PriceList& prices, QWidget* parent
 
     refusal_ = new QLabel;
     refusal_->setObjectName(u"Label_PriceRefusal"_s);
-    refusal_->setStyleSheet(u"color: #b00000;"_s);
+    refusal_->setStyleSheet(u"color: %1;"_s.arg(QColor(report::kWarningRgb).name()));
     refusal_->setWordWrap(true);
 
     // The installer's own list is stored only by this command, never by 确定: a plan's prices
@@ -292,7 +294,7 @@ void PriceListDialog::Button_SaveAsMine_Click() {
         saved_->setStyleSheet(QString());
         saved_->setText(u"已设为我的价格表，之后新建的方案按它报价"_s);
     } else {
-        saved_->setStyleSheet(u"color: #b00000;"_s);
+        saved_->setStyleSheet(u"color: %1;"_s.arg(QColor(report::kWarningRgb).name()));
         saved_->setText(u"未能设为我的价格表："_s + why + u"。我的价格表未改变。"_s);
     }
 }

@@ -1,6 +1,7 @@
 #include "ui/plan_window/settings_table_model.h"
 
 #include "model/number_text.h"
+#include "report/marks.h"
 
 #include <QColor>
 #include <QFont>
@@ -53,7 +54,7 @@ QVariant SettingsTableModel::data(const QModelIndex& index, int role) const {
         // Days short of the asked ones read in red, as on the recorders' page.
         const report::Row row = sheet_.RowAt(index.row());
         if (row.cells.value(columns_.at(index.column())).isShort) {
-            return QColor(0xb0, 0, 0);
+            return QColor(report::kWarningRgb);
         }
         return {};
     }

@@ -11,7 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabBar>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 
 using namespace sorvanta;
@@ -146,23 +146,23 @@ private Q_SLOTS:
         PlanWindow window(desktop_.Services());
         ShowSite(window, kSurveillance);
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        auto* table = Find<QTableWidget>(window, u"Table_Layouts"_s);
-        QVERIFY(row < table->rowCount());
+        auto* table = Find<QTableView>(window, u"Table_Layouts"_s);
+        QVERIFY(row < table->model()->rowCount());
         const model::PlanFields before = window.SitePlan().fields;
         QCOMPARE(before.layoutIndex, 3);
         QCOMPARE(before.recorder.hotSpares, 1);
         if (keyboard) {
             table->setFocus();
-            table->setCurrentCell(0, 0);
+            table->setCurrentIndex(table->model()->index(0, 0));
             for (int down = 0; down < row; ++down) {
                 QTest::keyClick(table, Qt::Key_Down);
             }
             QCOMPARE(window.PlanDocument().History().count(), 0); // moving chooses nothing
             QTest::keyClick(table, Qt::Key_Return);
         } else {
-            table->scrollToItem(table->item(row, 1));
+            table->scrollTo(table->model()->index(row, 1));
             QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
-                              table->visualItemRect(table->item(row, 1)).center());
+                              table->visualRect(table->model()->index(row, 1)).center());
         }
         QCOMPARE(window.SitePlan().fields.layoutIndex, layout);
         QCOMPARE(window.SitePlan().fields.recorder.hotSpares, spares);

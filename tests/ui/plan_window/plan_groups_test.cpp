@@ -23,7 +23,6 @@
 #include <QSpinBox>
 #include <QStyle>
 #include <QTableView>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -176,7 +175,7 @@ private Q_SLOTS:
         QTableView* table = Groups(window);
         const QString before = TextOf(window, u"Text_Result"_s);
         const QString layoutsBefore =
-            Find<QTableWidget>(window, u"Table_Layouts"_s)->item(3, 2)->text();
+            Find<QTableView>(window, u"Table_Layouts"_s)->model()->index(3, 2).data().toString();
 
         EditCell<QLineEdit>(table, 0, u"数量"_s, [](QLineEdit* spin) {
             spin->selectAll();
@@ -187,8 +186,9 @@ private Q_SLOTS:
         // Twice the cameras, twice the capacity, to the rounding of the last decimal.
         QVERIFY(qAbs(TextOf(window, u"Text_Result"_s).toDouble() - 2 * before.toDouble()) <=
                 0.0015);
-        QVERIFY(Find<QTableWidget>(window, u"Table_Layouts"_s)->item(3, 2)->text() !=
-                layoutsBefore);
+        QVERIFY(
+            Find<QTableView>(window, u"Table_Layouts"_s)->model()->index(3, 2).data().toString() !=
+            layoutsBefore);
 
         // A number beyond the range is typed whole, then refused with its reason; the group
         // keeps its 32, not a number cut to four digits.

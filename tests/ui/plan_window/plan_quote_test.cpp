@@ -9,7 +9,7 @@
 
 #include <QAbstractButton>
 #include <QDir>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -38,16 +38,16 @@ int ShownNumber(const QWidget& window, const QString& name) {
 }
 
 // The window's table as its headings and rows of texts.
-QList<QStringList> Rows(const QTableWidget& table) {
+QList<QStringList> Rows(const QTableView& table) {
+    const QAbstractItemModel& model = *table.model();
     QList<QStringList> rows{{}};
-    for (int column = 0; column < table.columnCount(); ++column) {
-        rows.first() << table.horizontalHeaderItem(column)->text().remove(u'\n');
+    for (int column = 0; column < model.columnCount(); ++column) {
+        rows.first() << model.headerData(column, Qt::Horizontal).toString().remove(u'\n');
     }
-    for (int row = 0; row < table.rowCount(); ++row) {
+    for (int row = 0; row < model.rowCount(); ++row) {
         rows << QStringList{};
-        for (int column = 0; column < table.columnCount(); ++column) {
-            const QTableWidgetItem* item = table.item(row, column);
-            rows.last() << (item != nullptr ? item->text() : QString());
+        for (int column = 0; column < model.columnCount(); ++column) {
+            rows.last() << model.index(row, column).data().toString();
         }
     }
     return rows;
@@ -91,7 +91,7 @@ private Q_SLOTS:
             {u"小计"_s, subtotal}, {u"税额"_s, tax}, {u"合计"_s, subtotal + tax}};
 
         // The window.
-        const QList<QStringList> shown = Rows(*Find<QTableWidget>(window, u"Table_Order"_s));
+        const QList<QStringList> shown = Rows(*Find<QTableView>(window, u"Table_Order"_s));
         const QStringList headings = shown.first();
         const qsizetype model = headings.indexOf(u"型号"_s);
         const qsizetype quantity = headings.indexOf(u"数量"_s);

@@ -18,7 +18,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -29,15 +29,24 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QStringList Column(const QTableWidget& table, int column) {
+QStringList Column(const QTableView& table, int column) {
     QStringList texts;
-    for (int row = 0; row < table.rowCount(); ++row) {
-        texts << table.item(row, column)->text();
+    for (int row = 0; row < table.model()->rowCount(); ++row) {
+        texts << table.model()->index(row, column).data().toString();
     }
     return texts;
 }
 
-QList<int> SelectedRows(const QTableWidget& table) {
+// A cell's text as a table view shows it.
+QString CellText(const QTableView& table, int row, int column) {
+    return table.model()->index(row, column).data().toString();
+}
+
+QString Heading(const QTableView& table, int column) {
+    return table.model()->headerData(column, Qt::Horizontal).toString();
+}
+
+QList<int> SelectedRows(const QTableView& table) {
     QList<int> rows;
     for (const QModelIndex& index : table.selectionModel()->selectedRows()) {
         rows << index.row();
@@ -149,20 +158,20 @@ private Q_SLOTS:
             qPrintable(error));
         window.Show(InputsFor(StartUpChoices()));
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        const auto& recorders = *Find<QTableWidget>(window, u"Table_Recorders"_s);
+        const auto& recorders = *Find<QTableView>(window, u"Table_Recorders"_s);
         const sorvanta::report::TextTable shown =
             sorvanta::report::ShownTable(window.Report().recorders, ".");
-        QCOMPARE(recorders.rowCount(), shown.rows.size());
+        QCOMPARE(recorders.model()->rowCount(), shown.rows.size());
         QStringList places;
-        for (int row = 0; row < recorders.rowCount(); ++row) {
-            for (int column = 0; column < recorders.columnCount(); ++column) {
-                QCOMPARE(recorders.item(row, column)->text(), shown.rows[row][column]);
+        for (int row = 0; row < recorders.model()->rowCount(); ++row) {
+            for (int column = 0; column < recorders.model()->columnCount(); ++column) {
+                QCOMPARE(CellText(recorders, row, column), shown.rows[row][column]);
             }
-            places << recorders.item(row, 0)->text();
+            places << CellText(recorders, row, 0);
         }
         // A's 48 domes dealt 16/16/16: three recorders alike, one row.
         QCOMPARE(places, (QStringList{u"A栋"_s, u"B栋"_s, u"B栋"_s, u"门卫室"_s}));
-        QCOMPARE(recorders.item(3, shown.headings.indexOf(u"可存天数"_s))->text(), u"102天"_s);
+        QCOMPARE(CellText(recorders, 3, int(shown.headings.indexOf(u"可存天数"_s))), u"102天"_s);
         QCOMPARE(TextOf(window, u"Text_Recorders"_s), u"6"_s);
         QCOMPARE(TextOf(window, u"Text_TotalDisks"_s), u"38"_s);
     }
@@ -202,23 +211,23 @@ private Q_SLOTS:
         window.Show(InputsFor(StartUpChoices()));
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-        const auto& recorders = *Find<QTableWidget>(window, u"Table_Recorders"_s);
-        QCOMPARE(recorders.horizontalHeaderItem(0)->text(), u"位置"_s);
+        const auto& recorders = *Find<QTableView>(window, u"Table_Recorders"_s);
+        QCOMPARE(Heading(recorders, 0), u"位置"_s);
         int daysColumn = -1;
-        for (int column = 0; column < recorders.columnCount(); ++column) {
-            if (recorders.horizontalHeaderItem(column)->text() == u"可存天数") {
+        for (int column = 0; column < recorders.model()->columnCount(); ++column) {
+            if (Heading(recorders, column) == u"可存天数") {
                 daysColumn = column;
             }
         }
         QVERIFY(daysColumn >= 0);
-        QVERIFY(recorders.rowCount() > 0);
+        QVERIFY(recorders.model()->rowCount() > 0);
         int shortRows = 0;
-        for (int row = 0; row < recorders.rowCount(); ++row) {
-            const QTableWidgetItem& days = *recorders.item(row, daysColumn);
-            QVERIFY2(days.text().endsWith(u'天') || days.text().endsWith(u"不足"_s),
-                     qPrintable(days.text()));
-            const bool isShort = days.text().contains(u"不足"_s);
-            QCOMPARE(days.foreground().color() == QColor(0xb0, 0, 0), isShort);
+        for (int row = 0; row < recorders.model()->rowCount(); ++row) {
+            const QModelIndex days = recorders.model()->index(row, daysColumn);
+            const QString text = days.data().toString();
+            QVERIFY2(text.endsWith(u'天') || text.endsWith(u"不足"_s), qPrintable(text));
+            const bool isShort = text.contains(u"不足"_s);
+            QCOMPARE(days.data(Qt::ForegroundRole).value<QColor>() == QColor(0xb0, 0, 0), isShort);
             shortRows += isShort ? 1 : 0;
         }
         QCOMPARE(shortRows > 0, atHand);
@@ -302,10 +311,10 @@ private Q_SLOTS:
                               TextOf(window, u"Text_Bandwidth"_s),
                               TextOf(window, u"Text_DayStorage"_s)}),
                  shown);
-        const auto& table = *Find<QTableWidget>(window, u"Table_Layouts"_s);
+        const auto& table = *Find<QTableView>(window, u"Table_Layouts"_s);
         QStringList headings;
-        for (int column = 0; column < table.columnCount(); ++column) {
-            headings << table.horizontalHeaderItem(column)->text();
+        for (int column = 0; column < table.model()->columnCount(); ++column) {
+            headings << Heading(table, column);
         }
         // What a failed disk costs each layout follows what it takes.
         QCOMPARE(headings, (QStringList{u"阵列布局"_s, u"录像机(台)"_s, u"硬盘(块)"_s,
@@ -359,7 +368,7 @@ private Q_SLOTS:
             readOnly += box->isReadOnly() ? 1 : 0;
         }
         QCOMPARE(readOnly, 6);
-        auto* table = Find<QTableWidget>(window, u"Table_Layouts"_s);
+        auto* table = Find<QTableView>(window, u"Table_Layouts"_s);
         QCOMPARE(table->editTriggers(), QAbstractItemView::NoEditTriggers);
         QTest::keyClicks(Find<QLineEdit>(window, u"Text_Bandwidth"_s), u"9"_s);
         QCOMPARE(TextOf(window, u"Text_Bandwidth"_s), u"12.54"_s);
@@ -371,10 +380,10 @@ private Q_SLOTS:
         PlanWindow window(desktop_.Services());
         window.Show(InputsFor(StartUpChoices()));
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        auto* table = Find<QTableWidget>(window, u"Table_Layouts"_s);
+        auto* table = Find<QTableView>(window, u"Table_Layouts"_s);
         QCOMPARE(SelectedRows(*table), QList<int>{0});
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
-                          table->visualItemRect(table->item(3, 1)).center());
+                          table->visualRect(table->model()->index(3, 1)).center());
         QCOMPARE(SelectedRows(*table), QList<int>{3});
         QCOMPARE(Find<QComboBox>(window, u"Combo_Layout"_s)->currentIndex(), 3);
         QCOMPARE(window.SitePlan().fields.layoutIndex, 3);
@@ -437,7 +446,7 @@ private Q_SLOTS:
             expected << row.join(u'\t');
         }
         const QList<QStringList> layouts =
-            Shown(*Find<QTableWidget>(window, u"Table_Layouts"_s)->model());
+            Shown(*Find<QTableView>(window, u"Table_Layouts"_s)->model());
         for (qsizetype row = 0; row < layouts.size(); ++row) {
             const QString mark = row == 0 ? u"所选"_s : row == 6 ? u"√"_s : QString();
             expected << layouts[row].join(u'\t') + u'\t' + mark;
@@ -535,14 +544,14 @@ private Q_SLOTS:
         }
         // The order list and the recorders, cell for cell as the window shows them.
         for (const QString& name : {u"Table_Order"_s, u"Table_Recorders"_s}) {
-            for (const QStringList& row : Shown(*Find<QTableWidget>(window, name)->model())) {
+            for (const QStringList& row : Shown(*Find<QTableView>(window, name)->model())) {
                 expected << Squeezed(row.join(QString()));
             }
         }
-        const auto& layouts = *Find<QTableWidget>(window, u"Table_Layouts"_s);
+        const auto& layouts = *Find<QTableView>(window, u"Table_Layouts"_s);
         QStringList chosen;
-        for (int column = 0; column < layouts.columnCount(); ++column) {
-            chosen << layouts.item(5, column)->text();
+        for (int column = 0; column < layouts.model()->columnCount(); ++column) {
+            chosen << CellText(layouts, 5, column);
         }
         expected << Squeezed(chosen.join(QString()) + u"√"_s);
         for (const QString& part : expected) {
