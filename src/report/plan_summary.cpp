@@ -82,8 +82,11 @@ PlanSummary MakePlanSummary(const analysis::PlanAnalysis& analysis, const model:
 
 PlanSummary MakePlanSummary(const model::SitePlan& site,
                             std::span<const model::GroupFigures> figures,
-                            std::string_view separator) {
-    return MakePlanSummary(analysis::Analyse(site, figures), site, separator);
+                            std::string_view separator,
+                            const model::RecorderAssignment* assignment) {
+    return MakePlanSummary(assignment != nullptr ? analysis::Analyse(site, figures, *assignment)
+                                                 : analysis::Analyse(site, figures),
+                           site, separator);
 }
 
 } // namespace sorvanta::report

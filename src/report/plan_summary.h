@@ -59,9 +59,11 @@ const QString& CountNote();
 // The words of a plan's figures, as its analysis has them.
 PlanSummary MakePlanSummary(const analysis::PlanAnalysis& analysis, const model::SitePlan& plan,
                             std::string_view separator);
-// The same for a plan whose groups have these figures, in the groups' order, analysed here.
+// The same for a plan whose groups have these figures, in the groups' order, analysed here;
+// with `assignment`, the plan's cameras on recorders in its own layout as the caller has them.
 PlanSummary MakePlanSummary(const model::SitePlan& plan,
                             std::span<const model::GroupFigures> figures,
-                            std::string_view separator);
+                            std::string_view separator,
+                            const model::RecorderAssignment* assignment = nullptr);
 
 } // namespace sorvanta::report
