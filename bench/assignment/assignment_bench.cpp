@@ -75,11 +75,11 @@ struct Figures {
 int Compare(const model::SitePlan& site, std::span<const model::GroupFigures> figures) {
     int recorders = 0;
     for (int layout = 0; layout < model::kLayoutCount; ++layout) {
-        recorders += model::AssignRecorders(site, figures, layout,
-                                            layout == site.fields.layoutIndex
-                                                ? model::Detail::Full
-                                                : model::Detail::TotalsOnly)
-                         .totals.recorders;
+        recorders +=
+            model::AssignRecorders(site, figures, layout,
+                                   layout == site.fields.layoutIndex ? model::Detail::Full
+                                                                     : model::Detail::TotalsOnly)
+                .totals.recorders;
     }
     model::SitePlan spareless = site;
     spareless.fields.recorder.hotSpares = 0;

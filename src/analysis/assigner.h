@@ -15,10 +15,9 @@ using Assigner = std::function<model::RecorderAssignment(
     const model::SitePlan&, std::span<const model::GroupFigures>, int layout, model::Detail)>;
 
 inline Assigner ModelAssigner() {
-    return [](const model::SitePlan& plan, std::span<const model::GroupFigures> figures,
-              int layout, model::Detail detail) {
-        return model::AssignRecorders(plan, figures, layout, detail);
-    };
+    return
+        [](const model::SitePlan& plan, std::span<const model::GroupFigures> figures, int layout,
+           model::Detail detail) { return model::AssignRecorders(plan, figures, layout, detail); };
 }
 
 } // namespace sorvanta::analysis

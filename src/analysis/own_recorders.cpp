@@ -19,25 +19,23 @@ OwnRecorders OwnRecordersOf(const model::SitePlan& plan, model::RecorderAssignme
     for (const model::RecorderRow& row : own.rows) {
         const model::AssignedRecorder& recorder = assigned.recorders[std::size_t(row.first)];
         const bool hasArray = hasDisks && recorder.arrayDisks > 0;
-        own.usagePercent.push_back(hasArray && recorder.usableTb > 0
-                                       ? std::optional(100 * recorder.requiredTb /
-                                                       recorder.usableTb)
-                                       : std::nullopt);
-        own.risks.push_back(hasArray
-                                ? std::optional(model::RiskOf(
-                                      fields.layoutIndex, recorder.arrayDisks, fields.diskTb,
-                                      recorder.writtenTbYear, fields.disk))
-                                : std::nullopt);
+        own.usagePercent.push_back(
+            hasArray && recorder.usableTb > 0
+                ? std::optional(100 * recorder.requiredTb / recorder.usableTb)
+                : std::nullopt);
+        own.risks.push_back(hasArray ? std::optional(model::RiskOf(
+                                           fields.layoutIndex, recorder.arrayDisks, fields.diskTb,
+                                           recorder.writtenTbYear, fields.disk))
+                                     : std::nullopt);
     }
-    own.cameras = std::accumulate(assigned.recorders.begin(), assigned.recorders.end(), 0,
-                                  [](int sum, const model::AssignedRecorder& recorder) {
-                                      return sum + recorder.channels;
-                                  });
+    own.cameras = std::accumulate(
+        assigned.recorders.begin(), assigned.recorders.end(), 0,
+        [](int sum, const model::AssignedRecorder& recorder) { return sum + recorder.channels; });
     if (!fields.prices.Empty()) {
-        own.quote = model::MakeQuote(
-            fields, {.cameras = own.cameras,
-                     .recorders = assigned.totals.recorders,
-                     .disks = hasDisks ? assigned.totals.disks : std::int64_t(0)});
+        own.quote =
+            model::MakeQuote(fields, {.cameras = own.cameras,
+                                      .recorders = assigned.totals.recorders,
+                                      .disks = hasDisks ? assigned.totals.disks : std::int64_t(0)});
     }
     return own;
 }

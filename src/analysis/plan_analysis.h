@@ -57,7 +57,8 @@ PlanAnalysis Analyse(const model::SitePlan& plan, std::span<const model::GroupFi
 // The same with the plan's own layout's recorders as given (a document's reader may hold them
 // already), the other layouts assigned here.
 PlanAnalysis Analyse(const model::SitePlan& plan, std::span<const model::GroupFigures> figures,
-                     const model::RecorderAssignment& own, const Assigner& assign = ModelAssigner());
+                     const model::RecorderAssignment& own,
+                     const Assigner& assign = ModelAssigner());
 // The same with every group's figures worked out here.
 PlanAnalysis Analyse(const model::SitePlan& plan, const Assigner& assign = ModelAssigner());
 

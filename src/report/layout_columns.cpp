@@ -13,8 +13,7 @@ using namespace Qt::StringLiterals;
 namespace l = layout_column;
 
 // A layout whose recorders cannot be worked out has no figure but its name and risks' dashes.
-template <typename Figure>
-auto IfFits(Figure figure) {
+template <typename Figure> auto IfFits(Figure figure) {
     return [figure](const LayoutRowSource& s) {
         return s.layout.option.fits ? figure(s) : Cell::NoFigure();
     };
@@ -26,7 +25,8 @@ RiskCells RiskOfRow(const LayoutRowSource& s) {
 
 const std::array<LayoutColumn, 10>& Columns() {
     static const std::array<LayoutColumn, 10> columns{{
-        {{l::kLayout.toString(), u"阵列布局"_s}, false,
+        {{l::kLayout.toString(), u"阵列布局"_s},
+         false,
          [](const LayoutRowSource& s) {
              // The bays a hot spare takes may hold a second parity disk instead: a row of its
              // own.
@@ -36,8 +36,9 @@ const std::array<LayoutColumn, 10>& Columns() {
              const auto& texts = model::GetOptionList(model::ListId::Array).texts;
              return Cell::Text(FromModel(texts.at(std::size_t(s.layout.option.layoutIndex))));
          }},
-        {{l::kRecorders.toString(), u"录像机(台)"_s}, false,
-         IfFits([](const LayoutRowSource& s) { return Cell::Whole(s.layout.totals.recorders); })},
+        {{l::kRecorders.toString(), u"录像机(台)"_s}, false, IfFits([](const LayoutRowSource& s) {
+             return Cell::Whole(s.layout.totals.recorders);
+         })},
         {{l::kDisks.toString(), u"硬盘(块)"_s}, false, IfFits([](const LayoutRowSource& s) {
              return s.hasDisks ? Cell::Whole(s.layout.totals.disks) : Cell::NoFigure();
          })},
@@ -47,7 +48,8 @@ const std::array<LayoutColumn, 10>& Columns() {
              usable.withTib = true;
              return usable;
          })},
-        {{l::kUsableTib.toString(), u"可用容量(TiB)"_s, kSheets}, false,
+        {{l::kUsableTib.toString(), u"可用容量(TiB)"_s, kSheets},
+         false,
          IfFits([](const LayoutRowSource& s) {
              return s.hasDisks ? Cell::Figure(s.layout.totals.usableTb, Decimals::Tib)
                                : Cell::NoFigure();
@@ -56,17 +58,21 @@ const std::array<LayoutColumn, 10>& Columns() {
              // The layout's own words for what its array survives ("每对1块" for the mirrors);
              // a number where it is one.
              const std::string& mayFail = s.layout.mayFail;
-             const bool whole = !mayFail.empty() &&
-                                mayFail.find_first_not_of("0123456789") == std::string::npos;
+             const bool whole =
+                 !mayFail.empty() && mayFail.find_first_not_of("0123456789") == std::string::npos;
              return whole ? Cell::Whole(std::stoll(mayFail)) : Cell::Text(FromModel(mayFail));
          })},
-        {{l::kRebuildHours.toString(), u"重建时间(小时)"_s}, true,
+        {{l::kRebuildHours.toString(), u"重建时间(小时)"_s},
+         true,
          [](const LayoutRowSource& s) { return RiskOfRow(s).rebuildHours; }},
-        {{l::kRebuildRisk.toString(), u"重建读错风险(%)"_s}, true,
+        {{l::kRebuildRisk.toString(), u"重建读错风险(%)"_s},
+         true,
          [](const LayoutRowSource& s) { return RiskOfRow(s).rebuildRisk; }},
-        {{l::kWritePerDisk.toString(), u"每盘年写入(TB)"_s}, true,
+        {{l::kWritePerDisk.toString(), u"每盘年写入(TB)"_s},
+         true,
          [](const LayoutRowSource& s) { return RiskOfRow(s).writePerDisk; }},
-        {{l::kRecommended.toString(), u"推荐"_s}, true,
+        {{l::kRecommended.toString(), u"推荐"_s},
+         true,
          [](const LayoutRowSource& s) {
              return s.recommended ? Cell::Text(u"推荐"_s) : Cell::Blank();
          }},

@@ -37,16 +37,15 @@ PlanReport MakePlanReport(const analysis::PlanAnalysis& analysis, const model::S
         bool whenGiven;                          // left out while empty
     };
     using Id = model::PlanFieldId;
-    constexpr HeadLine kHead[] = {{Id::Customer, false}, {Id::Site, false},
-                                  {Id::Author, false},   {std::nullopt, false},
+    constexpr HeadLine kHead[] = {{Id::Customer, false},  {Id::Site, false},
+                                  {Id::Author, false},    {std::nullopt, false},
                                   {Id::PlanNumber, true}, {Id::Company, true}};
     for (const HeadLine& line : kHead) {
-        const QString value =
-            line.field ? FromModel(model::GetPlanField(*line.field).text(site.fields))
-                       : today.toString(u"yyyy-MM-dd"_s);
+        const QString value = line.field
+                                  ? FromModel(model::GetPlanField(*line.field).text(site.fields))
+                                  : today.toString(u"yyyy-MM-dd"_s);
         if (!line.whenGiven || !value.isEmpty()) {
-            report.header.append(
-                {line.field ? FieldName(*line.field) : u"日期"_s, value, {}});
+            report.header.append({line.field ? FieldName(*line.field) : u"日期"_s, value, {}});
         }
     }
     report.customer = QString::fromStdString(site.fields.customer);
@@ -124,9 +123,9 @@ PlanReport MakePlanReport(const analysis::PlanAnalysis& analysis, const model::S
     // The note has brackets of its own; a sentence after the count reads better than
     // brackets in brackets.
     report.recorder << (summary.recorders == FromModel(model::kNoFigure)
-                              ? u"所需录像机：%1。"_s.arg(summary.recorderNote)
-                              : u"所需录像机：%1 台。%2。"_s.arg(summary.recorders,
-                                                                 summary.recorderNote));
+                            ? u"所需录像机：%1。"_s.arg(summary.recorderNote)
+                            : u"所需录像机：%1 台。%2。"_s.arg(summary.recorders,
+                                                               summary.recorderNote));
 
     bool measured = false;
     bool events = false;
@@ -142,9 +141,8 @@ PlanReport MakePlanReport(const analysis::PlanAnalysis& analysis, const model::S
     report.assumptions
         << u"容量均按十进制计算（1 GB = %1 字节，1 TB = %2 字节，1 Mbit = %3 位）；TiB 为录像机显示的二进制容量。"_s
                .arg(PowerOfTen(9), PowerOfTen(12), PowerOfTen(6));
-    report.assumptions << (measured
-                                 ? u"码流标有“实测”的分组按实测码流计算，其余按所选参数估算。"_s
-                                 : u"每路码流按所选参数估算。"_s);
+    report.assumptions << (measured ? u"码流标有“实测”的分组按实测码流计算，其余按所选参数估算。"_s
+                                    : u"每路码流按所选参数估算。"_s);
     if (events) {
         report.assumptions
             << u"事件录像的分组按录像时间中事件所占比例计算存储和每盘年写入，带宽仍按完整码流计算。"_s;
@@ -166,9 +164,9 @@ PlanReport MakePlanReport(const analysis::PlanAnalysis& analysis, const model::S
     // Spares are said where the order buys them, never where it buys none.
     const bool spares = recorders.hotSpares > 0;
     report.assumptions << (site.fields.disksPerRecorder
-                                 ? u"硬盘数按现有硬件计算，可存天数以此为准。"_s
-                             : spares ? u"硬盘数按所需容量足额配置，含热备盘。"_s
-                                      : u"硬盘数按所需容量足额配置。"_s);
+                               ? u"硬盘数按现有硬件计算，可存天数以此为准。"_s
+                           : spares ? u"硬盘数按所需容量足额配置，含热备盘。"_s
+                                    : u"硬盘数按所需容量足额配置。"_s);
     if (!summary.riskAssumption.isEmpty()) {
         report.assumptions << summary.riskAssumption;
     }

@@ -64,9 +64,8 @@ PlanSummary MakePlanSummary(const analysis::PlanAnalysis& analysis, const model:
     summary.adviceRule = AdviceRule(analysis.layouts, recommended);
     if (analysis.ownRow) {
         const analysis::LayoutFigures& own = analysis.layouts[*analysis.ownRow];
-        summary.adviceNote =
-            AdviceNote(own, recommended ? &analysis.layouts[*recommended] : nullptr, diskTb,
-                       disk, separator);
+        summary.adviceNote = AdviceNote(
+            own, recommended ? &analysis.layouts[*recommended] : nullptr, diskTb, disk, separator);
         summary.riskAssumption = RiskAssumption(own.option, disk, separator);
     }
     const analysis::OwnRecorders& own = analysis.own;

@@ -10,8 +10,8 @@ namespace sorvanta::report {
 
 using namespace Qt::StringLiterals;
 
-RecorderTables MakeRecorderTables(const model::SitePlan& site,
-                                  const analysis::OwnRecorders& own, std::string_view separator) {
+RecorderTables MakeRecorderTables(const model::SitePlan& site, const analysis::OwnRecorders& own,
+                                  std::string_view separator) {
     const model::RecorderAssignment& assignment = own.assignment;
     RecorderTables tables;
     // Without a disk size there are no arrays to lose a disk: their columns are shown nowhere.

@@ -65,9 +65,9 @@ private Q_SLOTS:
             << Fields([](model::PlanFields& fields) { fields.diskTb = 12; }) << true;
         QTest::newRow("the layout")
             << Fields([](model::PlanFields& fields) { fields.layoutIndex = 5; }) << true;
-        QTest::newRow("a price")
-            << Fields([](model::PlanFields& fields) { fields.prices.disks[0].price = 1400; })
-            << true;
+        QTest::newRow("a price") << Fields([](model::PlanFields& fields) {
+            fields.prices.disks[0].price = 1400;
+        }) << true;
         QTest::newRow("the streams' quotas")
             << Fields([](model::PlanFields& fields) { fields.streamQuotas = true; }) << true;
         QTest::newRow("the customer")
@@ -108,8 +108,8 @@ private Q_SLOTS:
         document.Analysis();
         for (const exports::ExportFormat& format : exports::ExportFormats()) {
             QString cause;
-            const QByteArray bytes =
-                format.make({.document = document, .today = QDate(2026, 12, 15), .logo = {}}, &cause);
+            const QByteArray bytes = format.make(
+                {.document = document, .today = QDate(2026, 12, 15), .logo = {}}, &cause);
             QVERIFY2(!bytes.isEmpty(), qPrintable(cause));
         }
         document.Analysis();
